@@ -227,6 +227,25 @@ TEST_F(PreferenceStoreTest, WriteAheadLogOfADamagedStoreGoesAsideWithIt) {
     EXPECT_TRUE(ReadBytes(asideLog) == logBytes) << "the moved log differs from the one left behind";
 }
 
+TEST_F(PreferenceStoreTest, StoreLockedByAnotherProgramIsLeftAlone) {
+    PreferenceStore::Open(file)->SetInt("ScoreMoneyKey", 55);
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    const std::string healthyBytes = ReadBytes(file);
+
+    LogCapture capture;
+    auto store = PreferenceStore::Open(file);   // waits out its busy timeout, then gives up
+    EXPECT_FALSE(store->IsPersistent());
+    EXPECT_EQ(capture.Lines().size(), 1u);
+    EXPECT_TRUE(AsideCopies(file).empty());
+    EXPECT_TRUE(ReadBytes(file) == healthyBytes);
+
+    sqlite3_exec(holder, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_EQ(PreferenceStore::Open(file)->GetInt("ScoreMoneyKey"), 55);
+}
+
 TEST_F(PreferenceStoreTest, StoreThatCannotBeCreatedPlaysOnInMemory) {
     fs::path unreachable = dir / "missing" / "prefs.sqlite3";
     LogCapture capture;
