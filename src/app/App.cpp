@@ -49,6 +49,7 @@ int App::Run(const Options& options) {
         return EXIT_NO_DATA_DIR;
     }
     Log::AlsoWriteTo((dataDir.path / "splashrun.log").string());
+    DataDirectory::SetCurrent(dataDir.path);
     std::unique_ptr<PreferenceStore> store = PreferenceStore::Open(dataDir.path / PreferenceStore::FILE_NAME);
     PlayerPrefs::Use(store.get());
     Random::InitState(options.seed ? *options.seed : static_cast<uint32_t>(DeviceClock::EpochMilliseconds()));
@@ -83,5 +84,6 @@ int App::Run(const Options& options) {
         PrefabLibrary::Clear();
     }
     PlayerPrefs::Use(nullptr);
+    DataDirectory::SetCurrent({});
     return exitCode;
 }

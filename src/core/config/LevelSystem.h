@@ -9,6 +9,11 @@ struct LevelSystem {
     std::vector<PrefabRef> NewSortLevelPrefabs;  // replay order; filled at run time
     int CurrentLevelPrefabIndex = 0;  // index into LevelPrefabs of the template to build
 
+    // The template to build: the replay order's entry at the stored sort
+    // index while the replay order holds entries, else the authored level at
+    // CurrentLevelPrefabIndex. None when there is no level at all.
+    const GameObject* GetCurrentLevelPrefab() const;
+
     static void Reflect(Reflector<LevelSystem>& r) {
         r.Field("LevelPrefabs", &LevelSystem::LevelPrefabs);
         r.Field("NewSortLevelPrefabs", &LevelSystem::NewSortLevelPrefabs);

@@ -1,5 +1,6 @@
 #include "platform/loop/MainLoop.h"
 
+#include "platform/loop/MainThreadQueue.h"
 #include "platform/loop/Time.h"
 #include "platform/scene/Scene.h"
 
@@ -7,6 +8,7 @@ void MainLoop::RunFrame(float unscaledDt) {
     Scene& scene = _scene;
     Time::BeginFrame(unscaledDt);
     for (SceneSystem* system : scene.systems()) system->BeginFrame(unscaledDt);
+    MainThreadQueue::Drain();
 
     scene.RunPendingStarts();
     const float fixedDt = Time::fixedDeltaTime();

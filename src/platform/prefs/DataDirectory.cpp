@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* APP_FOLDER = "splashrun";
 constexpr mode_t OWNER_ONLY = 0700;
+fs::path current;
 
 std::string HomeDirectory() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
@@ -65,3 +66,7 @@ DataDirectory::Result DataDirectory::Prepare(const fs::path& overrideDir) {
     if (access(dir.c_str(), W_OK | X_OK) != 0) return Failure(dir, std::strerror(errno));
     return resolved;
 }
+
+const fs::path& DataDirectory::Current() { return current; }
+
+void DataDirectory::SetCurrent(const fs::path& dir) { current = dir; }

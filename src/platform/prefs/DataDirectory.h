@@ -17,4 +17,9 @@ public:
     // Resolves, then creates the directory and missing parents owner-only (0700)
     // and checks that it can be written.
     static Result Prepare(const std::filesystem::path& overrideDir = {});
+
+    // The directory this run writes to, set by the app once prepared; empty
+    // when there is none (tests, tools), and then nothing is written.
+    static const std::filesystem::path& Current();
+    static void SetCurrent(const std::filesystem::path& dir);
 };

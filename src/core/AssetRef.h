@@ -1,0 +1,58 @@
+#pragma once
+// A field naming a record asset (a GameConfigVar, say) by its file name.
+// The asset loads on first use and is shared for the rest of the run.
+#include "core/LocatorReset.h"
+#include "platform/assets/Assets.h"
+#include "platform/log/Log.h"
+#include "platform/reflect/Reflector.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+template <typename T>
+struct AssetRef {
+    std::string name;
+
+    // None (with one error line per run) when no such asset exists.
+    const T* Get() const {
+        auto& cache = Cache();
+        if (auto it = cache.find(name); it != cache.end()) return it->second.get();
+        std::unique_ptr<T>& slot = cache[name];
+        const AssetFile* asset = name.empty() ? nullptr : Assets::Find(T::ASSET_TYPE, name);
+        if (!asset) {
+            Log::Error("No {} named \"{}\" (expected a .json asset with \"type\": \"{}\")", T::ASSET_TYPE, name,
+                       T::ASSET_TYPE);
+            return nullptr;
+        }
+        slot = std::make_unique<T>();
+        LoadContext ctx(asset->relative);
+        RecordInfo<T>().LoadFields(slot.get(), asset->data, ctx, "$", {"type"});
+        for (const LoadProblem& problem : ctx.problems()) Log::Error("{}", problem.ToString());
+        return slot.get();
+    }
+    friend bool operator==(const AssetRef&, const AssetRef&) = default;
+
+private:
+    static std::map<std::string, std::unique_ptr<T>>& Cache() {
+        static std::map<std::string, std::unique_ptr<T>> cache;
+        static const bool registered = [] {
+            LocatorReset::Register([] { Cache().clear(); });
+            return true;
+        }();
+        (void)registered;
+        return cache;
+    }
+};
+
+template <typename T>
+struct FieldCodec<AssetRef<T>> {
+    static void Load(AssetRef<T>& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+        if (!j.is_string()) return ctx.Error(path, std::string("expected the name of a ") + T::ASSET_TYPE + " asset");
+        v.name = j.get<std::string>();
+        if (!Assets::Find(T::ASSET_TYPE, v.name))
+            ctx.Error(path, std::string("no ") + T::ASSET_TYPE + " named \"" + v.name + "\"");
+    }
+    static nlohmann::json Save(const AssetRef<T>& v) { return v.name; }
+    static void Copy(const AssetRef<T>& from, AssetRef<T>& to, const RemapTable&) { to = from; }
+};

@@ -1,0 +1,19 @@
+#include "core/LevelPrefab.h"
+
+#include "platform/log/Log.h"
+#include "platform/reflect/TypeRegistry.h"
+#include "platform/scene/GameObject.h"
+
+REGISTER_COMPONENT(LevelPrefab);
+
+void LevelPrefab::Awake() { HandPathToPlayer(); }
+
+void LevelPrefab::HandPathToPlayer() {
+    if (!spline) {
+        Log::Warning("Level \"{}\" has no spline: the player has no path to run along; set LevelPrefab.spline",
+                     gameObject().name);
+        return;
+    }
+    // The player's path follower takes `spline` here
+    // (Singleton<PlayerController>::Instance()'s follower, assigned this path).
+}

@@ -1,0 +1,76 @@
+#include "core/config/LevelSystem.h"
+
+#include "core/StorageManager.h"
+#include "platform/assets/AssetChecker.h"
+#include "platform/assets/Assets.h"
+#include "platform/log/Log.h"
+
+#include <set>
+
+namespace {
+// A stored or copied index outside its list (an edited store, a shorter list
+// after an update) is pulled into range rather than read out of bounds.
+size_t Clamped(int index, size_t count, const char* what) {
+    if (index >= 0 && static_cast<size_t>(index) < count) return static_cast<size_t>(index);
+    const size_t clamped = index < 0 ? 0 : count - 1;
+    Log::Warning("{} {} is outside 0..{}; using {}", what, index, count - 1, clamped);
+    return clamped;
+}
+}  // namespace
+
+const GameObject* LevelSystem::GetCurrentLevelPrefab() const {
+    if (!NewSortLevelPrefabs.empty()) {
+        const StorageManager* storage = Singleton<StorageManager>::Instance();
+        const int sortIndex = storage ? storage->CurrentLevelSortIndex() : 0;
+        return NewSortLevelPrefabs[Clamped(sortIndex, NewSortLevelPrefabs.size(), "Level sort index")].Get();
+    }
+    if (LevelPrefabs.empty()) {
+        Log::Error("No level templates in GameConfig Levels.LevelPrefabs: no level is built; add a level template");
+        return nullptr;
+    }
+    return LevelPrefabs[Clamped(CurrentLevelPrefabIndex, LevelPrefabs.size(), "Level template index")].Get();
+}
+
+namespace {
+// A level template's root must carry a LevelPrefab naming its path.
+void CheckLevelTemplate(const AssetFile& level, std::vector<LoadProblem>& problems) {
+    const nlohmann::json objects = level.data.value("objects", nlohmann::json::array());
+    nlohmann::json levelPrefab;
+    if (objects.is_array() && !objects.empty() && objects[0].is_object())
+        for (const auto& component : objects[0].value("components", nlohmann::json::array()))
+            if (component.is_object() && component.value("type", "") == "LevelPrefab") levelPrefab = component;
+    if (levelPrefab.is_null())
+        problems.push_back({level.relative, "$.objects[0].components",
+                            "a level template's root needs a LevelPrefab component"});
+    else if (!levelPrefab.contains("spline") || levelPrefab["spline"].is_null())
+        problems.push_back({level.relative, "$.objects[0].components",
+                            "LevelPrefab.spline is not set: name the object carrying the level's path"});
+}
+
+void CheckLevelList(const AssetFile& file, const char* section, std::set<std::string>& levels,
+                    std::vector<LoadProblem>& problems) {
+    const nlohmann::json* list = nullptr;
+    if (file.data.contains(section) && file.data[section].is_object() && file.data[section].contains("LevelPrefabs"))
+        list = &file.data[section]["LevelPrefabs"];
+    if (!list || !list->is_array() || list->empty()) {
+        problems.push_back({file.relative, std::string("$.") + section + ".LevelPrefabs",
+                            "no level templates: list at least one level (a Prefab asset whose root has a "
+                            "LevelPrefab)"});
+        return;
+    }
+    for (const nlohmann::json& name : *list)
+        if (name.is_string()) levels.insert(name.get<std::string>());
+}
+
+const bool levelListsChecked = AssetChecker::RegisterTreeCheck([](std::vector<LoadProblem>& problems) {
+    std::set<std::string> levels;
+    for (const AssetFile* config : Assets::OfType("GameConfig")) CheckLevelList(*config, "Levels", levels, problems);
+    // A variant's list replaces the authored one, so it must hold levels too.
+    for (const AssetFile* variant : Assets::OfType("GameConfigVar"))
+        CheckLevelList(*variant, "LevelsVarient", levels, problems);
+    for (const std::string& name : levels) {
+        // A missing prefab is already named by the list's field check.
+        if (const AssetFile* level = Assets::Find("Prefab", name)) CheckLevelTemplate(*level, problems);
+    }
+});
+}  // namespace

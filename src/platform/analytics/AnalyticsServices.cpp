@@ -1,0 +1,28 @@
+#include "platform/analytics/AnalyticsServices.h"
+
+#include "platform/analytics/JournalEventService.h"
+#include "platform/analytics/JournalProgressionService.h"
+#include "platform/prefs/DataDirectory.h"
+
+namespace {
+AnalyticsServices::Factory& CurrentFactory() {
+    static AnalyticsServices::Factory factory;
+    return factory;
+}
+}  // namespace
+
+void AnalyticsServices::SetFactory(Factory factory) { CurrentFactory() = std::move(factory); }
+
+AnalyticsServices AnalyticsServices::Make() {
+    if (CurrentFactory()) return CurrentFactory()();
+    return Embedded();
+}
+
+AnalyticsServices AnalyticsServices::Embedded() {
+    const auto& dir = DataDirectory::Current();
+    auto journal = std::make_shared<AnalyticsJournal>(dir.empty() ? dir : dir / AnalyticsJournal::FILE_NAME);
+    AnalyticsServices services;
+    services.progression = std::make_unique<JournalProgressionService>(journal);
+    services.events = std::make_unique<JournalEventService>(journal);
+    return services;
+}
