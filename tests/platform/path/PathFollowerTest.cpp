@@ -1,3 +1,4 @@
+#include "platform/assets/SceneLoader.h"
 #include "platform/path/PathFollower.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "support/SceneFixture.h"
@@ -110,6 +111,30 @@ TEST_F(PathFollowerTest, SetPathKeepsTheDistanceAndFollowsTheNewPathInWorldSpace
     EXPECT_NEAR(at.x, 103.0f, 1e-4f);
     EXPECT_NEAR(at.z, 0.0f, 1e-4f);
     EXPECT_NEAR(follower.transform().forward().x, 1.0f, 1e-4f);
+}
+
+TEST_F(PathFollowerTest, PathsAndFollowersLoadFromSceneDataAndCopiesKeepTheirPoints) {
+    const auto document = nlohmann::json::parse(R"({"objects": [
+        {"name": "Level", "transform": {"position": [0, 0, 50]}, "children": [
+            {"name": "Path", "components": [{"type": "LevelPath", "points": [[0, 0, 0], [0, 0, 6], [8, 0, 6]],
+                                             "smooth": false}]}]},
+        {"name": "Runner", "components": [
+            {"type": "ArrivalCounter"},
+            {"type": "PathFollower", "followSpeed": 7, "path": "Level/Path",
+             "onEndOfPath": [{"target": "Runner", "component": "ArrivalCounter", "handler": "Arrived"}]}]}]})");
+    LoadContext ctx("level.json");
+    SceneLoader::Load(scene, document, ctx);
+    ASSERT_TRUE(ctx.ok()) << ctx.problems().front().ToString();
+    GameObject& runner = *scene.Find("Runner");
+    Frames(120);  // 14 units at 7 per second: 2 s
+    EXPECT_EQ(runner.GetComponent<ArrivalCounter>()->arrivals, 1);
+    EXPECT_NEAR(runner.transform().position().x, 8.0f, 1e-4f);
+    EXPECT_NEAR(runner.transform().position().z, 56.0f, 1e-4f);
+
+    GameObject& copy = scene.Instantiate(*scene.Find("Level"));
+    const LevelPath* copiedPath = copy.transform().Find("Path")->GetComponent<LevelPath>();
+    ASSERT_NE(copiedPath, nullptr);
+    EXPECT_NEAR(copiedPath->length(), 14.0f, 1e-4f);
 }
 
 }  // namespace
