@@ -1,6 +1,8 @@
 #pragma once
-// Owns every tween of a scene in pooled records and advances them once per frame.
-// Creating a tween reuses a free record; a running tween allocates nothing.
+// Owns every tween of a scene in pooled records and advances them once per frame in
+// the loop's tween stage. Creating a tween reuses a free record; a running tween
+// allocates nothing. Scene code reaches it through the Tweens facade.
+#include "platform/scene/SceneSystem.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenPlayer.h"
@@ -15,15 +17,16 @@
 #include <utility>
 #include <vector>
 
-class TweenManager {
+class TweenManager final : public SceneSystem {
 public:
     TweenManager();
-    ~TweenManager();
+    ~TweenManager() override;
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
     // The frame's tween stage: scaled tweens by scaledDt, unscaled ones by unscaledDt (seconds).
     void Advance(float scaledDt, float unscaledDt);
+    void AdvanceTweens(float scaledDt, float unscaledDt) override { Advance(scaledDt, unscaledDt); }
 
     // A value (float or glm vector) read by `getter()` when the tween starts and written
     // by `setter(value)` every frame.
