@@ -34,7 +34,7 @@ inline constexpr float ELASTIC_PERIOD = 0.3f;
 // read as 1), Flash's number of flashes (1, rounded down). period: OutElastic's period
 // in units of t (0.3); Flash's growth of the peaks before the last, 0 (all full) to 1
 // (the first peak starts near 0). Other curves ignore both.
-inline float EaseValue(Ease ease, float t, float overshoot = EASE_DEFAULT_PARAM,
+[[gnu::always_inline]] inline float EaseValue(Ease ease, float t, float overshoot = EASE_DEFAULT_PARAM,
                        float period = EASE_DEFAULT_PARAM) {
     if (t <= 0.0f) return 0.0f;
     if (t >= 1.0f) return 1.0f;

@@ -75,7 +75,8 @@ private:
         other._manage = nullptr;
     }
 
-    alignas(std::max_align_t) unsigned char _storage[CAPACITY];
+    // The call pointer first: a call then reads one cache line more often than not.
     R (*_invoke)(const void*, Args...) = nullptr;
     void (*_manage)(void*, void*) = nullptr;
+    alignas(std::max_align_t) unsigned char _storage[CAPACITY];
 };

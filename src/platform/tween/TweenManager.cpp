@@ -39,6 +39,9 @@ TweenRecord* TweenManager::Find(TweenId id) { return _pool.Find(id.index, id.gen
 
 TweenId TweenManager::Register(std::uint32_t index) {
     TweenRecord& r = _pool.Hot(index);
+    // Drop ended entries before the list would grow, so creating and killing without
+    // frames in between stays within the same storage.
+    if (_compact && _active.size() == _active.capacity()) Compact();
     _active.push_back({index, r.generation});
     return TweenId{index, r.generation, _slot, _slotGeneration};
 }
@@ -56,6 +59,15 @@ void TweenManager::Advance(float scaledDt, float unscaledDt) {
         _player.Step(entry.index, dt);
     }
     EndBusy();
+    if (_compact) Compact();
+}
+
+void TweenManager::Compact() {
+    std::erase_if(_active, [this](const ActiveEntry& e) {
+        const TweenRecord& r = _pool.Hot(e.index);
+        return !r.inUse || r.generation != e.generation || r.killed || r.parent != TWEEN_NONE;
+    });
+    _compact = false;
 }
 
 void TweenManager::EndBusy() {
@@ -65,14 +77,7 @@ void TweenManager::EndBusy() {
         for (std::uint32_t index : _doomed)
             if (_pool.Hot(index).inUse) ReleaseTree(index);
         _doomed.clear();
-        _compact = true;
-    }
-    if (_compact) {
-        std::erase_if(_active, [this](const ActiveEntry& e) {
-            const TweenRecord& r = _pool.Hot(e.index);
-            return !r.inUse || r.generation != e.generation || r.killed || r.parent != TWEEN_NONE;
-        });
-        _compact = false;
+        _compact = true;  // the stale entries are skipped until the next frame drops them
     }
 }
 
@@ -91,6 +96,7 @@ TweenId TweenManager::CreateValue(TweenMode mode, const TweenTarget& target, Twe
     r.setter = std::move(setter);
     r.components = static_cast<std::uint8_t>(components);
     r.duration = std::max(0.0f, duration);
+    r.invDuration = r.duration > 0.0f ? 1.0f / r.duration : 0.0f;
     for (int c = 0; c < 4; ++c) r.end[c] = end.v[c];
     _pool.Cold(index).getter = std::move(getter);
     return Register(index);

@@ -117,6 +117,7 @@ private:
     void BeginBusy() { ++_busy; }
     void EndBusy();
     void ReleaseTree(std::uint32_t index);
+    void Compact();
 
     struct ActiveEntry {
         std::uint32_t index;

@@ -62,7 +62,6 @@ void TweenPlayer::Step(std::uint32_t index, double dt) {
             }
         }
         r.position = next;
-        ++r.stamp;
         Apply(index, target, r.loopIndex, next - r.loopBase);
         if (r.hasOnUpdate) {
             TweenCallback& onUpdate = _pool.Cold(index).onUpdate;
@@ -155,9 +154,9 @@ bool TweenPlayer::StartUp(std::uint32_t index, void* target) {
 
 void TweenPlayer::Apply(std::uint32_t index, void* target, int loop, double tau) {
     TweenRecord& r = _pool.Hot(index);
-    float t = r.duration > 0.0f ? static_cast<float>(tau / r.duration) : 1.0f;
+    float t = r.invDuration > 0.0f ? static_cast<float>(tau) * r.invDuration : 1.0f;
     if (r.loopType == LoopType::Yoyo && (loop & 1)) t = 1.0f - t;
-    float e = EaseValue(r.ease, t, r.overshoot, r.period);
+    float e = r.ease == Ease::Linear ? std::clamp(t, 0.0f, 1.0f) : EaseValue(r.ease, t, r.overshoot, r.period);
     TweenValue value;
     switch (r.mode) {
     case TweenMode::Components:

@@ -14,7 +14,7 @@
 #include <vector>
 
 using TweenCallback = InlineFunction<void(), 48>;
-using TweenSetter = InlineFunction<void(void* target, const TweenValue& value), 48>;
+using TweenSetter = InlineFunction<void(void* target, const TweenValue& value), 32>;  // hot: kept small
 using TweenGetter = InlineFunction<void(void* target, TweenValue& value), 48>;
 
 inline constexpr std::uint32_t TWEEN_NONE = 0xFFFFFFFFu;
@@ -30,21 +30,17 @@ enum class TweenMode : std::uint8_t {
     Shake,       // a rotation offset through random waypoints and back to rest
 };
 
+// Ordered so one frame's step of a running tween touches as few cache lines as it can.
 struct TweenRecord {
     double position = 0.0;    // seconds since the tween began, delay included
     double fastUntil = -1.0;  // before this position the next step has no event to handle
     double loopBase = 0.0;    // position where the current loop began
     float duration = 0.0f;    // one loop, seconds; for a sequence its timeline length
     float delay = 0.0f;
+    float invDuration = 0.0f;  // 1 / duration, 0 for an instant tween
     int loops = 1;  // -1: endless
     int loopIndex = 0;
-    float start[4] = {0, 0, 0, 0};
-    float end[4] = {0, 0, 0, 0};  // before the start: the target as given (relative or absolute)
-    float overshoot = EASE_DEFAULT_PARAM;
-    float period = EASE_DEFAULT_PARAM;
-    TweenTarget target;
     std::uint32_t generation = 0;
-    std::uint32_t stamp = 0;  // changes at every move, so a move can tell that a callback moved it again
     std::uint32_t parent = TWEEN_NONE;
     Ease ease = DEFAULT_EASE;
     TweenMode mode = TweenMode::Components;
@@ -59,6 +55,12 @@ struct TweenRecord {
     bool relative = false;
     bool fromApplied = false;  // start and end were fixed by From()
     bool hasOnUpdate = false;
+    float start[4] = {0, 0, 0, 0};
+    float end[4] = {0, 0, 0, 0};  // before the start: the target as given (relative or absolute)
+    float overshoot = EASE_DEFAULT_PARAM;
+    float period = EASE_DEFAULT_PARAM;
+    std::uint32_t stamp = 0;  // changes at every move, so a move can tell that a callback moved it again
+    TweenTarget target;
     TweenSetter setter;
 };
 
