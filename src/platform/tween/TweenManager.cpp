@@ -3,22 +3,26 @@
 #include "platform/log/Log.h"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
+#include <limits>
 
 namespace {
 
 // Handles name their manager by slot and generation, so a handle kept past its scene
 // finds nothing instead of a freed manager. Main thread only.
-constexpr std::size_t MAX_MANAGERS = 64;
-std::array<TweenManager*, MAX_MANAGERS> managers{};
-std::array<std::uint16_t, MAX_MANAGERS> managerGenerations{};
+std::vector<TweenManager*> managers;
+std::vector<std::uint16_t> managerGenerations;
 
 }  // namespace
 
 TweenManager::TweenManager() {
     auto free = std::find(managers.begin(), managers.end(), nullptr);
-    assert(free != managers.end() && "too many tween managers alive");
+    if (free == managers.end()) {
+        assert(managers.size() < std::numeric_limits<std::uint16_t>::max() && "too many tween managers alive");
+        managers.push_back(nullptr);
+        managerGenerations.push_back(0);
+        free = managers.end() - 1;
+    }
     _slot = static_cast<std::uint16_t>(free - managers.begin());
     _slotGeneration = ++managerGenerations[_slot];
     *free = this;
@@ -30,7 +34,7 @@ TweenManager::~TweenManager() {
 }
 
 TweenManager* TweenManager::Owner(TweenId id) {
-    if (id.index == TWEEN_NONE || id.manager >= MAX_MANAGERS) return nullptr;
+    if (id.index == TWEEN_NONE || id.manager >= managers.size()) return nullptr;
     if (managerGenerations[id.manager] != id.managerGeneration) return nullptr;
     return managers[id.manager];
 }
@@ -188,7 +192,11 @@ bool TweenManager::Building(TweenId sequence, TweenRecord*& record) {
 void TweenManager::AddToSequence(TweenId sequence, TweenId child, double at, bool join) {
     TweenRecord* seq;
     if (!Building(sequence, seq)) return;
-    TweenRecord* c = Owner(child) == this ? Find(child) : nullptr;
+    if (Owner(child) != this) {
+        Log::Error("A tween can only join a sequence of its own scene's tween system");
+        return;
+    }
+    TweenRecord* c = Find(child);
     if (!c || c->killed || child == sequence) return;
     if (c->started || c->parent != TWEEN_NONE) {
         Log::Error("A tween that has started or sits in a sequence cannot be added to a sequence");

@@ -366,7 +366,13 @@ void TweenPlayer::ResetChildren(std::uint32_t index) {
     for (std::size_t i = entries.size(); i-- > 0;) {
         if (entries[i].child == TWEEN_NONE) continue;
         const TweenRecord& child = _pool.Hot(entries[i].child);
-        if (child.started && !child.killed) Goto(entries[i].child, 0.0);
+        if (!child.started || child.killed) continue;
+        Goto(entries[i].child, 0.0);
+        if (child.mode == TweenMode::Sequence) {
+            // Played again from before its first element, so its callbacks at 0 fire again.
+            _pool.Cold(entries[i].child).timelineTime = -1.0;
+            _pool.Cold(entries[i].child).timelineLoop = 0;
+        }
     }
     --_silent;
 }

@@ -261,3 +261,20 @@ TEST_F(SequenceTest, AStartedSequenceRefusesNewElements) {
     EXPECT_FLOAT_EQ(seq.Duration(), 1.0f);
     EXPECT_TRUE(late.IsActive());  // still its own tween
 }
+
+TEST_F(SequenceTest, LoopingParentReplaysNestedCallbacksEveryLoop) {
+    float x = 0.0f;
+    int atStart = 0, atEnd = 0;
+    Sequence inner = tweens.CreateSequence();
+    inner.InsertCallback(0.0f, [&] { ++atStart; }).Append(Move(x, 1.0f, 0.2f)).AppendCallback([&] { ++atEnd; });
+    Sequence outer = tweens.CreateSequence();
+    outer.AppendInterval(0.1f).Append(inner).SetLoops(3);
+    Run(15, 0.02f);  // 0.3 s: one loop
+    EXPECT_EQ(atStart, 1);
+    EXPECT_EQ(atEnd, 1);
+    Run(30, 0.02f);
+    EXPECT_EQ(atStart, 3);
+    EXPECT_EQ(atEnd, 3);
+    EXPECT_EQ(x, 1.0f);
+    EXPECT_FALSE(outer.IsActive());
+}
