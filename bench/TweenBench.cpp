@@ -47,11 +47,13 @@ constexpr int FRAME_MS = 16;
 constexpr int TWEENY_SPAN_MS = 60000;  // tweeny durations are 16-bit milliseconds
 constexpr int TWEENY_REWIND_FRAMES = 3000;  // rewound before reaching its end, so it keeps interpolating
 
+// per_tween: seconds per tween per iteration (a frame, or a create-and-kill cycle);
+// allocs_per_iter: operator new calls per iteration once running.
 void Report(benchmark::State& state, std::size_t allocations) {
     auto count = static_cast<double>(state.range(0));
     state.counters["per_tween"] =
         benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_frame"] =
+    state.counters["allocs_per_iter"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }
 
