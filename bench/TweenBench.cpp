@@ -18,6 +18,9 @@ namespace {
 std::size_t g_allocations = 0;
 }  // namespace
 
+// These replace the global pair, so malloc and free do match here.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
     ++g_allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;

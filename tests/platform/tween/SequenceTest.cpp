@@ -45,7 +45,9 @@ TEST_F(SequenceTest, LongSequenceCarriesOvershootWithoutDrift) {
             tweens.Advance(dt, dt);
             ++frames;
             // Every step moves one unit per 0.1 s, so the value tracks the clock exactly.
-            if (!done) EXPECT_NEAR(value, frames * dt * 10.0, 2e-3);
+            if (!done) {
+                EXPECT_NEAR(value, frames * dt * 10.0, 2e-3);
+            }
         }
         EXPECT_EQ(frames, static_cast<int>(std::ceil(10.0 / dt - 1e-4)));
         EXPECT_EQ(value, 100.0f);
