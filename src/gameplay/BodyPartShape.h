@@ -20,7 +20,7 @@ struct EnumNames<BodyShape> {
 class BodyPartShape final : public Component {
 public:
     BodyShape shape = BodyShape::Box;
-    glm::vec3 size{0.2f};  // metres
+    glm::vec3 size{0.25f};  // metres
     Color color = Color::White();
 
     static void Reflect(Reflector<BodyPartShape>& r) {

@@ -2,6 +2,7 @@
 #include "gameplay/HumanoidBuilder.h"
 #include "platform/anim/AnimationLibrary.h"
 #include "platform/anim/Animator.h"
+#include "platform/assets/AssetChecker.h"
 #include "platform/assets/Assets.h"
 #include "support/SceneFixture.h"
 
@@ -26,7 +27,9 @@ protected:
 
 TEST_F(HumanoidBuilderTest, ShippedClipsAndControllersReadWithoutProblems) {
     std::string all;
-    for (const LoadProblem& p : AnimationLibrary::CheckAssets()) all += p.ToString() + "\n";
+    for (const std::string& line : AssetChecker::CheckAll()) {
+        if (line.starts_with("anim/")) all += line + "\n";
+    }
     EXPECT_EQ(all, "");
     for (const char* name : {"PlayerAnimation", "EnemyAnimation"}) {
         const auto controller = AnimationLibrary::Controller(name);

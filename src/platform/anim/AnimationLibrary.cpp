@@ -1,5 +1,6 @@
 #include "platform/anim/AnimationLibrary.h"
 
+#include "platform/assets/AssetChecker.h"
 #include "platform/assets/Assets.h"
 #include "platform/log/Log.h"
 
@@ -29,6 +30,21 @@ std::shared_ptr<const AnimatorController> ReadController(const AssetFile& file, 
                                                          const AnimatorController::ClipSource& clips) {
     return AnimatorController::FromJson(file.data, ctx, file.name, clips);
 }
+
+// For asset checking: a controller's clip names resolve when a clip asset of
+// that name exists; the clip's own faults are reported with its own file.
+std::shared_ptr<const AnimationClip> ScratchClip(const std::string& name) {
+    const AssetFile* file = Assets::Find(AnimationLibrary::CLIP_TYPE, name);
+    if (!file) return nullptr;
+    LoadContext scratch(file->relative);
+    return ReadClip(*file, scratch);
+}
+
+[[maybe_unused]] const bool registeredChecks =
+    AssetChecker::RegisterType(AnimationLibrary::CLIP_TYPE,
+                               [](const AssetFile& file, LoadContext& ctx) { ReadClip(file, ctx); }) &&
+    AssetChecker::RegisterType(AnimationLibrary::CONTROLLER_TYPE,
+                               [](const AssetFile& file, LoadContext& ctx) { ReadController(file, ctx, ScratchClip); });
 
 }  // namespace
 
@@ -62,31 +78,6 @@ std::shared_ptr<const AnimatorController> AnimationLibrary::Controller(const std
 
 void AnimationLibrary::AddController(const std::string& name, std::shared_ptr<const AnimatorController> controller) {
     Controllers()[name] = std::move(controller);
-}
-
-std::vector<LoadProblem> AnimationLibrary::CheckAssets() {
-    std::vector<LoadProblem> problems;
-    const auto collect = [&problems](const LoadContext& ctx) {
-        problems.insert(problems.end(), ctx.problems().begin(), ctx.problems().end());
-    };
-    for (const AssetFile* file : Assets::OfType(CLIP_TYPE)) {
-        LoadContext ctx(file->relative);
-        ReadClip(*file, ctx);
-        collect(ctx);
-    }
-    // A clip that exists but has problems still resolves; its own lines above say what is wrong.
-    const auto clipExists = [](const std::string& name) -> std::shared_ptr<const AnimationClip> {
-        const AssetFile* file = Assets::Find(CLIP_TYPE, name);
-        if (!file) return nullptr;
-        LoadContext scratch(file->relative);
-        return ReadClip(*file, scratch);
-    };
-    for (const AssetFile* file : Assets::OfType(CONTROLLER_TYPE)) {
-        LoadContext ctx(file->relative);
-        ReadController(*file, ctx, clipExists);
-        collect(ctx);
-    }
-    return problems;
 }
 
 void AnimationLibrary::Clear() {

@@ -1,7 +1,8 @@
 #pragma once
 // Clips and controllers by asset name, read from assets/anim/ on first use
 // and kept. A failed read logs one "file: json path: what was expected" line
-// per problem, once, and reads as none from then on.
+// per problem, once, and reads as none from then on. Both types take part in
+// `--check-assets` through AssetChecker.
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/reflect/LoadContext.h"
@@ -19,9 +20,6 @@ public:
     static std::shared_ptr<const AnimatorController> Controller(const std::string& name);
     // Makes a controller built in code (or by a test) known under a name.
     static void AddController(const std::string& name, std::shared_ptr<const AnimatorController> controller);
-    // Reads every clip and controller asset afresh and returns their problems
-    // (for asset checking); the cache is left alone.
-    static std::vector<LoadProblem> CheckAssets();
     // Forgets everything read, e.g. after the assets folder changed.
     static void Clear();
 };
