@@ -38,9 +38,7 @@ public:
     // calls the handlers of the clip events passed.
     void Evaluate(float dt);
 
-    const AnimatorController* controllerAsset() const { return _asset.get(); }
     std::string currentStateName() const;
-    float stateTime() const { return _elapsed; }  // seconds played in the current state
     bool isInTransition() const { return _fading; }
     // Weight of the current state against the pose it fades from; 1 outside a cross-fade.
     float transitionWeight() const;

@@ -24,7 +24,6 @@ public:
 
     const Settings& settings() const { return _settings; }
     float length() const { return _length; }
-    bool closed() const { return _settings.closed; }
 
     glm::vec3 GetPointAtDistance(float distance) const;
     // Unit tangent in the direction of travel; +z for a curve of no length.

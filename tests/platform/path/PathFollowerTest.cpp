@@ -131,6 +131,11 @@ TEST_F(PathFollowerTest, PathsAndFollowersLoadFromSceneDataAndCopiesKeepTheirPoi
     EXPECT_NEAR(runner.transform().position().x, 8.0f, 1e-4f);
     EXPECT_NEAR(runner.transform().position().z, 56.0f, 1e-4f);
 
+    const std::vector<glm::vec3> drawn = scene.Find("Level/Path")->GetComponent<LevelPath>()->Sample(3);
+    const std::vector<glm::vec3> expected = {{0, 0, 50}, {1, 0, 56}, {8, 0, 56}};
+    ASSERT_EQ(drawn.size(), expected.size());
+    for (size_t i = 0; i < drawn.size(); ++i) EXPECT_LT(glm::length(drawn[i] - expected[i]), 1e-4f) << i;
+
     GameObject& copy = scene.Instantiate(*scene.Find("Level"));
     const LevelPath* copiedPath = copy.transform().Find("Path")->GetComponent<LevelPath>();
     ASSERT_NE(copiedPath, nullptr);
