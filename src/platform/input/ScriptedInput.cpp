@@ -150,14 +150,16 @@ std::unique_ptr<ScriptedInput> ScriptedInput::Parse(const nlohmann::json& docume
         if (type == "down" || type == "up") {
             CheckKeys(j, path, ctx, {"t", "type", "x", "y", "button"});
             const bool positionOk = read.Position(at, type == "down", hasPosition);
-            if (!read.ButtonNumber(button) || !positionOk) continue;
+            const bool buttonOk = read.ButtonNumber(button);
             const bool pressing = type == "down";
             if (held[button] == pressing) {
                 ctx.Error(path, pressing ? "a down while the button is already down; add an \"up\" before it"
                                          : "an up while the button is not down; add a \"down\" before it");
                 continue;
             }
+            // Tracked even for a broken event, so one mistake is reported once.
             held[button] = pressing;
+            if (!buttonOk || !positionOk) continue;
             InputEvent event = pressing ? InputEvent::Down(button, at)
                                         : (hasPosition ? InputEvent::Up(button, at) : InputEvent::Up(button));
             steps.push_back({t, event});

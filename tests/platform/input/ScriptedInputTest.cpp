@@ -72,8 +72,9 @@ TEST(ScriptedInputTest, AMissingFileIsAnErrorThatSaysWhereTheNameCameFrom) {
 TEST(ScriptedInputTest, EveryProblemOfAScriptIsReportedAtOnce) {
     LoadContext ctx("two.json");
     const auto document = nlohmann::json::parse(
-        R"({"events": [{"t": 0, "type": "down", "x": 900, "y": 1}, {"t": 1, "type": "jump"}]})");
+        R"({"events": [{"t": 0, "type": "down", "x": 900, "y": 1}, {"t": 1, "type": "jump"}, {"t": 2, "type": "up"}]})");
     EXPECT_EQ(ScriptedInput::Parse(document, 540, 960, ctx), nullptr);
+    // The broken press still counts as a press: the release is not a second fault.
     EXPECT_EQ(ctx.problems().size(), 2u) << AllProblems(ctx);
 }
 
