@@ -63,6 +63,16 @@ void InputState::Clear() {
     _touchCount = 0;
 }
 
+void InputState::ReleaseAll() {
+    // Releases of things not held are ignored when applied, so queue them all.
+    for (int button = 0; button < BUTTON_COUNT; ++button) Push(InputEvent::Up(button));
+    std::set<std::string> keys = _keysHeld;
+    for (const InputEvent& event : _queue) {
+        if (event.type == InputEvent::Type::KeyDown) keys.insert(event.key);
+    }
+    for (const std::string& key : keys) Push(InputEvent::KeyRelease(key));
+}
+
 void InputState::SetScreenSize(int width, int height) {
     _screenWidth = width > 0 ? width : 1;
     _screenHeight = height > 0 ? height : 1;

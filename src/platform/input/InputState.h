@@ -18,8 +18,11 @@ public:
 
     void Push(InputEvent event) { _queue.push_back(std::move(event)); }
     void BeginFrame();
-    // Forgets queued events, held buttons and keys (a new run, a lost focus).
+    // Forgets queued events, held buttons and keys (a new run).
     void Clear();
+    // Queues a release of every button and key held once the queue is applied,
+    // so nothing stays stuck down when the window loses the focus.
+    void ReleaseAll();
 
     bool buttonDown(int button) const { return Valid(button) && _buttons[button].down; }
     bool buttonHeld(int button) const { return Valid(button) && _buttons[button].held; }

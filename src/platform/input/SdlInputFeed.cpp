@@ -80,9 +80,19 @@ bool SdlInputFeed::Handle(const SDL_Event& event, InputState& state) {
         return true;
     }
     case SDL_WINDOWEVENT:
-        if (event.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return false;
-        state.SetScreenSize(event.window.data1, event.window.data2);
-        return true;
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            state.SetScreenSize(event.window.data1, event.window.data2);
+            return true;
+        }
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            // The releases may never come to us now.
+            _primaryFinger.reset();
+            _otherFingers.clear();
+            state.SetTouchCount(0);
+            state.ReleaseAll();
+            return true;
+        }
+        return false;
     default:
         return false;
     }

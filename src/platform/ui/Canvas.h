@@ -4,6 +4,9 @@
 // and height ratios by matchWidthOrHeight (0 follows the width, 1 the
 // height) in log space, so a screen twice as tall and equally wide with a
 // match of 0.5 scales by sqrt 2. Canvases draw in sortOrder, lowest first.
+// The layout owns a root canvas's Transform (mid-screen, scaled by the
+// factor), so world positions below it are screen pixels; keep any parent
+// of a canvas at the identity.
 #include "platform/scene/Component.h"
 
 #include <glm/glm.hpp>

@@ -112,4 +112,26 @@ TEST_F(SdlInputFeedTest, WindowResizeSetsTheScreenSizeAndOtherEventsAreLeftToThe
     EXPECT_FALSE(feed.Handle(quit, Input::state()));
 }
 
+TEST_F(SdlInputFeedTest, LosingTheFocusReleasesEverythingHeld) {
+    Feed(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_SPACE;
+    Feed(key);
+    Input::BeginFrame(0);
+    SDL_Event lost{};
+    lost.type = SDL_WINDOWEVENT;
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Feed(lost);
+    Input::BeginFrame(0);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_TRUE(Input::GetKeyUp("space"));
+    EXPECT_EQ(Input::touchCount(), 0);
+    // The next touch is a fresh primary press.
+    Feed(Finger(SDL_FINGERDOWN, 2, 0.25f, 0.75f));
+    Input::BeginFrame(0);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), glm::vec2(135, 240));
+}
+
 }  // namespace
