@@ -33,13 +33,3 @@ bool Button::IsInteractable() const {
     }
     return true;
 }
-
-Graphic* Button::target() const {
-    if (Graphic* graphic = targetGraphic.Get()) return graphic;
-    return GetComponent<Graphic>();
-}
-
-Color Button::TintFor(bool pressed) const {
-    if (!IsInteractable()) return disabledColor;
-    return pressed ? pressedColor : normalColor;
-}

@@ -32,8 +32,6 @@ public:
 
     // Its own flag and every CanvasGroup above that applies.
     bool IsInteractable() const;
-    Graphic* target() const;
-    Color TintFor(bool pressed) const;
 
 private:
     std::vector<std::function<void()>> _listeners;

@@ -1,21 +1,25 @@
 #include "platform/ui/UiLayout.h"
 
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 #include <algorithm>
+#include <typeinfo>
 
-std::vector<UiElement> UiLayout::Run(Scene& scene, glm::vec2 screen) {
+void UiLayout::Run(Scene& scene, glm::vec2 screen, UiFrame& out) {
+    out.elements.clear();
+    out.buttons.clear();
     std::vector<Canvas*> roots;
     for (Canvas* canvas : scene.FindObjectsOfType<Canvas>()) {
         if (canvas->enabled() && canvas->isRoot()) roots.push_back(canvas);
     }
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
 
-    std::vector<UiElement> elements;
     for (Canvas* canvas : roots) {
         Transform& t = canvas->transform();
         const float scale = canvas->ScaleFactorFor(screen);
@@ -27,19 +31,35 @@ std::vector<UiElement> UiLayout::Run(Scene& scene, glm::vec2 screen) {
         if (t.localRotation() != glm::quat(1, 0, 0, 0)) t.SetLocalRotation(glm::quat(1, 0, 0, 0));
         if (t.localScale() != glm::vec3(scale)) t.SetLocalScale(glm::vec3(scale));
         if (RectTransform* rect = canvas->GetComponent<RectTransform>()) rect->LayoutAsCanvas(size);
-        const UiRect canvasRect{-0.5f * size, size};
-        Visit(t, canvasRect, Group{}, true, elements);
+        Visit(t, UiRect{-0.5f * size, size}, Group{}, true, out);
     }
-    return elements;
 }
 
-void UiLayout::Visit(Transform& node, const UiRect& parentRect, Group group, bool isCanvasRoot,
-                     std::vector<UiElement>& out) {
+void UiLayout::Visit(Transform& node, const UiRect& parentRect, Group group, bool isCanvasRoot, UiFrame& out) {
     GameObject& object = node.gameObject();
     if (!object.activeInHierarchy()) return;
+    // One sweep by exact type: the UI types are final, and this runs for
+    // every element twice a frame, where dynamic casts add up.
+    RectTransform* own = nullptr;
+    const CanvasGroup* canvasGroup = nullptr;
+    Button* button = nullptr;
+    const size_t firstGraphic = out.elements.size();
+    Graphic* ownGraphic = nullptr;
+    for (const auto& component : object.components()) {
+        if (!component->IsAlive()) continue;
+        const std::type_info& type = typeid(*component);
+        if (type == typeid(RectTransform)) own = static_cast<RectTransform*>(component.get());
+        else if (type == typeid(CanvasGroup)) canvasGroup = static_cast<const CanvasGroup*>(component.get());
+        else if (type == typeid(Button)) button = static_cast<Button*>(component.get());
+        else if (type == typeid(Image) || type == typeid(Text)) {
+            auto* graphic = static_cast<Graphic*>(component.get());
+            if (!ownGraphic) ownGraphic = graphic;
+            if (graphic->enabled()) out.elements.push_back({graphic, nullptr, 0.0f, false});
+        }
+    }
+
     UiRect rect = parentRect;  // a canvas root was placed by Run
     if (!isCanvasRoot) {
-        RectTransform* own = object.GetComponent<RectTransform>();
         // An object without a RectTransform is a point at its position.
         rect = UiRect{};
         if (own) {
@@ -47,13 +67,18 @@ void UiLayout::Visit(Transform& node, const UiRect& parentRect, Group group, boo
             rect = own->rect();
         }
     }
-    if (const CanvasGroup* g = object.GetComponent<CanvasGroup>(); g && g->enabled()) {
-        if (g->ignoreParentGroups) group = Group{};
-        group.alpha *= g->alpha;
-        group.blocksRaycasts = group.blocksRaycasts && g->blocksRaycasts;
+    if (canvasGroup && canvasGroup->enabled()) {
+        if (canvasGroup->ignoreParentGroups) group = Group{};
+        group.alpha *= canvasGroup->alpha;
+        group.blocksRaycasts = group.blocksRaycasts && canvasGroup->blocksRaycasts;
+        group.interactable = group.interactable && canvasGroup->interactable;
     }
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->enabled()) out.push_back({graphic, group.alpha, group.blocksRaycasts && graphic->raycastTarget});
+    for (size_t i = firstGraphic; i < out.elements.size(); ++i) {
+        UiElement& element = out.elements[i];
+        element.rect = own && own->laidOut() ? own : nullptr;
+        element.alpha = group.alpha;
+        element.catchesPointer = element.rect && group.blocksRaycasts && element.graphic->raycastTarget;
     }
+    if (button && button->enabled()) out.buttons.push_back({button, ownGraphic, group.interactable});
     for (Transform* child : node.children()) Visit(*child, rect, group, false, out);
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace {
 
@@ -36,17 +37,17 @@ Placement Place(const Transform& t, const UiRect& local) {
 
 void UiSystem::BeginFrame(float unscaledDt) {
     if (InputFeed* feed = scene().FindSystem<InputFeed>()) feed->FeedOnce();
-    const std::vector<UiElement> elements = UiLayout::Run(scene(), ScreenSize());
-    Graphic* hit = TopmostAt(elements, Input::mousePosition());
+    UiLayout::Run(scene(), ScreenSize(), _frame);
+    Graphic* hit = TopmostAt(_frame.elements, Input::mousePosition());
     _underPointer = hit;
+    _frame.elements.clear();
+    _frame.buttons.clear();
     HandlePointer(hit);
 }
 
 Graphic* UiSystem::TopmostAt(const std::vector<UiElement>& elements, glm::vec2 point) {
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-        if (!it->catchesPointer) continue;
-        const RectTransform* rect = it->graphic->GetComponent<RectTransform>();
-        if (rect && rect->ContainsScreenPoint(point)) return it->graphic;
+        if (it->catchesPointer && it->rect->ContainsScreenPoint(point)) return it->graphic;
     }
     return nullptr;
 }
@@ -71,31 +72,40 @@ GameObject* UiSystem::objectUnderPointer() const {
 }
 
 const UiDrawList& UiSystem::BuildDrawList() {
-    const std::vector<UiElement> elements = UiLayout::Run(scene(), ScreenSize());
+    UiLayout::Run(scene(), ScreenSize(), _frame);
     // The pressed look shows while the pointer is still over the pressed button.
-    Graphic* under = TopmostAt(elements, Input::mousePosition());
+    Graphic* under = TopmostAt(_frame.elements, Input::mousePosition());
     const Button* pressedOver = _pressed && under && under->GetComponentInParent<Button>() == _pressed.Get()
                                     ? _pressed.Get() : nullptr;
-    std::unordered_map<const Graphic*, Color> tints;
-    for (Button* button : scene().FindObjectsOfType<Button>()) {
-        if (!button->enabled()) continue;
-        if (const Graphic* target = button->target()) tints[target] = button->TintFor(button == pressedOver);
+    _tints.clear();
+    for (const UiButtonEntry& entry : _frame.buttons) {
+        const Button& button = *entry.button;
+        const Graphic* target = button.targetGraphic ? button.targetGraphic.Get() : entry.ownGraphic;
+        if (!target) continue;
+        const bool usable = button.interactable && entry.groupsInteractable;
+        _tints.insert_or_assign(target, !usable ? button.disabledColor
+                                           : (&button == pressedOver ? button.pressedColor : button.normalColor));
     }
     _drawList.Clear();
-    for (const UiElement& element : elements) AddGraphic(element, tints);
+    for (const UiElement& element : _frame.elements) {
+        const auto tint = _tints.find(element.graphic);
+        AddGraphic(element, tint == _tints.end() ? Color::White() : tint->second);
+    }
+    _frame.elements.clear();
+    _frame.buttons.clear();
     return _drawList;
 }
 
-void UiSystem::AddGraphic(const UiElement& element, const std::unordered_map<const Graphic*, Color>& tints) {
+void UiSystem::AddGraphic(const UiElement& element, Color tint) {
     const Graphic& graphic = *element.graphic;
-    const RectTransform* rect = graphic.GetComponent<RectTransform>();
-    if (!rect || !rect->laidOut()) return;
-    Color color = graphic.color;
-    if (auto it = tints.find(&graphic); it != tints.end()) color = Multiply(color, it->second);
+    const RectTransform* rect = element.rect;
+    if (!rect) return;
+    Color color = Multiply(graphic.color, tint);
     color.a *= element.alpha;
     if (color.a <= 0.0f) return;
 
-    if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+    if (typeid(graphic) == typeid(Image)) {
+        const auto* image = static_cast<const Image*>(&graphic);
         UiRect local = rect->rect();
         glm::vec2 uvMax(1.0f);
         const float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
@@ -112,7 +122,8 @@ void UiSystem::AddGraphic(const UiElement& element, const std::unordered_map<con
                                       0.5f * std::min(p.size.x, p.size.y));
         _drawList.items.emplace_back(
             UiQuad{p.center, p.size, p.rotation, color, std::max(radius, 0.0f), image->sprite, glm::vec2(0.0f), uvMax});
-    } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+    } else if (typeid(graphic) == typeid(Text)) {
+        const auto* text = static_cast<const Text*>(&graphic);
         if (text->text.empty()) return;
         const Placement p = Place(rect->transform(), rect->rect());
         Color outline = text->outlineColor, shadow = text->shadowColor;

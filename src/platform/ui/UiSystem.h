@@ -18,6 +18,7 @@
 #include <glm/glm.hpp>
 
 #include <unordered_map>
+
 #include <vector>
 
 class GameObject;
@@ -45,9 +46,12 @@ public:
 
 private:
     void HandlePointer(Graphic* hit);
-    void AddGraphic(const UiElement& element, const std::unordered_map<const Graphic*, Color>& tints);
+    void AddGraphic(const UiElement& element, Color tint);
 
     UiDrawList _drawList;
+    // Scratch of the current pass, emptied at its end; kept for its capacity.
+    UiFrame _frame;
+    std::unordered_map<const Graphic*, Color> _tints;
     Ref<Graphic> _underPointer;
     Ref<Button> _pressed;
     bool _pressBeganOverUi = false;

@@ -30,7 +30,8 @@ protected:
     }
     void Layout(glm::vec2 screen) {
         Input::SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
-        UiLayout::Run(scene, screen);
+        UiFrame frame;
+        UiLayout::Run(scene, screen, frame);
     }
     static void ExpectScreenRect(const RectTransform& rect, glm::vec2 min, glm::vec2 max) {
         const auto corners = rect.GetWorldCorners();
