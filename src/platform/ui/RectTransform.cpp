@@ -24,10 +24,26 @@ glm::vec2 RectTransform::SizeIn(const UiRect& parentRect, glm::vec2 anchorMin, g
     return (anchorMax - anchorMin) * parentRect.size + sizeDelta;
 }
 
+int RectTransform::ParentId() const {
+    const Transform* parent = transform().parent();
+    return parent ? parent->GetInstanceID() : 0;
+}
+
+UiRect RectTransform::CurrentParentRect() const {
+    if (ParentId() == _parentId) return _parentRect;
+    const Transform* parent = transform().parent();
+    const RectTransform* rect = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    return rect && rect->laidOut() ? rect->rect() : UiRect{};
+}
+
 void RectTransform::SyncFromTransform() const {
     if (!_laidOut) return;
     const glm::vec3 local = transform().localPosition();
-    if (local != _writtenLocal) _anchoredPosition = glm::vec2(local) - _anchorReference;
+    if (local == _writtenLocal && ParentId() == _parentId) return;
+    // Moved by a tween or a world position, or reparented keeping its place:
+    // the new place is the anchored position from now on.
+    _anchoredPosition = glm::vec2(local) - AnchorReference(CurrentParentRect(), anchorMin, anchorMax, pivot);
+    _writtenLocal = local;
 }
 
 glm::vec2 RectTransform::anchoredPosition() const {
@@ -39,7 +55,8 @@ void RectTransform::SetAnchoredPosition(glm::vec2 position) {
     SyncFromTransform();
     _anchoredPosition = position;
     if (!_laidOut) return;
-    _writtenLocal = glm::vec3(_anchorReference + position, transform().localPosition().z);
+    const glm::vec2 reference = AnchorReference(CurrentParentRect(), anchorMin, anchorMax, pivot);
+    _writtenLocal = glm::vec3(reference + position, transform().localPosition().z);
     transform().SetLocalPosition(_writtenLocal);
 }
 
@@ -47,8 +64,10 @@ void RectTransform::Layout(const UiRect& parentRect) {
     SyncFromTransform();
     const glm::vec2 size = SizeIn(parentRect, anchorMin, anchorMax, sizeDelta);
     _rect = UiRect{-pivot * size, size};
-    _anchorReference = AnchorReference(parentRect, anchorMin, anchorMax, pivot);
-    const glm::vec3 local(_anchorReference + _anchoredPosition, transform().localPosition().z);
+    _parentRect = parentRect;
+    _parentId = ParentId();
+    const glm::vec2 reference = AnchorReference(parentRect, anchorMin, anchorMax, pivot);
+    const glm::vec3 local(reference + _anchoredPosition, transform().localPosition().z);
     if (local != transform().localPosition()) transform().SetLocalPosition(local);
     _writtenLocal = local;
     _laidOut = true;
@@ -60,7 +79,8 @@ void RectTransform::LayoutAsCanvas(glm::vec2 canvasSize) {
     sizeDelta = canvasSize;
     _anchoredPosition = canvasSize * 0.5f;
     _rect = UiRect{-0.5f * canvasSize, canvasSize};
-    _anchorReference = glm::vec2(0.0f);
+    _parentRect = UiRect{};
+    _parentId = ParentId();
     _writtenLocal = transform().localPosition();
     _laidOut = true;
 }

@@ -50,12 +50,17 @@ public:
     static glm::vec2 SizeIn(const UiRect& parentRect, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 sizeDelta);
 
 private:
-    // Adopts a Transform moved since the last layout.
+    // Adopts a Transform moved or reparented since the last layout.
     void SyncFromTransform() const;
+    // The rectangle the anchors refer to now: the one of the last layout,
+    // or the new parent's after a reparenting.
+    UiRect CurrentParentRect() const;
+    int ParentId() const;
 
     mutable glm::vec2 _anchoredPosition{0.0f};
     UiRect _rect;
-    glm::vec2 _anchorReference{0.0f};
-    glm::vec3 _writtenLocal{0.0f};
+    UiRect _parentRect;
+    mutable glm::vec3 _writtenLocal{0.0f};
+    mutable int _parentId = 0;
     bool _laidOut = false;
 };

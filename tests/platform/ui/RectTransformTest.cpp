@@ -120,4 +120,23 @@ TEST_F(RectTransformTest, MovingTheTransformInScreenPixelsMovesTheAnchoredPositi
     EXPECT_EQ(marker.anchoredPosition(), glm::vec2(-20, 0));
 }
 
+TEST_F(RectTransformTest, ReparentingKeepingTheWorldPlaceKeepsItThroughLayout) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& wheel = MakeElement(canvas.transform(), {0, 0}, {0, 0}, {0.5f, 0.5f}, {300, 300}, {400, 400});
+    RectTransform& screen = MakeElement(canvas.transform(), {1, 1}, {1, 1}, {1, 1}, {0, 0}, {500, 500});
+    RectTransform& spin = MakeElement(wheel.transform(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 50}, {100, 100});
+    Layout({540, 960});
+    const glm::vec3 before = spin.transform().position();
+    spin.transform().SetParent(&screen.transform(), true);
+    const glm::vec2 anchored = spin.anchoredPosition();
+    Layout({540, 960});
+    EXPECT_NEAR(spin.transform().position().x, before.x, 1e-3);
+    EXPECT_NEAR(spin.transform().position().y, before.y, 1e-3);
+    EXPECT_NEAR(spin.anchoredPosition().x, anchored.x, 1e-3) << "read before and after the layout alike";
+    EXPECT_NEAR(spin.anchoredPosition().y, anchored.y, 1e-3);
+    // Relative to the screen panel's bottom-centre anchor, in canvas units.
+    EXPECT_NEAR(anchored.x, (before.x - (540 - 125)) * 2, 1e-2);
+    EXPECT_NEAR(anchored.y, (before.y - (960 - 250)) * 2, 1e-2);
+}
+
 }  // namespace
