@@ -1,5 +1,8 @@
 #include "platform/physics/Rigidbody.h"
 
+#include "platform/assets/SceneLoader.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/HingeJoint.h"
 #include "support/PhysicsFixture.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -155,6 +158,41 @@ TEST_F(RigidbodyTest, TogglingKinematicLetsABodyFallAndStopsIt) {
     body.isKinematic = false;
     Steps(150);
     EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.05f) << "fell and came to rest on the ground";
+}
+
+
+TEST_F(RigidbodyTest, AuthoredFieldsLoadFromSceneJson) {
+    const auto document = nlohmann::json::parse(R"({"type": "Scene", "objects": [
+        {"name": "Door", "layer": 8, "components": [
+            {"type": "Rigidbody", "mass": 12.5, "drag": 0.5, "useGravity": false, "isKinematic": true,
+             "constraints": {"freezePositionY": true, "freezeRotationX": true}},
+            {"type": "CapsuleCollider", "radius": 0.3, "height": 1.8, "direction": "Z", "isTrigger": true,
+             "center": [0, 0.9, 0], "material": {"friction": 0.1, "bounciness": 0.4}},
+            {"type": "HingeJoint", "connectedBody": "Frame", "axis": [0, 1, 0], "useLimits": true, "upperAngle": 100}]},
+        {"name": "Frame", "components": [{"type": "Rigidbody"}]}]})");
+    LoadContext ctx("door.json");
+    SceneLoader::Load(scene, document, ctx);
+    ASSERT_TRUE(ctx.ok());
+    GameObject* door = scene.Find("Door");
+    ASSERT_NE(door, nullptr);
+    const Rigidbody& body = *door->GetComponent<Rigidbody>();
+    EXPECT_FLOAT_EQ(body.mass, 12.5f);
+    EXPECT_FLOAT_EQ(body.drag, 0.5f);
+    EXPECT_FALSE(body.useGravity);
+    EXPECT_TRUE(body.isKinematic);
+    EXPECT_TRUE(body.constraints.freezePositionY && body.constraints.freezeRotationX);
+    EXPECT_FALSE(body.constraints.freezePositionX);
+    const CapsuleCollider& capsule = *door->GetComponent<CapsuleCollider>();
+    EXPECT_EQ(capsule.direction, CapsuleDirection::Z);
+    EXPECT_TRUE(capsule.isTrigger);
+    EXPECT_FLOAT_EQ(capsule.material.bounciness, 0.4f);
+    EXPECT_FLOAT_EQ(capsule.center.y, 0.9f);
+    const HingeJoint& hinge = *door->GetComponent<HingeJoint>();
+    EXPECT_EQ(hinge.connectedBody.Get(), scene.Find("Frame")->GetComponent<Rigidbody>());
+    EXPECT_TRUE(hinge.useLimits);
+    EXPECT_FLOAT_EQ(hinge.upperAngle, 100.0f);
+    Steps(1);
+    EXPECT_EQ(world().jointCount(), 1u);
 }
 
 }  // namespace
