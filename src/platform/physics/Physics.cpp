@@ -33,6 +33,10 @@ bool Physics::Linecast(glm::vec3 from, glm::vec3 to, RaycastHit& hit, int layerM
     return Raycast(from, segment / length, length, hit, layerMask);
 }
 
+void Physics::SyncTransforms() {
+    if (Scene* scene = Scene::Active()) scene->GetSystem<PhysicsWorld>().SyncTransforms();
+}
+
 void Physics::SetLayerCollision(int a, int b, bool collide) {
     assert(a >= 0 && a < LAYER_COUNT && b >= 0 && b < LAYER_COUNT && "layers are 0..31");
     uint32_t* rows = Matrix();

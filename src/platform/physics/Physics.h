@@ -1,6 +1,8 @@
 #pragma once
 // Scene queries and the layer collision matrix. Queries use the active
 // scene's physics world (Scene::Active()); with no active scene they miss.
+// They see colliders added or removed at once, but transforms moved since the
+// last fixed step only after SyncTransforms.
 #include "platform/math/Ray.h"
 #include "platform/physics/RaycastHit.h"
 
@@ -26,6 +28,8 @@ public:
                         int layerMask = DEFAULT_RAYCAST_LAYERS);
     // First collider on the segment from `from` to `to`.
     static bool Linecast(glm::vec3 from, glm::vec3 to, RaycastHit& hit, int layerMask = DEFAULT_RAYCAST_LAYERS);
+
+    static void SyncTransforms();
 
     // Whether objects on layers a and b collide (symmetric; all pairs do by default).
     static void SetLayerCollision(int a, int b, bool collide);

@@ -110,6 +110,8 @@ void PhysicsWorld::FixedStep(float fixedDt) {
     _contacts.Dispatch();
 }
 
+void PhysicsWorld::SyncTransforms() { Sync(); }
+
 void PhysicsWorld::Sync() {
     if (_stepping) return;
     for (auto& body : _bodies) {
@@ -255,7 +257,9 @@ void PhysicsWorld::RefreshWriteOrder() {
 bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, int layerMask, bool hitTriggers) {
     const float directionLength = glm::length(ray.direction);
     if (directionLength <= 0.0f || !(maxDistance > 0.0f)) return false;
-    Sync();
+    // New and removed colliders count at once; moved ones from the next step
+    // (or SyncTransforms), which keeps a cast from walking every body.
+    if (_dirty || _jointsDirty) Sync();
     if (_aabbsStale && !_stepping) {
         // The step leaves moved bodies' bounds where they started it.
         _world->updateAabbs();

@@ -43,7 +43,11 @@ public:
     void Register(Joint& joint);
     void Unregister(Joint& joint);
 
+    // Sees the bodies as the last step left them, plus colliders added or
+    // removed since; SyncTransforms first to see transforms moved since.
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, int layerMask, bool hitTriggers);
+    // Pushes every moved transform into Bullet now instead of at the next step.
+    void SyncTransforms();
 
     void SetGravity(glm::vec3 gravity);  // m/s^2; (0, -9.81, 0) by default
     glm::vec3 gravity() const;

@@ -46,10 +46,17 @@ TEST_F(PhysicsTest, HitsReportTheBodyObjectAndSeeNewAndMovedColliders) {
     EXPECT_NEAR(hit.distance, 7.5f, 1e-3);
 
     body.transform().SetPosition({10, 0, 8});
+    EXPECT_TRUE(Physics::Raycast({3, 1, 0}, {0, 0, 1}, 100.0f, hit)) << "moves count from the next step";
+    Physics::SyncTransforms();
     EXPECT_FALSE(Physics::Raycast({3, 1, 0}, {0, 0, 1}, 100.0f, hit));
     EXPECT_TRUE(Physics::Raycast({13, 1, 0}, {0, 0, 1}, 100.0f, hit));
     capsule.SetEnabled(false);
     EXPECT_FALSE(Physics::Raycast({13, 1, 0}, {0, 0, 1}, 100.0f, hit));
+    capsule.SetEnabled(true);
+    Steps(1);
+    ASSERT_TRUE(Physics::Raycast({13, 1, 0}, {0, 0, 1}, 100.0f, hit));
+    scene.Destroy(body);
+    EXPECT_FALSE(Physics::Raycast({13, 1, 0}, {0, 0, 1}, 100.0f, hit)) << "destroyed this frame: gone at once";
 }
 
 TEST_F(PhysicsTest, LinecastStopsAtTheFirstColliderOnTheSegment) {
