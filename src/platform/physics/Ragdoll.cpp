@@ -17,7 +17,7 @@ namespace {
 enum class Shape { Box, Capsule, Sphere };
 enum class Link { None, Cone, Hinge };
 
-struct PartSpec {
+struct PartPlan {
     const char* bone;
     const char* parent;  // the part it hangs from
     const char* tip;     // the bone its length reaches to; none: it continues its parent's line
@@ -31,7 +31,7 @@ struct PartSpec {
 };
 
 // Order matters: each part's parent comes before it.
-constexpr PartSpec PARTS[] = {
+constexpr PartPlan PARTS[] = {
     {"Hips", nullptr, "Spine", Shape::Box, Link::None, 0.17f, 0, 0, "UpperLeg.L", "UpperLeg.R"},
     {"Spine", "Hips", "Chest", Shape::Box, Link::Cone, 0.11f, 20, 10, "UpperLeg.L", "UpperLeg.R"},
     {"Chest", "Spine", "Head", Shape::Box, Link::Cone, 0.16f, 20, 10, "UpperArm.L", "UpperArm.R"},
@@ -91,27 +91,27 @@ void Ragdoll::Build() {
     if (!bones.count("Hips")) return;
 
     std::unordered_map<std::string, Rigidbody*> built;
-    for (const PartSpec& spec : PARTS) {
-        auto it = bones.find(spec.bone);
+    for (const PartPlan& plan : PARTS) {
+        auto it = bones.find(plan.bone);
         if (it == bones.end()) continue;
         Transform& bone = *it->second;
         // A part whose parent is missing hangs from the nearest built ancestor part.
         Transform* parentBone = nullptr;
         Rigidbody* parentBody = nullptr;
-        for (const char* p = spec.parent; p && !parentBody;) {
+        for (const char* p = plan.parent; p && !parentBody;) {
             if (auto found = built.find(p); found != built.end()) {
                 parentBody = found->second;
                 parentBone = &parentBody->transform();
             }
-            const PartSpec* up = nullptr;
-            for (const PartSpec& s : PARTS) {
+            const PartPlan* up = nullptr;
+            for (const PartPlan& s : PARTS) {
                 if (std::string(s.bone) == p) up = &s;
             }
             p = up ? up->parent : nullptr;
         }
 
         glm::vec3 tipWorld;
-        if (auto tip = spec.tip ? bones.find(spec.tip) : bones.end(); tip != bones.end()) tipWorld = tip->second->position();
+        if (auto tip = plan.tip ? bones.find(plan.tip) : bones.end(); tip != bones.end()) tipWorld = tip->second->position();
         else if (parentBone) tipWorld = bone.position() * 2.0f - parentBone->position();
         else tipWorld = bone.position() + transform().up() * 0.2f;
         const glm::vec3 localTip = bone.InverseTransformPoint(tipWorld);
@@ -120,10 +120,10 @@ void Ragdoll::Build() {
 
         GameObject& object = bone.gameObject();
         Rigidbody& body = Ensure<Rigidbody>(object);
-        body.mass = totalMass * spec.massShare;
+        body.mass = totalMass * plan.massShare;
         body.isKinematic = !_active;
         if (!object.GetComponent<Collider>()) {
-            switch (spec.shape) {
+            switch (plan.shape) {
                 case Shape::Capsule: {
                     auto& capsule = object.AddComponent<CapsuleCollider>();
                     capsule.direction = static_cast<CapsuleDirection>(lengthAxis);
@@ -142,7 +142,7 @@ void Ragdoll::Build() {
                     auto& box = object.AddComponent<BoxCollider>();
                     float width = length;
                     int widthAxis = DominantAxis(glm::vec3(1, 1, 1), lengthAxis);
-                    auto left = bones.find(spec.widthLeft), right = bones.find(spec.widthRight);
+                    auto left = bones.find(plan.widthLeft), right = bones.find(plan.widthRight);
                     if (left != bones.end() && right != bones.end()) {
                         const glm::vec3 across =
                             bone.InverseTransformPoint(right->second->position()) - bone.InverseTransformPoint(left->second->position());
@@ -160,24 +160,24 @@ void Ragdoll::Build() {
                 }
             }
         }
-        if (spec.link != Link::None && parentBody && !object.GetComponent<Joint>()) {
-            if (spec.link == Link::Cone) {
+        if (plan.link != Link::None && parentBody && !object.GetComponent<Joint>()) {
+            if (plan.link == Link::Cone) {
                 auto& joint = object.AddComponent<ConeTwistJoint>();
                 joint.connectedBody = parentBody;
                 joint.axis = AxisVector(lengthAxis);
-                joint.swingSpan1 = joint.swingSpan2 = spec.swing;
-                joint.twistSpan = spec.twist;
+                joint.swingSpan1 = joint.swingSpan2 = plan.swing;
+                joint.twistSpan = plan.twist;
             } else {
                 auto& joint = object.AddComponent<HingeJoint>();
                 joint.connectedBody = parentBody;
                 // Knees and elbows fold about the body's side-to-side axis.
                 joint.axis = AxisVector(DominantAxis(bone.InverseTransformDirection(transform().right()), lengthAxis));
                 joint.useLimits = true;
-                joint.lowerAngle = -spec.swing;
-                joint.upperAngle = spec.swing;
+                joint.lowerAngle = -plan.swing;
+                joint.upperAngle = plan.swing;
             }
         }
-        built[spec.bone] = &body;
+        built[plan.bone] = &body;
         _parts.emplace_back(body);
     }
 }

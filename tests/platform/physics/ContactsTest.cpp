@@ -98,8 +98,10 @@ TEST_F(ContactsTest, DestroyingEitherSideInsideACallbackIsSafe) {
         GameObject& ground = Ground();
         ContactLog& groundLog = ground.AddComponent<ContactLog>();
         Ref<GameObject> crateRef(crate), groundRef(ground);
-        // Whichever hears first destroys the crate and drops a new ball.
-        auto destroyCrate = [&](ContactLog&) {
+        // Whichever is chosen destroys the crate and drops a new ball. The crate's
+        // log is freed with it, so its count is kept out here.
+        int crateHeard = 0;
+        auto destroyCrate = [&] {
             if (crateRef) {
                 scene.Destroy(*crateRef);
                 GameObject& ball = scene.CreateGameObject("Ball");
@@ -108,12 +110,18 @@ TEST_F(ContactsTest, DestroyingEitherSideInsideACallbackIsSafe) {
                 ball.AddComponent<SphereCollider>();
             }
         };
-        (c.destroySelf ? crateLog.onEnter : groundLog.onEnter) = destroyCrate;
+        crateLog.onEnter = [&](ContactLog&) {
+            ++crateHeard;
+            if (c.destroySelf) destroyCrate();
+        };
+        groundLog.onEnter = [&](ContactLog&) {
+            if (!c.destroySelf) destroyCrate();
+        };
         Steps(80);
         EXPECT_FALSE(crateRef);
         EXPECT_TRUE(groundRef);
         // Once the crate is gone nobody hears about it any more.
-        EXPECT_EQ(crateLog.collisionEnters, c.crateEnters) << c.destroySelf;
+        EXPECT_EQ(crateHeard, c.crateEnters) << c.destroySelf;
         EXPECT_EQ(groundLog.collisionEnters, c.groundEnters) << c.destroySelf;
         GameObject* ball = scene.Find("Ball");
         ASSERT_NE(ball, nullptr);
