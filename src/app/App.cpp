@@ -7,6 +7,9 @@
 #include "platform/assets/PrefabLibrary.h"
 #include "platform/assets/SceneLoader.h"
 #include "platform/clock/DeviceClock.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputFeed.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/log/Log.h"
 #include "platform/loop/MainLoop.h"
 #include "platform/loop/Time.h"
@@ -15,6 +18,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/UiSystem.h"
 
 #include <cstdio>
 
@@ -38,10 +42,24 @@ int App::CheckAssets() {
     return problems.empty() ? EXIT_OK : EXIT_BAD_ASSETS;
 }
 
+bool App::PrepareInput(const Options& options) {
+    Input::Reset();
+    Input::SetScreenSize(options.windowWidth, options.windowHeight);
+    if (options.inputScript.empty()) return true;
+    LoadContext ctx(options.inputScript);
+    auto script = ScriptedInput::LoadFile(options.inputScript, options.windowWidth, options.windowHeight, ctx);
+    for (const LoadProblem& problem : ctx.problems()) Log::Error("Input script {}", problem.ToString());
+    if (!script) return false;
+    Input::SetSource(std::move(script));
+    return true;
+}
+
 int App::Run(const Options& options) {
     Log::SetLevel(options.logLevel);
     Assets::SetRoot(options.assets.empty() ? Assets::DefaultRoot() : std::filesystem::path(options.assets));
     if (options.checkAssets) return CheckAssets();
+    // A broken script stops the program before anything runs or is written.
+    if (!PrepareInput(options)) return EXIT_BAD_INPUT_SCRIPT;
 
     const DataDirectory::Result dataDir = DataDirectory::Prepare(options.dataDir);
     if (!dataDir.error.empty()) {
@@ -63,6 +81,9 @@ int App::Run(const Options& options) {
         } else {
             Scene scene;
             Scene::SetActive(&scene);
+            // Input first, then the UI that reads it, before any scene object exists.
+            scene.GetSystem<InputFeed>();
+            scene.GetSystem<UiSystem>();
             if (!SceneLoader::LoadSceneAsset(scene, options.scene)) {
                 exitCode = EXIT_BAD_ASSETS;
             } else {
@@ -85,5 +106,6 @@ int App::Run(const Options& options) {
     }
     PlayerPrefs::Use(nullptr);
     DataDirectory::SetCurrent({});
+    Input::Reset();
     return exitCode;
 }

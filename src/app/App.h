@@ -10,10 +10,14 @@ public:
     static constexpr int EXIT_NO_DATA_DIR = 3;
     static constexpr int EXIT_NO_CONFIG = 4;
     static constexpr int EXIT_NO_WINDOW = 5;
+    static constexpr int EXIT_BAD_INPUT_SCRIPT = 6;
 
     static int Main(int argc, char** argv);
     static int Run(const Options& options);
 
 private:
     static int CheckAssets();
+    // Sets the screen size and installs --input-script; false (with one
+    // error line per problem) when the script is broken.
+    static bool PrepareInput(const Options& options);
 };

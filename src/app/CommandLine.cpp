@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+
 std::optional<Options> CommandLine::Parse(int argc, char** argv, int& exitCode) {
     Options options;
     CLI::App app{"SplashRun: run along the path, aim the water stream, down the enemies, reach the finish."};
@@ -15,11 +17,24 @@ std::optional<Options> CommandLine::Parse(int argc, char** argv, int& exitCode) 
         ->check(CLI::IsMember({"info", "warning", "error", "off"}));
     app.add_flag("--check-assets", options.checkAssets, "Validate every asset, print each problem, exit non-zero on any");
     app.add_option("--scene", options.scene, "Open assets/scenes/NAME.json instead of the game scene");
+    app.add_option("--input-script", options.inputScript,
+                   "Replay pointer and key events from a JSON timeline: {\"events\": [{\"t\": 0.5, \"type\": "
+                   "\"down\", \"x\": 270, \"y\": 300}, ...]} (game seconds; window pixels, origin bottom left)");
+    std::string window;
+    app.add_option("--window", window, "Window size WxH in pixels (default 540x960)")
+        ->check([](const std::string& text) {
+            int w = 0, h = 0;
+            char end = 0;
+            if (std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &end) != 2 || w <= 0 || h <= 0)
+                return std::string("expected WIDTHxHEIGHT in pixels, such as 540x960");
+            return std::string();
+        });
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         exitCode = app.exit(e);
         return std::nullopt;
     }
+    if (!window.empty()) std::sscanf(window.c_str(), "%dx%d", &options.windowWidth, &options.windowHeight);
     return options;
 }

@@ -13,6 +13,9 @@ struct Options {
     std::string logLevel = "info";
     bool checkAssets = false;
     std::string scene = "Game";
+    std::string inputScript;
+    int windowWidth = 540;   // pixels; also the screen a headless run pretends to have
+    int windowHeight = 960;
 };
 
 class CommandLine {

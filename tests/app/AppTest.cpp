@@ -86,3 +86,35 @@ TEST(AppTest, MissingGameConfigStopsStartUpWithItsErrorLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AppTest, ABrokenInputScriptStopsTheRunBeforeItStartsAndAGoodOneRuns) {
+    TempDirectory temp;
+    const auto bad = temp.Path() / "bad.json";
+    std::ofstream(bad) << R"({"events": [{"t": 0.5, "type": "down", "x": 2000, "y": 300}, {"t": 0.2, "type": "up"}]})";
+    const auto dataDir = temp.Path() / "data";
+    const Result broken = RunGame("--headless --frames 10 --window 540x960 --input-script " + bad.string() +
+                                  " --data-dir " + dataDir.string());
+    EXPECT_EQ(broken.exitCode, 6) << broken.output;
+    for (const std::string expected : {bad.string() + ": $.events[0].x: x 2000 is outside the window (0 to 540)",
+                                       bad.string() + ": $.events[1].t: t 0.2 comes before the previous event's 0.5"}) {
+        EXPECT_NE(broken.output.find(expected), std::string::npos) << "missing: " << expected << "\n" << broken.output;
+    }
+    EXPECT_EQ(broken.output.find("Ran scene"), std::string::npos) << broken.output;
+    EXPECT_FALSE(std::filesystem::exists(dataDir)) << "nothing is written before the script is known good";
+
+    const auto good = temp.Path() / "good.json";
+    std::ofstream(good) << R"({"events": [{"t": 0.1, "type": "down", "x": 270, "y": 300}, {"t": 0.3, "type": "up"},
+                                         {"t": 0.4, "type": "key", "key": "c"}]})";
+    const Result run = RunGame("--headless --frames 30 --input-script " + good.string() + " --data-dir " +
+                               dataDir.string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("30 frames"), std::string::npos) << run.output;
+
+    const Result badWindow = RunGame("--headless --frames 1 --window 540 --data-dir " + dataDir.string());
+    EXPECT_NE(badWindow.exitCode, 0);
+    EXPECT_NE(badWindow.output.find("expected WIDTHxHEIGHT"), std::string::npos) << badWindow.output;
+}
+
+}  // namespace

@@ -166,7 +166,7 @@ void Scene::DestroyNow(GameObject& object) {
         if (component._awoken) component.OnDestroy();
         _routines.StopAll(component);
     }
-    for (SceneSystem* system : _systemOrder) system->OnObjectDestroyed(object);
+    for (size_t i = 0; i < _systemOrder.size(); ++i) _systemOrder[i]->OnObjectDestroyed(object);
     if (Transform* parent = object._transform->parent()) {
         auto& siblings = parent->_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), object._transform), siblings.end());

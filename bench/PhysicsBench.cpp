@@ -1,0 +1,137 @@
+// Fixed-step cost with 300 moving bodies (boxes and ragdoll parts) in
+// contact, and ray casts against a 500-collider scene.
+#include "platform/loop/Time.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Ragdoll.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/random/Random.h"
+#include "platform/scene/Scene.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr float DT = 0.02f;
+constexpr int RAGDOLLS = 12;  // 12 parts each
+constexpr int BOXES = 300 - RAGDOLLS * 12;
+constexpr int STEPS_PER_SCENE = 250;  // 5 s: falling, landing, tumbling
+
+GameObject& Bone(Scene& scene, const std::string& name, Transform& parent, glm::vec3 local) {
+    GameObject& bone = scene.CreateGameObject(name, &parent);
+    bone.transform().SetLocalPosition(local);
+    return bone;
+}
+
+void AddHumanoid(Scene& scene, glm::vec3 position) {
+    GameObject& root = scene.CreateGameObject("Humanoid");
+    root.transform().SetPosition(position);
+    Transform& hips = Bone(scene, "Hips", root.transform(), {0, 1.0f, 0}).transform();
+    Transform& spine = Bone(scene, "Spine", hips, {0, 0.15f, 0}).transform();
+    Transform& chest = Bone(scene, "Chest", spine, {0, 0.2f, 0}).transform();
+    Bone(scene, "Head", chest, {0, 0.25f, 0});
+    for (float side : {-1.0f, 1.0f}) {
+        const std::string suffix = side < 0 ? ".L" : ".R";
+        Transform& arm = Bone(scene, "UpperArm" + suffix, chest, {0.2f * side, 0.15f, 0}).transform();
+        Bone(scene, "LowerArm" + suffix, arm, {0.28f * side, 0, 0});
+        Transform& leg = Bone(scene, "UpperLeg" + suffix, hips, {0.1f * side, -0.05f, 0}).transform();
+        Bone(scene, "LowerLeg" + suffix, leg, {0, -0.45f, 0});
+    }
+    root.AddComponent<Ragdoll>().EnableRagdoll();
+}
+
+std::unique_ptr<Scene> BuildPile() {
+    Time::Reset();
+    Random::InitState(1);
+    auto scene = std::make_unique<Scene>();
+    Scene::SetActive(scene.get());
+    GameObject& ground = scene->CreateGameObject("Ground");
+    ground.transform().SetPosition({0, -0.5f, 0});
+    ground.AddComponent<BoxCollider>().size = {60, 1, 60};
+    for (int i = 0; i < RAGDOLLS; ++i) AddHumanoid(*scene, {-11.0f + 2.0f * i, 0, 6});
+    for (int i = 0; i < BOXES; ++i) {
+        GameObject& box = scene->CreateGameObject("Box");
+        // Columns of boxes, so they land on each other and topple.
+        box.transform().SetPosition({-6.0f + (i % 13), 0.6f + 1.1f * (i / 13) * 0.5f, -2.0f + (i / 13) % 3});
+        box.transform().SetEulerAngles({Random::Range(0.0f, 30.0f), Random::Range(0.0f, 90.0f), 0});
+        box.AddComponent<Rigidbody>();
+        box.AddComponent<BoxCollider>().size = glm::vec3(0.5f);
+    }
+    return scene;
+}
+
+void BM_FixedStep300Bodies(benchmark::State& state) {
+    std::unique_ptr<Scene> scene = BuildPile();
+    int step = 0;
+    std::vector<double> stepMs;
+    double pairs = 0.0;
+    for (auto _ : state) {
+        if (step == STEPS_PER_SCENE) {
+            state.PauseTiming();
+            scene.reset();
+            scene = BuildPile();
+            step = 0;
+            state.ResumeTiming();
+        }
+        PhysicsWorld& world = scene->GetSystem<PhysicsWorld>();
+        const auto start = std::chrono::steady_clock::now();
+        world.FixedStep(DT);
+        stepMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        pairs += static_cast<double>(world.touchingPairCount());
+        ++step;
+    }
+    std::nth_element(stepMs.begin(), stepMs.begin() + stepMs.size() / 2, stepMs.end());
+    const double median = stepMs[stepMs.size() / 2];
+    state.counters["bodies"] = static_cast<double>(scene->GetSystem<PhysicsWorld>().bodyCount());
+    state.counters["median_step_ms"] = median;
+    state.counters["budget_pct"] = 100.0 * median / (DT * 1000.0);
+    state.counters["touching_pairs"] = pairs / static_cast<double>(stepMs.size());
+    Scene::SetActive(nullptr);
+}
+BENCHMARK(BM_FixedStep300Bodies)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_Raycast500Colliders(benchmark::State& state) {
+    Random::InitState(2);
+    Scene scene;
+    Scene::SetActive(&scene);
+    for (int i = 0; i < 500; ++i) {
+        GameObject& object = scene.CreateGameObject("Prop");
+        object.transform().SetPosition({Random::Range(-50.0f, 50.0f), Random::Range(0.0f, 4.0f), Random::Range(0.0f, 200.0f)});
+        switch (i % 3) {
+            case 0: object.AddComponent<BoxCollider>().size = glm::vec3(Random::Range(0.5f, 3.0f)); break;
+            case 1: object.AddComponent<SphereCollider>().radius = Random::Range(0.3f, 1.5f); break;
+            default: object.AddComponent<CapsuleCollider>().radius = Random::Range(0.3f, 1.0f); break;
+        }
+        if (i % 10 == 0) object.layer = Physics::IGNORE_RAYCAST_LAYER;
+    }
+    std::vector<Ray> rays;
+    for (int i = 0; i < 1024; ++i) {
+        rays.push_back(Ray{{Random::Range(-20.0f, 20.0f), Random::Range(0.5f, 3.5f), -5.0f},
+                           {Random::Range(-0.3f, 0.3f), Random::Range(-0.05f, 0.05f), 1.0f}});
+    }
+    RaycastHit hit;
+    Physics::Raycast(rays[0], hit);  // builds the world outside the timing
+    size_t i = 0;
+    int64_t hits = 0;
+    for (auto _ : state) {
+        hits += Physics::Raycast(rays[i++ & 1023], hit, 250.0f);
+        benchmark::DoNotOptimize(hit);
+    }
+    state.counters["rays_per_ms"] = benchmark::Counter(static_cast<double>(state.iterations()) / 1000.0,
+                                                       benchmark::Counter::kIsRate);
+    state.counters["hit_pct"] = 100.0 * static_cast<double>(hits) / static_cast<double>(state.iterations());
+    Scene::SetActive(nullptr);
+}
+BENCHMARK(BM_Raycast500Colliders);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,60 @@
+// What the UI costs a frame: the layout and pointer pass at frame start and
+// the draw list at render, over menus of several sizes (a button is an
+// image, a button and a caption).
+#include "platform/input/Input.h"
+#include "platform/loop/Time.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+void BuildMenu(Scene& scene, int buttons) {
+    GameObject& canvas = scene.CreateGameObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    for (int i = 0; i < buttons; ++i) {
+        GameObject& button = scene.CreateGameObject("Button", &canvas.transform());
+        auto& rect = button.AddComponent<RectTransform>();
+        rect.SetAnchoredPosition({static_cast<float>(i % 5) * 200 - 400, static_cast<float>(i / 5) * 120 - 900});
+        rect.sizeDelta = {180, 100};
+        button.AddComponent<Image>().cornerRadius = 20;
+        button.AddComponent<Button>();
+        GameObject& caption = scene.CreateGameObject("Caption", &button.transform());
+        auto& captionRect = caption.AddComponent<RectTransform>();
+        captionRect.anchorMin = {0, 0};
+        captionRect.anchorMax = {1, 1};
+        captionRect.sizeDelta = {0, 0};
+        caption.AddComponent<Text>().text = "Item " + std::to_string(i);
+    }
+}
+
+void BM_UiFrame(benchmark::State& state) {
+    Input::Reset();
+    Input::SetScreenSize(1080, 1920);
+    Scene scene;
+    Scene::SetActive(&scene);
+    UiSystem& ui = scene.GetSystem<UiSystem>();
+    BuildMenu(scene, static_cast<int>(state.range(0)));
+    Input::state().Push(InputEvent::Down(0, {540, 960}));
+    Input::BeginFrame(0);
+    for (auto _ : state) {
+        ui.BeginFrame(1.0f / 60.0f);
+        benchmark::DoNotOptimize(ui.BuildDrawList().items.size());
+    }
+    state.counters["graphics"] = static_cast<double>(2 * state.range(0));
+    Scene::SetActive(nullptr);
+    Input::Reset();
+}
+BENCHMARK(BM_UiFrame)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,14 @@
+#include "platform/physics/ConeTwistJoint.h"
+
+#include "platform/physics/BulletMath.h"
+#include "platform/reflect/TypeRegistry.h"
+
+REGISTER_COMPONENT(ConeTwistJoint);
+
+std::unique_ptr<btTypedConstraint> ConeTwistJoint::CreateConstraint(btRigidBody& own, btRigidBody& other) const {
+    btTransform ownFrame, otherFrame;
+    Frames(own, other, 0, ownFrame, otherFrame);  // Bullet twists about the frame's x
+    auto cone = std::make_unique<btConeTwistConstraint>(own, other, ownFrame, otherFrame);
+    cone->setLimit(glm::radians(swingSpan1), glm::radians(swingSpan2), glm::radians(twistSpan));
+    return cone;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// A ball joint whose `axis` may swing within a cone and twist within a range
+// (shoulders, hips, neck, spine).
+#include "platform/physics/Joint.h"
+
+class ConeTwistJoint final : public Joint {
+public:
+    float swingSpan1 = 45.0f;  // degrees of swing off the axis, one way
+    float swingSpan2 = 45.0f;  // degrees, the perpendicular way
+    float twistSpan = 20.0f;   // degrees of twist about the axis
+
+    static void Reflect(Reflector<ConeTwistJoint>& r) {
+        r.Inherit<Joint>();
+        r.Field("swingSpan1", &ConeTwistJoint::swingSpan1);
+        r.Field("swingSpan2", &ConeTwistJoint::swingSpan2);
+        r.Field("twistSpan", &ConeTwistJoint::twistSpan);
+    }
+    std::unique_ptr<btTypedConstraint> CreateConstraint(btRigidBody& own, btRigidBody& other) const override;
+};

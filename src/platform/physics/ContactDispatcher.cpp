@@ -1,0 +1,149 @@
+#include "platform/physics/ContactDispatcher.h"
+
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+
+#include <algorithm>
+
+bool ContactDispatcher::KeyLess(const Pair& x, const Pair& y) {
+    return x.a.key != y.a.key ? x.a.key < y.a.key : x.b.key < y.b.key;
+}
+
+void ContactDispatcher::Gather(btDispatcher& dispatcher) {
+    _current.clear();
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+        const int count = manifold->getNumContacts();
+        if (count == 0) continue;
+        auto* bodyA = static_cast<PhysicsBody*>(manifold->getBody0()->getUserPointer());
+        auto* bodyB = static_cast<PhysicsBody*>(manifold->getBody1()->getUserPointer());
+        if (!bodyA || !bodyB) continue;
+        const bool trigger = bodyA->isTrigger() || bodyB->isTrigger();
+        const bool dynamic = bodyA->kind() == PhysicsBody::Kind::Dynamic || bodyB->kind() == PhysicsBody::Kind::Dynamic;
+        if (!trigger && !dynamic) continue;
+
+        Pair pair;
+        pair.trigger = trigger;
+        int childA = -1, childB = -1;
+        for (int j = 0; j < count; ++j) {
+            const btManifoldPoint& p = manifold->getContactPoint(j);
+            // A resting or arriving contact counts; one merely near (kept by Bullet a little longer) does not.
+            if (p.getDistance() <= 0.0f || p.getAppliedImpulse() > 0.0f) pair.touching = true;
+            if (j == 0) {
+                childA = p.m_index0;
+                childB = p.m_index1;
+            }
+            const btVector3 impulse = p.m_normalWorldOnB * p.getAppliedImpulse() +
+                                      p.m_lateralFrictionDir1 * p.m_appliedImpulseLateral1 +
+                                      p.m_lateralFrictionDir2 * p.m_appliedImpulseLateral2;
+            pair.impulseOnA += ToGlm(impulse);
+            pair.pointsForA.push_back(ContactPoint{ToGlm((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f),
+                                                   ToGlm(p.m_normalWorldOnB), p.getDistance()});
+        }
+        pair.a = Side{bodyA->key(), bodyA->ColliderAt(childA), bodyA->rigidbodyRef()};
+        pair.b = Side{bodyB->key(), bodyB->ColliderAt(childB), bodyB->rigidbodyRef()};
+        pair.relativeVelocity = bodyA->velocityBeforeStep() - bodyB->velocityBeforeStep();
+        if (pair.b.key < pair.a.key) {
+            std::swap(pair.a, pair.b);
+            pair.impulseOnA = -pair.impulseOnA;
+            pair.relativeVelocity = -pair.relativeVelocity;
+            for (ContactPoint& p : pair.pointsForA) p.normal = -p.normal;
+        }
+        _current.push_back(std::move(pair));
+    }
+    std::sort(_current.begin(), _current.end(), KeyLess);
+    // Compound bodies bring one manifold per child pair: merge them.
+    std::vector<Pair> merged;
+    for (Pair& pair : _current) {
+        if (!merged.empty() && !KeyLess(merged.back(), pair)) {
+            Pair& into = merged.back();
+            into.touching = into.touching || pair.touching;
+            into.impulseOnA += pair.impulseOnA;
+            into.pointsForA.insert(into.pointsForA.end(), pair.pointsForA.begin(), pair.pointsForA.end());
+        } else {
+            merged.push_back(std::move(pair));
+        }
+    }
+
+    // A pair that touched keeps touching while Bullet keeps any point; that
+    // hysteresis stops a resting body from entering and leaving every step.
+    std::vector<Pair> next;
+    size_t old = 0;
+    for (Pair& pair : merged) {
+        while (old < _touching.size() && KeyLess(_touching[old], pair)) _exited.push_back(std::move(_touching[old++]));
+        const bool known = old < _touching.size() && !KeyLess(pair, _touching[old]);
+        if (known) ++old;
+        if (!known && !pair.touching) continue;
+        if (!known) _entered.push_back(pair);
+        next.push_back(std::move(pair));
+    }
+    while (old < _touching.size()) _exited.push_back(std::move(_touching[old++]));
+    _touching = std::move(next);
+}
+
+void ContactDispatcher::Dispatch() {
+    std::vector<Pair> entered, exited;
+    entered.swap(_entered);
+    exited.swap(_exited);
+    for (const Pair& pair : entered) {
+        const Moment moment = pair.trigger ? Moment::TriggerEnter : Moment::CollisionEnter;
+        Deliver(pair.a, pair.b, moment, pair, true);
+        Deliver(pair.b, pair.a, moment, pair, false);
+    }
+    for (const Pair& pair : exited) {
+        if (pair.trigger) continue;
+        Deliver(pair.a, pair.b, Moment::CollisionExit, pair, true);
+        Deliver(pair.b, pair.a, Moment::CollisionExit, pair, false);
+    }
+}
+
+void ContactDispatcher::Forget(int key) {
+    auto involves = [key](const Pair& p) { return p.a.key == key || p.b.key == key; };
+    _touching.erase(std::remove_if(_touching.begin(), _touching.end(), involves), _touching.end());
+    _exited.erase(std::remove_if(_exited.begin(), _exited.end(), involves), _exited.end());
+}
+
+void ContactDispatcher::Deliver(const Side& self, const Side& other, Moment moment, const Pair& pair, bool selfIsA) {
+    Collider* selfCollider = self.collider.Get();
+    if (!selfCollider || !other.collider) return;
+
+    Collision collision;
+    if (moment != Moment::TriggerEnter) {
+        Collider* otherCollider = other.collider.Get();
+        collision.collider = otherCollider;
+        collision.rigidbody = other.rigidbody;
+        Rigidbody* otherBody = other.rigidbody.Get();
+        collision.gameObject = otherBody ? &otherBody->gameObject() : &otherCollider->gameObject();
+        const float sign = selfIsA ? 1.0f : -1.0f;
+        collision.impulse = pair.impulseOnA * sign;
+        collision.relativeVelocity = pair.relativeVelocity * sign;
+        collision.contacts = pair.pointsForA;
+        for (ContactPoint& p : collision.contacts) p.normal *= sign;
+    }
+
+    // The collider's object hears it, and so does its body's object when that is another.
+    GameObject* targets[2] = {&selfCollider->gameObject(), nullptr};
+    if (Rigidbody* body = self.rigidbody.Get(); body && &body->gameObject() != targets[0]) targets[1] = &body->gameObject();
+    for (GameObject* target : targets) {
+        if (!target) continue;
+        std::vector<Ref<Component>> listeners;
+        for (const auto& component : target->components()) listeners.emplace_back(component.get());
+        for (const Ref<Component>& listener : listeners) {
+            Component* component = listener.Get();
+            if (!component) continue;
+            // An earlier callback may have destroyed either side.
+            Collider* otherCollider = other.collider.Get();
+            if (!self.collider || !otherCollider) return;
+            switch (moment) {
+                case Moment::TriggerEnter: component->OnTriggerEnter(*otherCollider); break;
+                case Moment::CollisionEnter: component->OnCollisionEnter(collision); break;
+                case Moment::CollisionExit: component->OnCollisionExit(collision); break;
+            }
+        }
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Contacts are collected after the step, while the world is still, and handed
+// out afterwards: trigger enter, collision enter and collision exit, derived
+// by comparing this step's touching pairs with the previous step's.
+#include "platform/physics/ContactPoint.h"
+#include "platform/scene/Ref.h"
+
+#include <glm/glm.hpp>
+
+#include <vector>
+
+class btDispatcher;
+class Collider;
+class Rigidbody;
+
+class ContactDispatcher {
+public:
+    void Gather(btDispatcher& dispatcher);
+    // Re-checks before every callback that both colliders still live, so a
+    // callback may destroy either side (or create new bodies).
+    void Dispatch();
+    // Drops the remembered pairs of a body that left the world: no exit follows.
+    void Forget(int key);
+    size_t touchingPairCount() const { return _touching.size(); }
+
+private:
+    struct Side {
+        int key = 0;
+        Ref<Collider> collider;
+        Ref<Rigidbody> rigidbody;
+    };
+    struct Pair {
+        Side a, b;
+        bool trigger = false;
+        bool touching = false;
+        glm::vec3 impulseOnA{0.0f};
+        glm::vec3 relativeVelocity{0.0f};  // a's minus b's
+        std::vector<ContactPoint> pointsForA;
+    };
+    enum class Moment { TriggerEnter, CollisionEnter, CollisionExit };
+
+    static bool KeyLess(const Pair& x, const Pair& y);
+    static void Deliver(const Side& self, const Side& other, Moment moment, const Pair& pair, bool selfIsA);
+
+    std::vector<Pair> _touching;  // sorted by (a.key, b.key)
+    std::vector<Pair> _current;
+    std::vector<Pair> _entered;
+    std::vector<Pair> _exited;
+};

@@ -1,0 +1,12 @@
+#include "platform/physics/FixedJoint.h"
+
+#include "platform/physics/BulletMath.h"
+#include "platform/reflect/TypeRegistry.h"
+
+REGISTER_COMPONENT(FixedJoint);
+
+std::unique_ptr<btTypedConstraint> FixedJoint::CreateConstraint(btRigidBody& own, btRigidBody& other) const {
+    btTransform ownFrame, otherFrame;
+    Frames(own, other, 0, ownFrame, otherFrame);
+    return std::make_unique<btFixedConstraint>(own, other, ownFrame, otherFrame);
+}

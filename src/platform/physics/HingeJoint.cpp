@@ -1,0 +1,14 @@
+#include "platform/physics/HingeJoint.h"
+
+#include "platform/physics/BulletMath.h"
+#include "platform/reflect/TypeRegistry.h"
+
+REGISTER_COMPONENT(HingeJoint);
+
+std::unique_ptr<btTypedConstraint> HingeJoint::CreateConstraint(btRigidBody& own, btRigidBody& other) const {
+    btTransform ownFrame, otherFrame;
+    Frames(own, other, 2, ownFrame, otherFrame);  // Bullet hinges turn about the frame's z
+    auto hinge = std::make_unique<btHingeConstraint>(own, other, ownFrame, otherFrame);
+    if (useLimits) hinge->setLimit(glm::radians(lowerAngle), glm::radians(upperAngle));
+    return hinge;
+}

@@ -1,0 +1,63 @@
+#include "platform/physics/Physics.h"
+
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Scene.h"
+
+#include <cassert>
+
+uint32_t* Physics::Matrix() {
+    static uint32_t rows[LAYER_COUNT] = {};
+    static bool initialised = false;
+    if (!initialised) {
+        for (uint32_t& row : rows) row = ~0u;
+        initialised = true;
+    }
+    return rows;
+}
+
+bool Physics::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, RaycastHit& hit, int layerMask) {
+    Scene* scene = Scene::Active();
+    if (!scene) return false;
+    return scene->GetSystem<PhysicsWorld>().Raycast(Ray{origin, direction}, maxDistance, hit, layerMask,
+                                                    queriesHitTriggers);
+}
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
+    return Raycast(ray.origin, ray.direction, maxDistance, hit, layerMask);
+}
+
+bool Physics::Linecast(glm::vec3 from, glm::vec3 to, RaycastHit& hit, int layerMask) {
+    const glm::vec3 segment = to - from;
+    const float length = glm::length(segment);
+    if (length <= 0.0f) return false;
+    return Raycast(from, segment / length, length, hit, layerMask);
+}
+
+void Physics::SyncTransforms() {
+    if (Scene* scene = Scene::Active()) scene->GetSystem<PhysicsWorld>().SyncTransforms();
+}
+
+void Physics::SetLayerCollision(int a, int b, bool collide) {
+    assert(a >= 0 && a < LAYER_COUNT && b >= 0 && b < LAYER_COUNT && "layers are 0..31");
+    uint32_t* rows = Matrix();
+    if (collide) {
+        rows[a] |= 1u << b;
+        rows[b] |= 1u << a;
+    } else {
+        rows[a] &= ~(1u << b);
+        rows[b] &= ~(1u << a);
+    }
+    ++_matrixVersion;
+}
+
+bool Physics::GetLayerCollision(int a, int b) { return (LayerCollisionMask(a) >> b) & 1u; }
+
+uint32_t Physics::LayerCollisionMask(int layer) {
+    assert(layer >= 0 && layer < LAYER_COUNT && "layers are 0..31");
+    return Matrix()[layer];
+}
+
+void Physics::ResetLayerCollisions() {
+    for (int i = 0; i < LAYER_COUNT; ++i) Matrix()[i] = ~0u;
+    ++_matrixVersion;
+}

@@ -1,0 +1,99 @@
+#pragma once
+// The scene's physics: owns the Bullet world and a record per body. Each fixed
+// step pushes moved transforms and pending requests into Bullet, steps it once
+// by exactly the fixed step (so runs repeat bit for bit), writes the moving
+// bodies back to their transforms and then hands out the step's contacts.
+// Registrations made at any time (including inside contact callbacks) take
+// effect at the next step or query.
+#include "platform/math/Ray.h"
+#include "platform/physics/ContactDispatcher.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SceneSystem.h"
+
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class btBroadphaseInterface;
+class btCollisionDispatcher;
+class btDefaultCollisionConfiguration;
+class btDiscreteDynamicsWorld;
+class btSequentialImpulseConstraintSolver;
+class btTypedConstraint;
+class BroadphaseFilter;
+class Collider;
+class Joint;
+class PhysicsBody;
+class Rigidbody;
+
+class PhysicsWorld final : public SceneSystem {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    void FixedStep(float fixedDt) override;
+
+    void Register(Rigidbody& body);
+    void Unregister(Rigidbody& body);
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+    void Register(Joint& joint);
+    void Unregister(Joint& joint);
+
+    // Sees the bodies as the last step left them, plus colliders added or
+    // removed since; SyncTransforms first to see transforms moved since.
+    bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, int layerMask, bool hitTriggers);
+    // Pushes every moved transform into Bullet now instead of at the next step.
+    void SyncTransforms();
+
+    void SetGravity(glm::vec3 gravity);  // m/s^2; (0, -9.81, 0) by default
+    glm::vec3 gravity() const;
+    size_t bodyCount() const { return _bodies.size(); }
+    size_t jointCount() const;
+    size_t touchingPairCount() const { return _contacts.touchingPairCount(); }
+
+private:
+    struct Registered {
+        Component* component;
+        Ref<Component> ref;
+        int id;
+    };
+    struct JointLink {
+        Joint* joint;
+        Ref<Joint> ref;
+        std::unique_ptr<btTypedConstraint> constraint;
+        int keyA = 0, keyB = 0;  // keyB 0: fixed to the world
+    };
+
+    // Brings Bullet up to date with the scene: registrations, settings, moved transforms.
+    void Sync();
+    void Reassign();
+    void Teardown(PhysicsBody& body, bool leaving);
+    void RemoveJointsOf(int key);
+    void BuildJoints();
+    PhysicsBody* BodyByKey(int key) const;
+    bool IsRegistered(const Rigidbody* body) const;
+    void RefreshWriteOrder();
+
+    std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
+    std::unique_ptr<btCollisionDispatcher> _dispatcher;
+    std::unique_ptr<btBroadphaseInterface> _broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> _world;
+    std::unique_ptr<BroadphaseFilter> _filter;
+
+    std::vector<Registered> _rigidbodies;
+    std::vector<Registered> _colliders;
+    std::vector<JointLink> _joints;
+    std::vector<std::unique_ptr<PhysicsBody>> _bodies;
+    std::unordered_map<int, PhysicsBody*> _bodyByKey;
+    std::vector<PhysicsBody*> _writeOrder;  // dynamic write-back, parents first
+    ContactDispatcher _contacts;
+    bool _dirty = false;
+    bool _jointsDirty = false;
+    bool _stepping = false;
+    bool _aabbsStale = false;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// The nearest collider a ray or line cast struck.
+#include "platform/scene/Ref.h"
+
+#include <glm/glm.hpp>
+
+class Collider;
+class GameObject;
+class Rigidbody;
+
+struct RaycastHit {
+    glm::vec3 point{0.0f};   // world point struck
+    glm::vec3 normal{0.0f};  // surface normal there
+    float distance = 0.0f;   // metres from the ray origin
+    Ref<Collider> collider;
+    Ref<Rigidbody> rigidbody;  // the collider's body; none when static
+    // The object carrying the struck collider's body, or the collider's own
+    // object when it has none.
+    Ref<GameObject> gameObject;
+};

@@ -1,0 +1,12 @@
+#include "platform/ui/Image.h"
+
+#include "platform/reflect/TypeRegistry.h"
+
+void Image::Reflect(Reflector<Image>& r) {
+    r.Inherit<Graphic>();
+    r.Field("sprite", &Image::sprite);
+    r.Field("cornerRadius", &Image::cornerRadius);
+    r.Field("fillMethod", &Image::fillMethod);
+    r.Field("fillAmount", &Image::fillAmount);
+}
+REGISTER_COMPONENT(Image);

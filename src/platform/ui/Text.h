@@ -1,0 +1,33 @@
+#pragma once
+// A text label. Unlike an Image it lets the pointer through unless
+// raycastTarget is set, so captions never block the game or their button.
+// With bestFit the size shrinks from maxSize towards minSize until the text
+// fits its rectangle (by the current TextMeasure).
+#include "platform/ui/Graphic.h"
+#include "platform/ui/TextAnchor.h"
+
+#include <glm/glm.hpp>
+
+#include <string>
+
+class Text final : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+
+    std::string text;
+    std::string font;              // the renderer's font name; empty is the default font
+    float fontSize = 40.0f;        // canvas units
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    Color outlineColor = Color::Black();
+    float outlineWidth = 0.0f;     // canvas units; 0 draws no outline
+    Color shadowColor{0.0f, 0.0f, 0.0f, 0.5f};
+    glm::vec2 shadowOffset{0.0f};  // canvas units; (0, 0) draws no shadow
+    bool bestFit = false;
+    float minSize = 10.0f;
+    float maxSize = 40.0f;
+
+    static void Reflect(Reflector<Text>& r);
+
+    // The size the label is drawn at inside a rectangle of `box` canvas units.
+    float FittedSize(glm::vec2 box) const;
+};

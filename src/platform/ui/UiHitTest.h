@@ -1,0 +1,16 @@
+#pragma once
+// What the game's pointer code asks the UI, for the active scene: a press
+// that lands on a button or any other graphic catching the pointer belongs
+// to the UI, so aiming skips it:
+//   if (Input::GetMouseButtonDown(0) && !UiHitTest::IsPointerOverUi()) StartAiming();
+//   if (Input::GetMouseButton(0) && !UiHitTest::IsPressOverUi()) KeepAiming();
+class GameObject;
+
+class UiHitTest {
+public:
+    // The pointer is over a graphic that catches it, as of this frame's start.
+    static bool IsPointerOverUi();
+    // The press now held (or released this frame) began over such a graphic.
+    static bool IsPressOverUi();
+    static GameObject* ObjectUnderPointer();
+};

@@ -1,0 +1,49 @@
+#pragma once
+// The layout pass: places every root canvas over the screen, lays out its
+// tree of RectTransforms, and lists the graphics in draw order (canvases by
+// sortOrder, then depth first in sibling order) with what their groups say,
+// and the buttons met on the way.
+#include "platform/ui/UiRect.h"
+
+#include <glm/glm.hpp>
+
+#include <vector>
+
+class Button;
+class Graphic;
+class RectTransform;
+class Scene;
+class Transform;
+
+// Pointers in these lists are valid during the pass that made them.
+struct UiElement {
+    Graphic* graphic;
+    RectTransform* rect;    // null: the graphic has no rectangle and neither draws nor catches
+    float alpha;            // product of the enclosing groups' alpha
+    bool catchesPointer;    // raycastTarget and every group above blocks raycasts
+};
+
+struct UiButtonEntry {
+    Button* button;
+    Graphic* ownGraphic;    // the first graphic on its object, the default target
+    bool groupsInteractable;
+};
+
+struct UiFrame {
+    std::vector<UiElement> elements;
+    std::vector<UiButtonEntry> buttons;
+};
+
+class UiLayout {
+public:
+    // `screen` is the screen size in pixels.
+    static void Run(Scene& scene, glm::vec2 screen, UiFrame& out);
+
+private:
+    struct Group {
+        float alpha = 1.0f;
+        bool blocksRaycasts = true;
+        bool interactable = true;
+    };
+    static void Visit(Transform& node, const UiRect& parentRect, Group group, bool isCanvasRoot, UiFrame& out);
+};

@@ -1,0 +1,137 @@
+#include "platform/ui/UiSystem.h"
+
+#include "platform/input/Input.h"
+#include "platform/input/InputFeed.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
+
+namespace {
+
+glm::vec2 ScreenSize() { return {static_cast<float>(Input::screenWidth()), static_cast<float>(Input::screenHeight())}; }
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// Where a local rectangle of an element lands on screen.
+struct Placement {
+    glm::vec2 center, size;
+    float rotation;
+    glm::vec2 pixelsPerUnit;
+};
+
+Placement Place(const Transform& t, const UiRect& local) {
+    const glm::mat4& m = t.localToWorldMatrix();
+    const glm::vec2 axisX(m[0]), axisY(m[1]);
+    const glm::vec2 perUnit(glm::length(axisX), glm::length(axisY));
+    return {glm::vec2(m * glm::vec4(local.center(), 0.0f, 1.0f)), local.size * perUnit,
+            std::atan2(axisX.y, axisX.x), perUnit};
+}
+
+}  // namespace
+
+void UiSystem::BeginFrame(float unscaledDt) {
+    if (InputFeed* feed = scene().FindSystem<InputFeed>()) feed->FeedOnce();
+    UiLayout::Run(scene(), ScreenSize(), _frame);
+    Graphic* hit = TopmostAt(_frame.elements, Input::mousePosition());
+    _underPointer = hit;
+    _frame.elements.clear();
+    _frame.buttons.clear();
+    HandlePointer(hit);
+}
+
+Graphic* UiSystem::TopmostAt(const std::vector<UiElement>& elements, glm::vec2 point) {
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        if (it->catchesPointer && it->rect->ContainsScreenPoint(point)) return it->graphic;
+    }
+    return nullptr;
+}
+
+void UiSystem::HandlePointer(Graphic* hit) {
+    Button* hitButton = hit ? hit->GetComponentInParent<Button>() : nullptr;
+    if (Input::GetMouseButtonDown(0)) {
+        _pressBeganOverUi = hit != nullptr;
+        _pressed = hitButton && hitButton->isActiveAndEnabled() && hitButton->IsInteractable() ? hitButton : nullptr;
+    } else if (!Input::GetMouseButton(0) && !Input::GetMouseButtonUp(0)) {
+        _pressBeganOverUi = false;
+    }
+    if (!Input::GetMouseButtonUp(0)) return;
+    Button* pressed = _pressed.Get();
+    _pressed = nullptr;
+    if (pressed && pressed == hitButton && pressed->isActiveAndEnabled() && pressed->IsInteractable()) pressed->Click();
+}
+
+GameObject* UiSystem::objectUnderPointer() const {
+    Graphic* graphic = _underPointer.Get();
+    return graphic ? &graphic->gameObject() : nullptr;
+}
+
+const UiDrawList& UiSystem::BuildDrawList() {
+    UiLayout::Run(scene(), ScreenSize(), _frame);
+    // The pressed look shows while the pointer is still over the pressed button.
+    Graphic* under = TopmostAt(_frame.elements, Input::mousePosition());
+    const Button* pressedOver = _pressed && under && under->GetComponentInParent<Button>() == _pressed.Get()
+                                    ? _pressed.Get() : nullptr;
+    _tints.clear();
+    for (const UiButtonEntry& entry : _frame.buttons) {
+        const Button& button = *entry.button;
+        const Graphic* target = button.targetGraphic ? button.targetGraphic.Get() : entry.ownGraphic;
+        if (!target) continue;
+        const bool usable = button.interactable && entry.groupsInteractable;
+        _tints.insert_or_assign(target, !usable ? button.disabledColor
+                                           : (&button == pressedOver ? button.pressedColor : button.normalColor));
+    }
+    _drawList.Clear();
+    for (const UiElement& element : _frame.elements) {
+        const auto tint = _tints.find(element.graphic);
+        AddGraphic(element, tint == _tints.end() ? Color::White() : tint->second);
+    }
+    _frame.elements.clear();
+    _frame.buttons.clear();
+    return _drawList;
+}
+
+void UiSystem::AddGraphic(const UiElement& element, Color tint) {
+    const Graphic& graphic = *element.graphic;
+    const RectTransform* rect = element.rect;
+    if (!rect) return;
+    Color color = Multiply(graphic.color, tint);
+    color.a *= element.alpha;
+    if (color.a <= 0.0f) return;
+
+    if (typeid(graphic) == typeid(Image)) {
+        const auto* image = static_cast<const Image*>(&graphic);
+        UiRect local = rect->rect();
+        glm::vec2 uvMax(1.0f);
+        const float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
+        if (image->fillMethod == ImageFill::Horizontal) {
+            uvMax.x = fill;
+            local.size.x *= fill;
+        } else if (image->fillMethod == ImageFill::Vertical) {
+            uvMax.y = fill;
+            local.size.y *= fill;
+        }
+        if (local.size.x <= 0.0f || local.size.y <= 0.0f) return;
+        const Placement p = Place(rect->transform(), local);
+        const float radius = std::min(image->cornerRadius * std::min(p.pixelsPerUnit.x, p.pixelsPerUnit.y),
+                                      0.5f * std::min(p.size.x, p.size.y));
+        _drawList.items.emplace_back(
+            UiQuad{p.center, p.size, p.rotation, color, std::max(radius, 0.0f), image->sprite, glm::vec2(0.0f), uvMax});
+    } else if (typeid(graphic) == typeid(Text)) {
+        const auto* text = static_cast<const Text*>(&graphic);
+        if (text->text.empty()) return;
+        const Placement p = Place(rect->transform(), rect->rect());
+        Color outline = text->outlineColor, shadow = text->shadowColor;
+        outline.a *= element.alpha;
+        shadow.a *= element.alpha;
+        _drawList.items.emplace_back(UiTextRun{p.center, p.size, p.rotation, text->text, text->font,
+                                               text->FittedSize(rect->rect().size) * p.pixelsPerUnit.y, color,
+                                               text->alignment, outline, text->outlineWidth * p.pixelsPerUnit.y,
+                                               shadow, text->shadowOffset * p.pixelsPerUnit});
+    }
+}

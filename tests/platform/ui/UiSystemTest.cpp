@@ -1,0 +1,175 @@
+#include "platform/assets/SceneLoader.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputFeed.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/reflect/TypeRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiHitTest.h"
+#include "platform/ui/UiSystem.h"
+#include "support/SceneFixture.h"
+
+namespace {
+
+class ClickLog : public Component {
+public:
+    std::vector<std::string> calls;
+    static void Reflect(Reflector<ClickLog>& r) {
+        r.Handler("Add", &ClickLog::Add);
+        r.Handler("Note", &ClickLog::Note);
+    }
+    void Add(int amount) { calls.push_back("Add " + std::to_string(amount)); }
+    void Note(const std::string& text) { calls.push_back("Note " + text); }
+};
+REGISTER_COMPONENT(ClickLog);
+
+// What aiming code does with a press: start only when the press is not on UI.
+class AimProbe : public Component {
+public:
+    int presses = 0;
+    int aims = 0;
+
+protected:
+    void Update() override {
+        if (!Input::GetMouseButtonDown(0)) return;
+        ++presses;
+        if (!UiHitTest::IsPointerOverUi()) ++aims;
+    }
+};
+
+// A 540x960 screen shows the 1080x1920 canvas at half scale.
+const char* MENU = R"({"type": "Scene", "objects": [
+  {"name": "Log", "components": [{"type": "ClickLog"}]},
+  {"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "RectTransform"}], "children": [
+    {"name": "Play", "components": [
+      {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+       "anchoredPosition": [0, 200], "sizeDelta": [400, 160]},
+      {"type": "Image", "color": "#33AAFF", "cornerRadius": 40},
+      {"type": "Button", "onClick": [
+        {"target": "Log", "component": "ClickLog", "handler": "Add", "argument": 5},
+        {"target": "Log", "component": "ClickLog", "handler": "Note", "argument": "hi"}]}],
+     "children": [
+      {"name": "Label", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "Text", "text": "PLAY", "alignment": "MiddleCenter", "fontSize": 60}]}]}]}]})";
+
+class UiSystemTest : public SceneFixture {
+protected:
+    UiSystemTest() {
+        Input::Reset();
+        Input::SetScreenSize(540, 960);
+        scene.GetSystem<InputFeed>();
+        scene.GetSystem<UiSystem>();
+        LoadContext ctx("menu.json");
+        SceneLoader::Load(scene, nlohmann::json::parse(MENU), ctx);
+        EXPECT_TRUE(ctx.ok()) << (ctx.ok() ? "" : ctx.problems()[0].ToString());
+        log = scene.Find("Log")->GetComponent<ClickLog>();
+        button = scene.Find("Canvas/Play")->GetComponent<Button>();
+        probe = &scene.CreateGameObject("Aiming").AddComponent<AimProbe>();
+    }
+    ~UiSystemTest() override { Input::Reset(); }
+
+    void Play(const std::string& events, int frames = 40) {
+        LoadContext ctx("tap.json");
+        auto script = ScriptedInput::Parse(nlohmann::json::parse("{\"events\": [" + events + "]}"), 540, 960, ctx);
+        ASSERT_TRUE(script) << ctx.problems()[0].ToString();
+        Input::SetSource(std::move(script));
+        Frames(frames, 0.02f);
+    }
+    GameObject& AddOverlay(bool raycastTarget) {
+        GameObject& overlay = scene.CreateGameObject("Overlay", &scene.Find("Canvas")->transform());
+        auto& rect = overlay.AddComponent<RectTransform>();
+        rect.anchorMin = {0, 0};
+        rect.anchorMax = {1, 1};
+        rect.sizeDelta = {0, 0};
+        overlay.AddComponent<Image>().raycastTarget = raycastTarget;
+        return overlay;
+    }
+
+    ClickLog* log = nullptr;
+    Button* button = nullptr;
+    AimProbe* probe = nullptr;
+};
+
+// The button covers x 170..370, y 100..180 on screen; its caption covers it too.
+constexpr const char* TAP_ON_BUTTON = R"({"t": 0.1, "type": "down", "x": 270, "y": 140}, {"t": 0.2, "type": "up"})";
+
+TEST_F(UiSystemTest, ATapOnTheButtonRunsItsBindingsInOrderAndIsNotAnAim) {
+    Play(TAP_ON_BUTTON);
+    EXPECT_EQ(log->calls, (std::vector<std::string>{"Add 5", "Note hi"}));
+    EXPECT_EQ(probe->presses, 1);
+    EXPECT_EQ(probe->aims, 0) << "the press was on the button";
+
+    Play(R"({"t": 1.0, "type": "down", "x": 270, "y": 600}, {"t": 1.1, "type": "up"})", 20);
+    EXPECT_EQ(log->calls.size(), 2u);
+    EXPECT_EQ(probe->presses, 2);
+    EXPECT_EQ(probe->aims, 1) << "a press on the open game area aims";
+}
+
+TEST_F(UiSystemTest, ListenersAddedInCodeRunAfterTheAuthoredBindings) {
+    button->AddListener([this] { log->calls.push_back("listener"); });
+    Play(TAP_ON_BUTTON);
+    EXPECT_EQ(log->calls, (std::vector<std::string>{"Add 5", "Note hi", "listener"}));
+}
+
+TEST_F(UiSystemTest, APressAndReleaseWithinOneFrameStillClicksOnce) {
+    Play(R"({"t": 0.101, "type": "down", "x": 270, "y": 140}, {"t": 0.105, "type": "up"})");
+    EXPECT_EQ(log->calls, (std::vector<std::string>{"Add 5", "Note hi"}));
+}
+
+TEST_F(UiSystemTest, ClicksNeedAnInteractableButtonAndAPressThatStartsAndEndsOnIt) {
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        const char* events;
+        bool clicks;
+        bool overUi;  // the press counted as over UI
+    };
+    const std::vector<Case> cases{
+        {"plain tap", [] {}, TAP_ON_BUTTON, true, true},
+        {"button not interactable", [this] { button->interactable = false; }, TAP_ON_BUTTON, false, true},
+        {"group above not interactable",
+         [this] { scene.Find("Canvas")->AddComponent<CanvasGroup>().interactable = false; },
+         TAP_ON_BUTTON, false, true},
+        {"button component disabled", [this] { button->SetEnabled(false); }, TAP_ON_BUTTON, false, true},
+        {"a blocking image on top", [this] { AddOverlay(true); }, TAP_ON_BUTTON, false, true},
+        {"an image on top that lets the pointer through", [this] { AddOverlay(false); }, TAP_ON_BUTTON,
+         true, true},
+        {"a blocking image in a group that does not block",
+         [this] { AddOverlay(true).AddComponent<CanvasGroup>().blocksRaycasts = false; }, TAP_ON_BUTTON,
+         true, true},
+        {"button hidden", [this] { button->gameObject().SetActive(false); }, TAP_ON_BUTTON, false, false},
+        {"dragged off before release", [] {},
+         R"({"t": 0.1, "type": "down", "x": 270, "y": 140}, {"t": 0.15, "type": "move", "x": 270, "y": 400},
+            {"t": 0.2, "type": "up"})",
+         false, true},
+        {"dragged on from outside", [] {},
+         R"({"t": 0.1, "type": "down", "x": 270, "y": 400}, {"t": 0.15, "type": "move", "x": 270, "y": 140},
+            {"t": 0.2, "type": "up"})",
+         false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Back to the authored menu and the start of the run.
+        log->calls.clear();
+        probe->presses = probe->aims = 0;
+        button->interactable = true;
+        button->SetEnabled(true);
+        button->gameObject().SetActive(true);
+        if (auto* group = scene.Find("Canvas")->GetComponent<CanvasGroup>()) scene.Destroy(*group);
+        if (GameObject* overlay = scene.Find("Canvas/Overlay")) scene.Destroy(*overlay);
+        scene.FlushDestroyed();
+        Time::Reset();
+        c.arrange();
+        Play(c.events, 15);
+        EXPECT_EQ(!log->calls.empty(), c.clicks);
+        EXPECT_EQ(probe->presses, 1);
+        EXPECT_EQ(probe->aims, c.overUi ? 0 : 1);
+    }
+}
+
+}  // namespace
