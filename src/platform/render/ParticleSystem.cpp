@@ -109,6 +109,8 @@ void ParticleSystem::Simulate(float dt, const glm::mat4& emitter) {
     _particles.erase(std::remove_if(_particles.begin(), _particles.end(),
                                     [](const Particle& p) { return p.age >= p.lifetime; }),
                      _particles.end());
+    // A one-shot effect has finished playing when its last particle is gone.
+    if (_playing && !_emitting && _particles.empty()) _playing = false;
     if (!isEmitting()) return;
 
     float remaining = dt;
@@ -120,8 +122,9 @@ void ParticleSystem::Simulate(float dt, const glm::mat4& emitter) {
             ++_nextBurst;
         }
         _emitDebt += settings.emissionRate * step;
-        const int whole = static_cast<int>(_emitDebt);
-        _emitDebt -= static_cast<float>(whole);
+        // The small allowance keeps 50 steps of 0.2 particles from summing to 9.99999.
+        const int whole = static_cast<int>(_emitDebt + 1e-4f);
+        _emitDebt = std::max(0.0f, _emitDebt - static_cast<float>(whole));
         Emit(whole, emitter);
         _cycleTime = end;
         remaining -= step;
@@ -135,7 +138,6 @@ void ParticleSystem::Simulate(float dt, const glm::mat4& emitter) {
         }
         if (settings.duration <= 0.0f) break;
     }
-    // A one-shot effect has finished playing when its last particle is gone.
     if (_playing && !_emitting && _particles.empty()) _playing = false;
 }
 

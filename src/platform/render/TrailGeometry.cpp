@@ -6,9 +6,10 @@
 void TrailGeometry::Update(glm::vec3 head, float now) {
     while (!_points.empty() && now - _points.front().born > time) _points.pop_front();
     if (!emitting) return;
-    // The head point follows the object; a new one is left behind once it has moved far enough.
+    // back() is the live head; it is left behind as a kept point once it is far enough from
+    // the last kept one, otherwise it just follows the object.
     if (_points.size() >= 2 &&
-        glm::distance(_points[_points.size() - 2].position, head) < minVertexDistance) {
+        glm::distance(_points[_points.size() - 2].position, _points.back().position) < minVertexDistance) {
         _points.back() = {head, now};
         return;
     }
