@@ -1,0 +1,35 @@
+#pragma once
+// The game's data files: every *.json under the assets folder, each with a
+// "type" ("Scene", "Prefab", "GameConfig", ...) and named after its file.
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct AssetFile {
+    std::filesystem::path path;
+    std::string name;      // file name without extension
+    std::string type;      // its "type"
+    nlohmann::json data;
+    std::string relative;  // path below the assets folder, for messages
+};
+
+class Assets {
+public:
+    static void SetRoot(const std::filesystem::path& root);
+    static const std::filesystem::path& Root();
+    // The shipped assets folder: --assets, else beside the binary, else the source tree.
+    static std::filesystem::path DefaultRoot();
+
+    // Every asset of a type, in path order ("load every asset of a type").
+    static std::vector<const AssetFile*> OfType(const std::string& type);
+    static const AssetFile* Find(const std::string& type, const std::string& name);
+    // Files that could not be read or parsed, or carry no "type", as
+    // "file: message" lines.
+    static const std::vector<std::string>& UnreadableFiles();
+    static const std::vector<AssetFile>& All();
+
+private:
+    static void ScanIfNeeded();
+};

@@ -1,0 +1,34 @@
+#pragma once
+// Prefab assets, loaded on first use into a template scene that never runs,
+// and copied into live scenes with Scene::Instantiate.
+#include "platform/reflect/FieldCodec.h"
+
+#include <string>
+
+class GameObject;
+class Scene;
+
+class PrefabLibrary {
+public:
+    // The prefab's root object, or nullptr (with one error line) when the
+    // asset is missing or broken.
+    static const GameObject* Get(const std::string& name);
+    // Drops every loaded prefab (tests, a change of assets folder).
+    static void Clear();
+    static Scene& Templates();
+};
+
+// A field naming a prefab asset, authored as its name.
+struct PrefabRef {
+    std::string name;
+    const GameObject* Get() const { return name.empty() ? nullptr : PrefabLibrary::Get(name); }
+    explicit operator bool() const { return !name.empty(); }
+    friend bool operator==(const PrefabRef&, const PrefabRef&) = default;
+};
+
+template <>
+struct FieldCodec<PrefabRef> {
+    static void Load(PrefabRef& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path);
+    static nlohmann::json Save(const PrefabRef& v) { return v.name; }
+    static void Copy(const PrefabRef& from, PrefabRef& to, const RemapTable&) { to = from; }
+};

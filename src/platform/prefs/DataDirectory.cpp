@@ -1,0 +1,67 @@
+#include "platform/prefs/DataDirectory.h"
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* APP_FOLDER = "splashrun";
+constexpr mode_t OWNER_ONLY = 0700;
+
+std::string HomeDirectory() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    // No HOME (a service, a bare container): the account database still knows.
+    char buffer[4096];
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_dir) return found->pw_dir;
+    return {};
+}
+
+DataDirectory::Result Failure(const fs::path& dir, const std::string& why) {
+    return {{}, fmt::format("Cannot use the data directory {}: {}; pass --data-dir with a directory you can write",
+                            dir.string(), why)};
+}
+
+}  // namespace
+
+DataDirectory::Result DataDirectory::Resolve(const fs::path& overrideDir) {
+    if (!overrideDir.empty()) return {overrideDir, {}};
+    // A relative XDG_DATA_HOME is invalid by the base-directory rules and is ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return {fs::path(xdg) / APP_FOLDER, {}};
+    std::string home = HomeDirectory();
+    if (home.empty()) return {{}, "Cannot find a data directory: neither XDG_DATA_HOME nor HOME is set; pass --data-dir"};
+    return {fs::path(home) / ".local" / "share" / APP_FOLDER, {}};
+}
+
+DataDirectory::Result DataDirectory::Prepare(const fs::path& overrideDir) {
+    Result resolved = Resolve(overrideDir);
+    if (!resolved.Ok()) return resolved;
+    const fs::path& dir = resolved.path;
+    fs::path partial;
+    for (const fs::path& part : dir) {
+        partial /= part;
+        struct stat info {};
+        if (stat(partial.c_str(), &info) == 0) {
+            if (!S_ISDIR(info.st_mode)) return Failure(dir, fmt::format("{} is not a directory", partial.string()));
+            continue;
+        }
+        if (errno != ENOENT) return Failure(dir, fmt::format("{}: {}", partial.string(), std::strerror(errno)));
+        // Owner-only from the first moment; chmod because the umask may have taken more than asked.
+        if (mkdir(partial.c_str(), OWNER_ONLY) == 0) {
+            chmod(partial.c_str(), OWNER_ONLY);
+        } else if (errno != EEXIST) {
+            return Failure(dir, fmt::format("cannot create {}: {}", partial.string(), std::strerror(errno)));
+        }
+    }
+    if (access(dir.c_str(), W_OK | X_OK) != 0) return Failure(dir, std::strerror(errno));
+    return resolved;
+}

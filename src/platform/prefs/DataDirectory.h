@@ -1,0 +1,20 @@
+#pragma once
+// Where the game keeps what it writes: the preference store, the log, the analytics file.
+#include <filesystem>
+#include <string>
+
+class DataDirectory {
+public:
+    struct Result {
+        std::filesystem::path path;   // set when it worked
+        std::string error;            // says what failed and what to do, when it did not
+        bool Ok() const { return error.empty(); }
+    };
+
+    // The --data-dir value when given (not empty), else $XDG_DATA_HOME/splashrun,
+    // else ~/.local/share/splashrun. Touches nothing on disk.
+    static Result Resolve(const std::filesystem::path& overrideDir = {});
+    // Resolves, then creates the directory and missing parents owner-only (0700)
+    // and checks that it can be written.
+    static Result Prepare(const std::filesystem::path& overrideDir = {});
+};

@@ -1,0 +1,21 @@
+#pragma once
+// The game's way into the preference store. The app installs its store with Use();
+// until then (tests, tools) a process-wide memory store stands in, made on first use.
+#include <string_view>
+
+class PreferenceStore;
+
+class PlayerPrefs {
+public:
+    // The caller keeps ownership and must Use(nullptr) before destroying the store.
+    static void Use(PreferenceStore* store);
+
+    static int GetInt(std::string_view key);   // 0 when absent
+    static void SetInt(std::string_view key, int value);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+
+private:
+    static PreferenceStore& Store();
+    static PreferenceStore* _store;
+};

@@ -1,0 +1,49 @@
+#pragma once
+// The device's store of integers by text key, kept in one SQLite file.
+// Every set is on disk when it returns; the game never asks it to save.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class PreferenceStore {
+public:
+    // The store's file name inside the data directory.
+    static constexpr std::string_view FILE_NAME = "preferences.sqlite3";
+
+    // Never throws and never returns null. A damaged file is moved aside to
+    // "<name>.damaged-YYYYMMDD-HHMMSS" (one error line says where) and a fresh store
+    // is made; if no file store can be had at all, the store lives in memory only.
+    static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file);
+    static std::unique_ptr<PreferenceStore> OpenInMemory();
+
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    int GetInt(std::string_view key) const;         // 0 when absent
+    void SetInt(std::string_view key, int value);   // durable when it returns
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+
+    // False for a memory store, including the fallback when the file could not be opened.
+    bool IsPersistent() const { return !_file.empty(); }
+
+private:
+    struct Attempt;
+
+    PreferenceStore(sqlite3* db, std::filesystem::path file);
+    static Attempt TryOpen(const std::filesystem::path& file);
+    bool Prepare(std::string& error);
+    int Step(sqlite3_stmt* statement, std::string_view key, const char* what) const;   // logs a failure
+
+    sqlite3* _db = nullptr;
+    std::filesystem::path _file;   // empty for a memory store
+    sqlite3_stmt* _get = nullptr;
+    sqlite3_stmt* _set = nullptr;
+    sqlite3_stmt* _has = nullptr;
+    sqlite3_stmt* _delete = nullptr;
+};

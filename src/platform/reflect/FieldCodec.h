@@ -1,0 +1,196 @@
+#pragma once
+// How each field type is read from JSON, written back and copied into a
+// clone. Add a specialisation here to let components author a new type.
+#include "platform/math/Color.h"
+#include "platform/reflect/LoadContext.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+using RemapTable = std::unordered_map<const Object*, Object*>;
+
+template <typename T> class Reflector;
+
+// Specialise with `static constexpr std::array names{"A", "B"}` (in enum order)
+// to author an enum by name.
+template <typename E> struct EnumNames;
+
+template <typename T>
+concept Reflected = requires(Reflector<T>& r) { T::Reflect(r); };
+
+template <typename E>
+concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::names; };
+
+std::string ReadableTypeName(const std::type_info& type);
+
+template <typename V, typename Enable = void>
+struct FieldCodec;
+
+template <>
+struct FieldCodec<bool> {
+    static void Load(bool& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+        if (!j.is_boolean()) return ctx.Error(path, "expected true or false");
+        v = j.get<bool>();
+    }
+    static nlohmann::json Save(const bool& v) { return v; }
+    static void Copy(const bool& from, bool& to, const RemapTable&) { to = from; }
+};
+
+template <typename V>
+struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> {
+    static void Load(V& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+        if (!j.is_number_integer()) return ctx.Error(path, "expected a whole number");
+        const auto wide = j.get<long long>();
+        if (wide < static_cast<long long>(std::numeric_limits<V>::min()) ||
+            wide > static_cast<long long>(std::numeric_limits<V>::max()))
+            return ctx.Error(path, "number out of range");
+        v = static_cast<V>(wide);
+    }
+    static nlohmann::json Save(const V& v) { return v; }
+    static void Copy(const V& from, V& to, const RemapTable&) { to = from; }
+};
+
+template <typename V>
+struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> {
+    static void Load(V& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+        if (!j.is_number()) return ctx.Error(path, "expected a number");
+        v = j.get<V>();
+    }
+    static nlohmann::json Save(const V& v) { return v; }
+    static void Copy(const V& from, V& to, const RemapTable&) { to = from; }
+};
+
+template <>
+struct FieldCodec<std::string> {
+    static void Load(std::string& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+        if (!j.is_string()) return ctx.Error(path, "expected a text");
+        v = j.get<std::string>();
+    }
+    static nlohmann::json Save(const std::string& v) { return v; }
+    static void Copy(const std::string& from, std::string& to, const RemapTable&) { to = from; }
+};
+
+template <>
+struct FieldCodec<nlohmann::json> {
+    static void Load(nlohmann::json& v, const nlohmann::json& j, LoadContext&, const std::string&) { v = j; }
+    static nlohmann::json Save(const nlohmann::json& v) { return v; }
+    static void Copy(const nlohmann::json& from, nlohmann::json& to, const RemapTable&) { to = from; }
+};
+
+template <int N>
+struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
+    using V = glm::vec<N, float, glm::defaultp>;
+    static void Load(V& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+        if (!j.is_array() || j.size() != N) return ctx.Error(path, "expected an array of " + std::to_string(N) + " numbers");
+        V read;
+        for (int i = 0; i < N; ++i) {
+            if (!j[i].is_number()) return ctx.Error(JsonIndex(path, i), "expected a number");
+            read[i] = j[i].get<float>();
+        }
+        v = read;
+    }
+    static nlohmann::json Save(const V& v) {
+        nlohmann::json out = nlohmann::json::array();
+        for (int i = 0; i < N; ++i) out.push_back(v[i]);
+        return out;
+    }
+    static void Copy(const V& from, V& to, const RemapTable&) { to = from; }
+};
+
+template <>
+struct FieldCodec<Color> {
+    // [r, g, b], [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
+    static void Load(Color& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path);
+    static nlohmann::json Save(const Color& v) { return {v.r, v.g, v.b, v.a}; }
+    static void Copy(const Color& from, Color& to, const RemapTable&) { to = from; }
+};
+
+template <NamedEnum E>
+struct FieldCodec<E> {
+    static void Load(E& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+        const auto& names = EnumNames<E>::names;
+        if (j.is_string()) {
+            for (size_t i = 0; i < names.size(); ++i) {
+                if (j.get<std::string>() == names[i]) {
+                    v = static_cast<E>(i);
+                    return;
+                }
+            }
+        }
+        std::string expected;
+        for (const auto& name : names) expected += (expected.empty() ? "" : ", ") + std::string(name);
+        ctx.Error(path, "expected one of: " + expected);
+    }
+    static nlohmann::json Save(const E& v) { return std::string(EnumNames<E>::names[static_cast<size_t>(v)]); }
+    static void Copy(const E& from, E& to, const RemapTable&) { to = from; }
+};
+
+template <typename U>
+struct FieldCodec<Ref<U>> {
+    static void Load(Ref<U>& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+        if (j.is_null()) {
+            v = nullptr;
+            return;
+        }
+        if (!j.is_string()) return ctx.Error(path, "expected an object path or #id");
+        ctx.DeferReference(path, j.get<std::string>(), [&v](GameObject* target, LoadContext& c, const std::string& p) {
+            if constexpr (std::is_same_v<U, GameObject>) {
+                v = target;
+            } else {
+                U* component = target->GetComponent<U>();
+                if (!component)
+                    return c.Error(p, "object \"" + target->name + "\" has no " + ReadableTypeName(typeid(U)));
+                v = component;
+            }
+        });
+    }
+    static nlohmann::json Save(const Ref<U>& v) {
+        U* target = v.Get();
+        if (!target) return nullptr;
+        if constexpr (std::is_same_v<U, GameObject>) return target->name;
+        else return target->gameObject().name;
+    }
+    static void Copy(const Ref<U>& from, Ref<U>& to, const RemapTable& remap) {
+        U* target = from.Get();
+        auto it = target ? remap.find(target) : remap.end();
+        to = it == remap.end() ? from : Ref<U>(static_cast<U*>(it->second));
+    }
+};
+
+template <typename V>
+struct FieldCodec<std::vector<V>> {
+    static void Load(std::vector<V>& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+        if (!j.is_array()) return ctx.Error(path, "expected an array");
+        // Resize first: deferred references keep the address of each element.
+        v.clear();
+        v.resize(j.size());
+        for (size_t i = 0; i < j.size(); ++i) FieldCodec<V>::Load(v[i], j[i], ctx, JsonIndex(path, i));
+    }
+    static nlohmann::json Save(const std::vector<V>& v) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const V& item : v) out.push_back(FieldCodec<V>::Save(item));
+        return out;
+    }
+    static void Copy(const std::vector<V>& from, std::vector<V>& to, const RemapTable& remap) {
+        to.resize(from.size());
+        for (size_t i = 0; i < from.size(); ++i) FieldCodec<V>::Copy(from[i], to[i], remap);
+    }
+};
+
+template <Reflected R>
+struct FieldCodec<R> {
+    static void Load(R& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path);
+    static nlohmann::json Save(const R& v);
+    static void Copy(const R& from, R& to, const RemapTable& remap);
+};

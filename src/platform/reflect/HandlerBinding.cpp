@@ -1,0 +1,65 @@
+#include "platform/reflect/HandlerBinding.h"
+
+#include "platform/log/Log.h"
+#include "platform/reflect/TypeRegistry.h"
+
+bool HandlerBinding::Invoke() const {
+    GameObject* object = target.Get();
+    const TypeInfo* type = TypeRegistry::Find(component);
+    const HandlerInfo* info = type ? type->FindHandler(handler) : nullptr;
+    if (!object || !info) {
+        Log::Warning("A binding to {}.{} has no target any more", component, handler);
+        return false;
+    }
+    for (size_t i = 0; i < object->components().size(); ++i) {
+        Component& c = *object->components()[i];
+        if (c.IsAlive() && type->matches(c)) {
+            info->invoke(type->ownerOf(c), HandlerCall{argument, objectArgument.Get()});
+            return true;
+        }
+    }
+    Log::Warning("A binding to {}.{}: object \"{}\" has no {}", component, handler, object->name, component);
+    return false;
+}
+
+void FieldCodec<HandlerBinding>::Load(HandlerBinding& v, const nlohmann::json& j, LoadContext& ctx,
+                                      const std::string& path) {
+    if (!j.is_object()) return ctx.Error(path, "expected {\"target\", \"component\", \"handler\", \"argument\"}");
+    for (const char* key : {"target", "component", "handler"}) {
+        if (!j.contains(key) || !j[key].is_string()) return ctx.Error(JsonKey(path, key), "expected a text");
+    }
+    v.component = j["component"].get<std::string>();
+    v.handler = j["handler"].get<std::string>();
+    v.argument = j.contains("argument") ? j["argument"] : nlohmann::json();
+    const TypeInfo* type = TypeRegistry::Find(v.component);
+    if (!type) return ctx.Error(JsonKey(path, "component"), "unknown component type \"" + v.component + "\"");
+    const HandlerInfo* handler = type->FindHandler(v.handler);
+    if (!handler) return ctx.Error(JsonKey(path, "handler"), v.component + " has no handler \"" + v.handler + "\"");
+    if (auto problem = CheckHandlerArgument(*handler, v.argument))
+        return ctx.Error(JsonKey(path, "argument"), v.component + "." + v.handler + " " + *problem);
+    FieldCodec<Ref<GameObject>>::Load(v.target, j["target"], ctx, JsonKey(path, "target"));
+    ctx.DeferReference(JsonKey(path, "target"), j["target"].get<std::string>(),
+                       [type, &v](GameObject* target, LoadContext& c, const std::string& p) {
+                           for (const auto& component : target->components()) {
+                               if (type->matches(*component)) return;
+                           }
+                           c.Error(p, "object \"" + target->name + "\" has no " + v.component);
+                       });
+    if (handler->argument == HandlerArg::Object)
+        FieldCodec<Ref<GameObject>>::Load(v.objectArgument, v.argument, ctx, JsonKey(path, "argument"));
+}
+
+nlohmann::json FieldCodec<HandlerBinding>::Save(const HandlerBinding& v) {
+    return {{"target", FieldCodec<Ref<GameObject>>::Save(v.target)},
+            {"component", v.component},
+            {"handler", v.handler},
+            {"argument", v.argument}};
+}
+
+void FieldCodec<HandlerBinding>::Copy(const HandlerBinding& from, HandlerBinding& to, const RemapTable& remap) {
+    FieldCodec<Ref<GameObject>>::Copy(from.target, to.target, remap);
+    FieldCodec<Ref<GameObject>>::Copy(from.objectArgument, to.objectArgument, remap);
+    to.component = from.component;
+    to.handler = from.handler;
+    to.argument = from.argument;
+}

@@ -1,0 +1,59 @@
+#include "platform/reflect/TypeInfo.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+std::string ReadableTypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
+    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+}
+
+const FieldInfo* TypeInfo::FindField(const std::string& fieldName) const {
+    auto it = std::find_if(fields.begin(), fields.end(), [&](const FieldInfo& f) { return f.name == fieldName; });
+    return it == fields.end() ? nullptr : &*it;
+}
+
+const HandlerInfo* TypeInfo::FindHandler(const std::string& handlerName) const {
+    auto it = std::find_if(handlers.begin(), handlers.end(), [&](const HandlerInfo& h) { return h.name == handlerName; });
+    return it == handlers.end() ? nullptr : &*it;
+}
+
+void TypeInfo::LoadFields(void* owner, const nlohmann::json& j, LoadContext& ctx, const std::string& path,
+                          std::initializer_list<const char*> skip) const {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (std::any_of(skip.begin(), skip.end(), [&](const char* s) { return it.key() == s; })) continue;
+        const FieldInfo* field = FindField(it.key());
+        if (!field) {
+            ctx.Error(JsonKey(path, it.key()), "unknown field of " + name);
+            continue;
+        }
+        field->load(owner, it.value(), ctx, JsonKey(path, it.key()));
+    }
+}
+
+nlohmann::json TypeInfo::SaveFields(const void* owner) const {
+    nlohmann::json out = nlohmann::json::object();
+    for (const FieldInfo& f : fields) out[f.name] = f.save(owner);
+    return out;
+}
+
+void TypeInfo::CopyFields(const void* from, void* to, const RemapTable& remap) const {
+    for (const FieldInfo& f : fields) f.copy(from, to, remap);
+}
+
+std::optional<std::string> CheckHandlerArgument(const HandlerInfo& handler, const nlohmann::json& argument) {
+    switch (handler.argument) {
+        case HandlerArg::None: return argument.is_null() ? std::nullopt : std::optional<std::string>("takes no argument");
+        case HandlerArg::Bool: return argument.is_boolean() ? std::nullopt : std::optional<std::string>("expects true or false");
+        case HandlerArg::Int: return argument.is_number_integer() ? std::nullopt : std::optional<std::string>("expects a whole number");
+        case HandlerArg::Float: return argument.is_number() ? std::nullopt : std::optional<std::string>("expects a number");
+        case HandlerArg::Text: return argument.is_string() ? std::nullopt : std::optional<std::string>("expects a text");
+        case HandlerArg::Object: return argument.is_string() ? std::nullopt : std::optional<std::string>("expects an object path");
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The registered description of a reflected type: its authored fields and,
+// for components, its handlers (operations callable from data by name).
+#include "platform/reflect/FieldCodec.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+class Component;
+
+struct FieldInfo {
+    std::string name;
+    std::function<void(void* owner, const nlohmann::json&, LoadContext&, const std::string& path)> load;
+    std::function<nlohmann::json(const void* owner)> save;
+    std::function<void(const void* from, void* to, const RemapTable&)> copy;
+};
+
+// A handler takes no argument, or one of these, authored as JSON beside the
+// binding (an object argument is an object path, resolved at load).
+enum class HandlerArg { None, Bool, Int, Float, Text, Object };
+
+struct HandlerCall {
+    nlohmann::json value;
+    GameObject* object = nullptr;
+};
+
+struct HandlerInfo {
+    std::string name;
+    HandlerArg argument = HandlerArg::None;
+    std::function<void(void* owner, const HandlerCall&)> invoke;
+};
+
+struct TypeInfo {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::vector<FieldInfo> fields;
+    std::vector<HandlerInfo> handlers;
+    // Components only.
+    std::function<std::unique_ptr<Component>()> create;
+    std::function<void*(Component&)> ownerOf;
+    bool (*matches)(const Component&) = nullptr;
+
+    const FieldInfo* FindField(const std::string& fieldName) const;
+    const HandlerInfo* FindHandler(const std::string& handlerName) const;
+    // Loads every key of a JSON object as a field, reporting unknown keys,
+    // except those in `skip`.
+    void LoadFields(void* owner, const nlohmann::json& j, LoadContext& ctx, const std::string& path,
+                    std::initializer_list<const char*> skip = {}) const;
+    nlohmann::json SaveFields(const void* owner) const;
+    void CopyFields(const void* from, void* to, const RemapTable& remap) const;
+};
+
+// Checks that a JSON argument suits a handler; returns the problem or nothing.
+std::optional<std::string> CheckHandlerArgument(const HandlerInfo& handler, const nlohmann::json& argument);

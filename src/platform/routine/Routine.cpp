@@ -1,0 +1,36 @@
+#include "platform/routine/Routine.h"
+
+#include "platform/log/Log.h"
+#include "platform/loop/Time.h"
+
+#include <exception>
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        std::rethrow_exception(std::current_exception());
+    } catch (const std::exception& e) {
+        Log::Error("A routine stopped on an error: {}", e.what());
+    } catch (...) {
+        Log::Error("A routine stopped on an unknown error");
+    }
+}
+
+std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {
+    wait = {WaitKind::ScaledUntil, Time::timeAsDouble() + w.seconds, Time::frameCount()};
+    return {};
+}
+
+std::suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
+    wait = {WaitKind::RealtimeUntil, Time::unscaledTimeAsDouble() + w.seconds, Time::frameCount()};
+    return {};
+}
+
+std::suspend_always Routine::promise_type::await_transform(WaitForEndOfFrame) {
+    wait = {WaitKind::EndOfFrame, 0.0, Time::frameCount()};
+    return {};
+}
+
+std::suspend_always Routine::promise_type::await_transform(NextFrame) {
+    wait = {WaitKind::NextFrame, 0.0, Time::frameCount()};
+    return {};
+}

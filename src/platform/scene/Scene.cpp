@@ -1,0 +1,294 @@
+#include "platform/scene/Scene.h"
+
+#include "platform/scene/ObjectCloner.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace {
+enum Step { UPDATE = 0, FIXED_UPDATE = 1, LATE_UPDATE = 2 };
+}
+
+Scene::Scene(Kind kind) : _kind(kind) {
+    if (kind == Kind::Live && !_active) _active = this;
+}
+
+Scene::~Scene() {
+    _tearingDown = true;
+    // Objects go before systems: their OnDestroy may still talk to a system.
+    while (!_roots.empty()) {
+        GameObject* root = _roots.back();
+        MarkDestroyed(*root);
+        DestroyNow(*root);
+        _objects.erase(std::remove_if(_objects.begin(), _objects.end(),
+                                      [](const auto& o) { return o->_destroyQueued; }),
+                       _objects.end());
+    }
+    _systemOrder.clear();
+    _systems.clear();
+    if (_active == this) _active = nullptr;
+}
+
+GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
+    auto object = std::unique_ptr<GameObject>(new GameObject(*this));
+    GameObject& created = *object;
+    created.name = std::move(name);
+    _objects.push_back(std::move(object));
+    _roots.push_back(&created);
+    created.AddComponent<Transform>();
+    if (parent) created.transform().SetParent(parent, false);
+    return created;
+}
+
+void Scene::AddSystem(std::type_index type, std::unique_ptr<SceneSystem> system) {
+    system->_scene = this;
+    _systemOrder.push_back(system.get());
+    _systems.emplace(type, std::move(system));
+}
+
+void Scene::OnComponentAttached(Component& component) {
+    _index.Add(component);
+    if (!isLive()) return;
+    if (typeid(component) != typeid(Transform)) {
+        _updateList.emplace_back(&component);
+        _fixedList.emplace_back(&component);
+        _lateList.emplace_back(&component);
+    }
+    if (_lifecycleSuspended > 0) {
+        _pendingWake.emplace_back(&component);
+        return;
+    }
+    if (component.gameObject().activeInHierarchy()) {
+        Wake(component);
+        if (component.IsAlive() && component._enabled && component.gameObject().activeInHierarchy())
+            Enable(component);
+    }
+}
+
+void Scene::ResumeLifecycle() {
+    assert(_lifecycleSuspended > 0 && "ResumeLifecycle without SuspendLifecycle");
+    if (--_lifecycleSuspended > 0) return;
+    std::vector<Ref<Component>> pending;
+    pending.swap(_pendingWake);
+    for (const Ref<Component>& ref : pending) {
+        Component* component = ref.Get();
+        if (!component || !component->gameObject().activeInHierarchy() || component->_awoken) continue;
+        Wake(*component);
+        if (component->IsAlive() && component->_enabled && component->gameObject().activeInHierarchy())
+            Enable(*component);
+    }
+}
+
+void Scene::Wake(Component& component) {
+    if (component._awoken) return;
+    component._awoken = true;
+    component.Awake();
+}
+
+void Scene::Enable(Component& component) {
+    if (component._live || !component.IsAlive()) return;
+    component._live = true;
+    component.OnEnable();
+    if (!component._started) _pendingStart.emplace_back(&component);
+}
+
+void Scene::Disable(Component& component) {
+    if (!component._live) return;
+    component._live = false;
+    component.OnDisable();
+}
+
+void Scene::RefreshActivation(GameObject& object, bool parentActive) {
+    const bool active = parentActive && object._activeSelf;
+    if (active == object._activeInHierarchy) return;
+    object._activeInHierarchy = active;
+    if (isLive() && !object._destroyQueued) {
+        // Index loops: a moment may add components to this very object.
+        for (size_t i = 0; i < object._components.size(); ++i) {
+            Component& component = *object._components[i];
+            if (!component.IsAlive()) continue;
+            if (active) {
+                if (!component._awoken) {
+                    if (_lifecycleSuspended > 0) continue;
+                    Wake(component);
+                }
+                if (component._enabled && object._activeInHierarchy) Enable(component);
+            } else {
+                Disable(component);
+                _routines.StopAll(component);
+            }
+        }
+    }
+    for (Transform* child : object._transform->children())
+        RefreshActivation(child->gameObject(), object._activeInHierarchy);
+}
+
+void Scene::OnRootsChanged(GameObject& object) {
+    const bool isRoot = object._transform->parent() == nullptr;
+    auto it = std::find(_roots.begin(), _roots.end(), &object);
+    if (isRoot && it == _roots.end()) _roots.push_back(&object);
+    if (!isRoot && it != _roots.end()) _roots.erase(it);
+}
+
+void Scene::Destroy(GameObject& object) {
+    if (!object.IsAlive() || object._destroyQueued) return;
+    MarkDestroyed(object);
+    if (_tearingDown || !isLive()) {
+        DestroyNow(object);
+        _objects.erase(std::remove_if(_objects.begin(), _objects.end(),
+                                      [](const auto& o) { return o->_destroyQueued; }),
+                       _objects.end());
+        return;
+    }
+    _destroyQueue.push_back(&object);
+}
+
+void Scene::Destroy(Component& component) {
+    assert(typeid(component) != typeid(Transform) && "a Transform goes with its GameObject");
+    if (!component.IsAlive()) return;
+    component.MarkDestroyed();
+    _componentDestroyQueue.push_back(&component);
+}
+
+void Scene::MarkDestroyed(GameObject& object) {
+    object._destroyQueued = true;
+    for (auto& component : object._components) component->MarkDestroyed();
+    object.MarkDestroyed();
+    for (Transform* child : object._transform->children()) MarkDestroyed(child->gameObject());
+}
+
+void Scene::DestroyNow(GameObject& object) {
+    for (Transform* child : std::vector<Transform*>(object._transform->children())) DestroyNow(child->gameObject());
+    for (size_t i = 0; i < object._components.size(); ++i) {
+        Component& component = *object._components[i];
+        Disable(component);
+        if (component._awoken) component.OnDestroy();
+        _routines.StopAll(component);
+    }
+    for (SceneSystem* system : _systemOrder) system->OnObjectDestroyed(object);
+    if (Transform* parent = object._transform->parent()) {
+        auto& siblings = parent->_children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), object._transform), siblings.end());
+        object._transform->_parent = nullptr;
+    } else {
+        _roots.erase(std::remove(_roots.begin(), _roots.end(), &object), _roots.end());
+    }
+}
+
+void Scene::FlushDestroyed() {
+    if (_destroyQueue.empty() && _componentDestroyQueue.empty()) return;
+    // OnDestroy may destroy more; keep going until nothing is queued.
+    while (!_destroyQueue.empty() || !_componentDestroyQueue.empty()) {
+        std::vector<Component*> components;
+        components.swap(_componentDestroyQueue);
+        for (Component* component : components) {
+            Disable(*component);
+            if (component->_awoken) component->OnDestroy();
+            _routines.StopAll(*component);
+            auto& owned = component->_gameObject->_components;
+            owned.erase(std::remove_if(owned.begin(), owned.end(),
+                                       [component](const auto& c) { return c.get() == component; }),
+                        owned.end());
+        }
+        std::vector<GameObject*> objects;
+        objects.swap(_destroyQueue);
+        for (GameObject* object : objects) DestroyNow(*object);
+    }
+    _objects.erase(std::remove_if(_objects.begin(), _objects.end(), [](const auto& o) { return o->_destroyQueued; }),
+                   _objects.end());
+    _index.Compact();
+    auto dropDead = [](std::vector<Ref<Component>>& list) {
+        list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<Component>& c) { return !c; }), list.end());
+    };
+    dropDead(_updateList);
+    dropDead(_fixedList);
+    dropDead(_lateList);
+}
+
+GameObject& Scene::Instantiate(const GameObject& original, Transform* parent) {
+    return ObjectCloner::Clone(*this, original, parent);
+}
+
+GameObject& Scene::Instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation, Transform* parent) {
+    SuspendLifecycle();
+    GameObject& copy = ObjectCloner::Clone(*this, original, parent);
+    copy.transform().SetPositionAndRotation(position, rotation);
+    ResumeLifecycle();
+    return copy;
+}
+
+GameObject* Scene::Find(const std::string& path) const {
+    const size_t slash = path.find('/');
+    const std::string rootName = path.substr(0, slash);
+    for (GameObject* root : _roots) {
+        if (!root->IsAlive() || root->name != rootName) continue;
+        if (slash == std::string::npos) return root;
+        if (Transform* found = root->transform().Find(path.substr(slash + 1)); found && found->IsAlive())
+            return &found->gameObject();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(const std::string& tag) const {
+    std::vector<GameObject*> found;
+    for (const auto& object : _objects) {
+        if (object->IsAlive() && object->_activeInHierarchy && object->tag == tag) found.push_back(object.get());
+    }
+    return found;
+}
+
+void Scene::RunPendingStarts() {
+    // A Start may create objects whose components start in the same pass.
+    for (int pass = 0; pass < 64 && !_pendingStart.empty(); ++pass) {
+        std::vector<Ref<Component>> pending;
+        pending.swap(_pendingStart);
+        for (const Ref<Component>& ref : pending) {
+            Component* component = ref.Get();
+            if (!component || component->_started || !component->_live) continue;
+            component->_started = true;
+            component->Start();
+        }
+    }
+}
+
+void Scene::RunStep(std::vector<Ref<Component>>& list, int which) {
+    bool dropped = false;
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i].Get();
+        if (!c) {
+            dropped = true;
+            continue;
+        }
+        if (!c->_started || !c->_live) continue;
+        switch (which) {
+            case UPDATE:
+                if (c->_noUpdate) { list[i] = nullptr; dropped = true; } else c->Update();
+                break;
+            case FIXED_UPDATE:
+                if (c->_noFixedUpdate) { list[i] = nullptr; dropped = true; } else c->FixedUpdate();
+                break;
+            default:
+                if (c->_noLateUpdate) { list[i] = nullptr; dropped = true; } else c->LateUpdate();
+                break;
+        }
+    }
+    if (dropped)
+        list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<Component>& c) { return !c; }), list.end());
+}
+
+void Scene::RunFixedUpdate() { RunStep(_fixedList, FIXED_UPDATE); }
+void Scene::RunUpdate() { RunStep(_updateList, UPDATE); }
+void Scene::RunLateUpdate() { RunStep(_lateList, LATE_UPDATE); }
+
+void Scene::Quit() {
+    if (_quit) return;
+    _quit = true;
+    for (size_t i = 0; i < _objects.size(); ++i) {
+        GameObject& object = *_objects[i];
+        for (size_t c = 0; c < object._components.size(); ++c) {
+            Component& component = *object._components[c];
+            if (component._awoken && component.IsAlive()) component.OnApplicationQuit();
+        }
+    }
+}

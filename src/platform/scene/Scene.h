@@ -1,0 +1,142 @@
+#pragma once
+// Owns the GameObjects of one world and runs their moments. A template scene
+// (prefab storage) holds objects that never wake; a live scene runs them.
+#include "platform/routine/RoutineScheduler.h"
+#include "platform/scene/ComponentIndex.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneSystem.h"
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+class Scene {
+public:
+    enum class Kind { Live, Template };
+    explicit Scene(Kind kind = Kind::Live);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The scene the game is playing; the first live scene made becomes it.
+    static Scene* Active() { return _active; }
+    static void SetActive(Scene* scene) { _active = scene; }
+
+    bool isLive() const { return _kind == Kind::Live; }
+
+    GameObject& CreateGameObject(std::string name = "GameObject", Transform* parent = nullptr);
+    // Marks the object and its descendants destroyed at once (handles read as
+    // none, lookups skip them); OnDisable/OnDestroy and freeing happen at the
+    // end of the frame.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    // Copies an object tree (possibly from another scene, such as a prefab),
+    // remapping references inside the tree to the copies.
+    GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
+    GameObject& Instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation,
+                            Transform* parent = nullptr);
+
+    template <typename T>
+    T* FindObjectOfType() const {
+        for (const Ref<Component>& c : BucketFor<T>()) {
+            Component* component = c.Get();
+            if (component && component->gameObject().activeInHierarchy()) return static_cast<T*>(component);
+        }
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (const Ref<Component>& c : BucketFor<T>()) {
+            Component* component = c.Get();
+            if (component && (includeInactive || component->gameObject().activeInHierarchy()))
+                found.push_back(static_cast<T*>(component));
+        }
+        return found;
+    }
+    GameObject* Find(const std::string& path) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+    const std::vector<GameObject*>& rootObjects() const { return _roots; }
+    size_t objectCount() const { return _objects.size(); }
+
+    template <typename S>
+    S& GetSystem() {
+        auto it = _systems.find(std::type_index(typeid(S)));
+        if (it != _systems.end()) return static_cast<S&>(*it->second);
+        auto system = std::make_unique<S>();
+        S& added = *system;
+        AddSystem(std::type_index(typeid(S)), std::move(system));
+        return added;
+    }
+    template <typename S>
+    S* FindSystem() const {
+        auto it = _systems.find(std::type_index(typeid(S)));
+        return it == _systems.end() ? nullptr : static_cast<S*>(it->second.get());
+    }
+    const std::vector<SceneSystem*>& systems() const { return _systemOrder; }
+
+    RoutineScheduler& routines() { return _routines; }
+
+    // While suspended, new components wait for their creation moments; used to
+    // build a whole tree before any of it wakes.
+    void SuspendLifecycle() { ++_lifecycleSuspended; }
+    void ResumeLifecycle();
+
+    // Frame stages, called by MainLoop in its order.
+    void RunPendingStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void FlushDestroyed();
+    // Tells every component the application quits, then tears the scene down.
+    void Quit();
+    bool hasQuit() const { return _quit; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    template <typename T>
+    const std::vector<Ref<Component>>& BucketFor() const {
+        return _index.Bucket(
+            std::type_index(typeid(T)),
+            [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; },
+            [this](std::vector<Ref<Component>>& out) {
+                for (const auto& object : _objects) {
+                    for (const auto& c : object->_components) {
+                        if (c->IsAlive() && dynamic_cast<const T*>(c.get())) out.emplace_back(c.get());
+                    }
+                }
+            });
+    }
+
+    void AddSystem(std::type_index type, std::unique_ptr<SceneSystem> system);
+    void OnComponentAttached(Component& component);
+    void Wake(Component& component);
+    void Enable(Component& component);
+    void Disable(Component& component);
+    void RefreshActivation(GameObject& object, bool parentActive);
+    void MarkDestroyed(GameObject& object);
+    void OnRootsChanged(GameObject& object);
+    void DestroyNow(GameObject& object);
+    void RunStep(std::vector<Ref<Component>>& list, int which);
+
+    Kind _kind;
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<GameObject*> _roots;
+    mutable ComponentIndex _index;
+    std::vector<Ref<Component>> _updateList, _fixedList, _lateList;
+    std::vector<Ref<Component>> _pendingStart;
+    std::vector<Ref<Component>> _pendingWake;
+    std::vector<GameObject*> _destroyQueue;
+    std::vector<Component*> _componentDestroyQueue;
+    std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> _systems;
+    std::vector<SceneSystem*> _systemOrder;
+    RoutineScheduler _routines;
+    int _lifecycleSuspended = 0;
+    bool _quit = false;
+    bool _tearingDown = false;
+    static inline Scene* _active = nullptr;
+};
