@@ -111,8 +111,10 @@ void ForwardRenderer::DrawSky() {
         program.Set("uMainTexST", glm::vec4(sky->mainTextureScale, sky->mainTextureOffset));
     }
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
     glBindVertexArray(_emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     ++_stats.drawCalls;
     _stats.triangles += 1;
