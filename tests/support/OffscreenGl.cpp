@@ -9,8 +9,8 @@ OffscreenGl& OffscreenGl::Get() {
         OffscreenGl made;
         WindowOptions options;
         options.hidden = true;
-        options.width = 64;
-        options.height = 64;
+        options.width = 180;
+        options.height = 320;
         made._window = Window::Open(options, made.error);
         if (made._window && !made._shaders.Build(made.error)) made._window.reset();
         return made;

@@ -14,6 +14,8 @@ public:
     // Opens the context once per process; fails the calling test when it cannot.
     static OffscreenGl& Get();
     ShaderLibrary& shaders() { return _shaders; }
+    // Hidden, 180 x 320 (portrait), so a Renderer made on it draws 180 x 320 pictures.
+    Window& window() { return *_window; }
     // A fresh target of this size, bound for drawing.
     Framebuffer& Target(int width, int height);
     TextureData Read();

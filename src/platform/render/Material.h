@@ -17,7 +17,8 @@ public:
     std::string shader = "Lit";
     std::string name;
     glm::vec4 color{1.0f};
-    std::shared_ptr<Texture> mainTexture;   // white when empty
+    std::string mainTextureName;            // generated ("checker", "noise", ...) or a PNG below assets/
+    std::shared_ptr<Texture> mainTexture;   // the GL texture; filled from the name at the first draw; white when empty
     glm::vec2 mainTextureOffset{0.0f};
     glm::vec2 mainTextureScale{1.0f};       // tiling
     bool transparent = false;               // alpha-blended, drawn after opaque surfaces, back to front
