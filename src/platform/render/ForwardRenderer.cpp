@@ -27,6 +27,7 @@ void ForwardRenderer::Begin(const CameraView& camera, const RenderEnvironment& e
     _opaque.clear();
     _transparent.clear();
     _transient.clear();
+    _skyPending = false;
     _stats = {};
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -82,6 +83,7 @@ void ForwardRenderer::ApplyMaterial(const ShaderProgram& program, const Material
     program.Set("uColor", material.color);
     program.Set("uMainTexST", glm::vec4(material.mainTextureScale, material.mainTextureOffset));
     (material.mainTexture ? material.mainTexture : _white)->Bind(0);
+    program.Set("uTextured", material.mainTexture ? 1 : 0);
     for (const auto& [name, value] : _shaders.Defaults(material.shader)) {
         if (!material.HasFloat(name)) program.Set(name, value);
     }
@@ -93,7 +95,9 @@ void ForwardRenderer::ApplyMaterial(const ShaderProgram& program, const Material
     }
 }
 
-void ForwardRenderer::DrawSky() {
+void ForwardRenderer::DrawSky() { _skyPending = true; }
+
+void ForwardRenderer::DrawSkyNow() {
     const ShaderProgram& program = Prepare("Sky");
     const RenderEnvironment& env = _environment;
     const Material* sky = env.skyMaterial;
@@ -175,11 +179,14 @@ void ForwardRenderer::DrawItem(const Item& item) {
 }
 
 void ForwardRenderer::Flush() {
-    // Grouped by shader only: within a group the submission order stands, so coplanar
-    // surfaces resolve the same way every run (pointer order would not).
-    std::stable_sort(_opaque.begin(), _opaque.end(),
-                     [](const Item& a, const Item& b) { return a.material->shader < b.material->shader; });
+    // Near to far, so the depth test rejects hidden pixels before they are shaded (software
+    // GL pays for every shaded pixel). Stable: equal depths keep the submission order, and
+    // coplanar surfaces resolve the same way every run.
+    std::stable_sort(_opaque.begin(), _opaque.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
     for (const Item& item : _opaque) DrawItem(item);
+    // The sky last among the opaque: it is only shaded where nothing covers it.
+    if (_skyPending) DrawSkyNow();
+    _skyPending = false;
 
     std::stable_sort(_transparent.begin(), _transparent.end(),
                      [](const Item& a, const Item& b) { return a.depth > b.depth; });

@@ -1,5 +1,5 @@
 #pragma once
-// Draws one camera's view: sky, then queued opaque meshes grouped by shader and material,
+// Draws one camera's view: queued opaque meshes near to far, the sky behind them,
 // then transparent meshes, particles and trails from far to near. Queued pointers must
 // stay alive until Flush() in the same frame.
 #include "platform/render/CameraView.h"
@@ -28,6 +28,7 @@ public:
     // Starts a frame for this camera (its viewportSize is the target size in pixels).
     void Begin(const CameraView& camera, const RenderEnvironment& environment, float time);
     void Clear(glm::vec4 color);
+    // The sky is drawn in Flush, after the opaque meshes, where nothing else covers it.
     void DrawSky();
     void Submit(const Mesh& mesh, const Material& material, const glm::mat4& model);
     void SubmitParticles(const ParticleSystem& system, const glm::mat4& emitter, const Material& material);
@@ -47,6 +48,7 @@ private:
     const ShaderProgram& Prepare(const std::string& shader);
     void ApplyMaterial(const ShaderProgram& program, const Material& material);
     void DrawItem(const Item& item);
+    void DrawSkyNow();
 
     const ShaderLibrary& _shaders;
     CameraView _camera;
@@ -58,5 +60,6 @@ private:
     StreamBuffer _stream;
     std::shared_ptr<Texture> _white, _softCircle;
     unsigned _emptyVao = 0;
+    bool _skyPending = false;
     DrawStats _stats;
 };

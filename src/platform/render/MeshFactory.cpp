@@ -213,10 +213,11 @@ MeshData MeshFactory::RoundedBox(glm::vec3 size, float radius, int segments) {
 std::optional<MeshData> MeshFactory::Primitive(std::string_view name) {
     if (name == "Cube") return Box();
     if (name == "Plane") return Plane();
-    if (name == "Sphere") return Sphere();
-    if (name == "Capsule") return Capsule();
-    if (name == "Cylinder") return Cylinder();
-    if (name == "Cone") return Cone();
-    if (name == "RoundedBox") return RoundedBox();
+    // Named primitives are the low-poly ones: few, clearly faceted segments.
+    if (name == "Sphere") return Sphere(0.5f, 12, 8);
+    if (name == "Capsule") return Capsule(0.5f, 2.0f, 12, 8);
+    if (name == "Cylinder") return Cylinder(0.5f, 2.0f, 12);
+    if (name == "Cone") return Cone(0.5f, 1.0f, 10);
+    if (name == "RoundedBox") return RoundedBox(glm::vec3(1.0f), 0.15f, 2);
     return std::nullopt;
 }

@@ -16,6 +16,7 @@ public:
     static MeshData Cylinder(float radius = 0.5f, float height = 2.0f, int segments = 16);
     static MeshData Cone(float radius = 0.5f, float height = 1.0f, int segments = 16);
     static MeshData RoundedBox(glm::vec3 size = glm::vec3(1.0f), float radius = 0.15f, int segments = 3);
-    // "Cube", "Plane", "Sphere", "Capsule", "Cylinder", "Cone", "RoundedBox" at default sizes.
+    // "Cube", "Plane", "Sphere", "Capsule", "Cylinder", "Cone", "RoundedBox" at default sizes,
+    // with fewer segments than the defaults above: the game's low-poly look.
     static std::optional<MeshData> Primitive(std::string_view name);
 };

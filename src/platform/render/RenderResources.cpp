@@ -12,7 +12,7 @@ std::optional<TextureData> Generated(const std::string& name) {
     if (name == "white") return TextureFactory::Solid(white);
     if (name == "checker") return TextureFactory::Checker(128, 8, white, {0.8f, 0.85f, 0.95f, 1.0f});
     if (name == "noise") return TextureFactory::Noise(128, 8, 7, {0.82f, 0.82f, 0.82f, 1.0f}, white);
-    if (name == "stripes") return TextureFactory::Stripes(128, 4, white, {0.86f, 0.86f, 0.9f, 1.0f});
+    if (name == "stripes") return TextureFactory::Stripes(128, 2, white, {0.86f, 0.88f, 0.95f, 1.0f});
     if (name == "gradient") return TextureFactory::VerticalGradient(4, 128, white, {0.6f, 0.6f, 0.7f, 1.0f});
     if (name == "soft-circle") return TextureFactory::SoftCircle(64, 0.35f);
     if (name == "rounded-rect") return TextureFactory::RoundedRect(128, 128, 32.0f);

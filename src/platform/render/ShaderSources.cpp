@@ -38,6 +38,7 @@ in vec3 vLocalPos;
 out vec4 fragColor;
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
+uniform int uTextured;
 uniform vec3 uCameraPos;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
@@ -72,14 +73,19 @@ vec3 Shade(vec3 albedo, vec3 n) {
         light += uPointColor[i].rgb * fade * fade * (dot(n, toLight / max(d, 1e-4)) * 0.5 + 0.5);
     }
     vec3 h = normalize(uLightDir + v);
-    float spec = pow(max(dot(n, h), 0.0), 40.0) * _Specular;
-    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * _Rim;
+    // Powers by repeated squaring: pow() costs software GL several times more.
+    float s = max(dot(n, h), 0.0);
+    s *= s; s *= s; s *= s; s *= s; s *= s;
+    float spec = s * _Specular;
+    float r = 1.0 - max(dot(n, v), 0.0);
+    float rim = r * r * r * _Rim;
     vec3 color = albedo * light + uLightColor * spec + uAmbientSky * rim;
     return mix(color, albedo, clamp(_Emission, 0.0, 1.0));
 }
 
 void main() {
-    vec4 base = uColor * vColor * texture(uMainTex, vUv);
+    vec4 base = uColor * vColor;
+    if (uTextured != 0) base *= texture(uMainTex, vUv);
     vec3 n = normalize(vNormal);
 #ifdef WATER_FILL
     // _WaterFill runs from -2 (empty) to 2 (full) across the mesh's local height.
@@ -108,19 +114,20 @@ void main() {
 )";
 
 const char* const SKY_VERTEX = R"(
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+out vec4 vFarPoint;
 void main() {
-    // One triangle that covers the screen, at the far plane.
+    // One triangle that covers the screen, at the far plane. The unprojected far point is
+    // linear in screen space before its divide, so it can be interpolated.
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
+    vFarPoint = uInvViewProj * vec4(p, 1.0, 1.0);
     gl_Position = vec4(p, 0.99999, 1.0);
 }
 )";
 
 const char* const SKY_FRAGMENT = R"(
-in vec2 vNdc;
+in vec4 vFarPoint;
 out vec4 fragColor;
-uniform mat4 uInvViewProj;
 uniform vec3 uCameraPos;
 uniform vec4 uTopColor;
 uniform vec4 uHorizonColor;
@@ -131,17 +138,18 @@ uniform sampler2D uMainTex;
 uniform int uUseTexture;
 uniform vec4 uMainTexST;
 void main() {
-    vec4 farPoint = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(farPoint.xyz / farPoint.w - uCameraPos);
+    vec3 dir = normalize(vFarPoint.xyz / vFarPoint.w - uCameraPos);
     vec3 color;
-    if (dir.y >= 0.0) color = mix(uHorizonColor.rgb, uTopColor.rgb, pow(dir.y, 0.55));
-    else color = mix(uHorizonColor.rgb, uBottomColor.rgb, pow(-dir.y, 0.45));
+    float up = sqrt(abs(dir.y));
+    color = mix(uHorizonColor.rgb, dir.y >= 0.0 ? uTopColor.rgb : uBottomColor.rgb, up);
     if (uUseTexture != 0) {
         vec2 uv = vec2(atan(dir.x, dir.z) / 6.2831853 + 0.5, asin(clamp(dir.y, -1.0, 1.0)) / 3.1415927 + 0.5);
         color *= texture(uMainTex, uv * uMainTexST.xy + uMainTexST.zw).rgb;
     }
     float sun = max(dot(dir, -uSunDir), 0.0);
-    color += uSunColor * (pow(sun, 400.0) * 0.8 + pow(sun, 12.0) * 0.18);
+    float halo = sun * sun; halo *= halo; halo *= halo; halo *= halo;      // sun^16
+    float disc = halo * halo; disc *= disc; disc *= disc; disc *= disc;    // sun^256
+    color += uSunColor * (disc * 0.8 + halo * 0.18);
     fragColor = vec4(color, 1.0);
 }
 )";

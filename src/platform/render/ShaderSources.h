@@ -1,7 +1,7 @@
 #pragma once
 // GLSL bodies of the built-in shaders (no #version line; ShaderProgram adds it).
 namespace ShaderSources {
-extern const char* const MESH_VERTEX;
+extern const char* const MESH_VERTEX;         // lights per vertex
 extern const char* const LIT_FRAGMENT;        // also "WaterTank" with WATER_FILL defined, "Unlit" with UNLIT
 extern const char* const SKY_VERTEX;
 extern const char* const SKY_FRAGMENT;

@@ -34,7 +34,7 @@ TEST(MeshFileTest, PartsAreColouredPrimitivesPlacedInTheMesh) {
     auto mesh = MeshFile::Parse(doc, "robot.json", error);
     ASSERT_TRUE(mesh) << error;
     const size_t cube = MeshFactory::Box().vertexCount();
-    EXPECT_EQ(mesh->vertexCount(), cube + MeshFactory::Sphere().vertexCount());
+    EXPECT_EQ(mesh->vertexCount(), cube + MeshFactory::Primitive("Sphere")->vertexCount());
     EXPECT_EQ(mesh->colors.front(), glm::vec4(1, 0, 0, 1));
     EXPECT_EQ(mesh->colors.back(), glm::vec4(0, 0, 1, 1));
     EXPECT_NEAR(mesh->BoundsMax().y, 3.0f, 1e-5f);
