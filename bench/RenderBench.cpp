@@ -102,9 +102,12 @@ int main(int argc, char** argv) {
     const double bare = MedianMs(ClearAndPresent, FRAMES);
     const double showcase = MedianMs(ShowcaseFrame, FRAMES);
     const DrawStats stats = scene->GetSystem<RenderSystem>().lastFrameStats();
-    // After 2 x 240 frames the effects are in full flow: a fair picture of the scene.
+    // After 480 frames the effects are in full flow: a fair picture of the scene. The
+    // picture is read before Present, while the back buffer still holds it.
     if (const char* shot = std::getenv("SPLASHRUN_BENCH_SCREENSHOT")) {
+        loop->RunFrame(FRAME);
         if (!renderer->SaveScreenshot(shot, error)) std::fprintf(stderr, "%s\n", error.c_str());
+        renderer->Present();
     }
     std::printf("%s, %dx%d %s\n", window->glDescription().c_str(), renderer->pictureSize().x,
                 renderer->pictureSize().y, renderer->offscreen() ? "off-screen" : "window");

@@ -3,6 +3,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Trail.h"
 #include "platform/scene/Transform.h"
@@ -95,6 +96,7 @@ TEST_F(RenderComponentsTest, WithoutAGlContextTheSceneStillRunsAndDrawsNothing) 
 
 TEST_F(RenderComponentsTest, ComponentsLoadFromSceneJson) {
     const auto doc = nlohmann::json::parse(R"({"type": "Scene", "objects": [
+        {"name": "Settings", "components": [{"type": "RenderSettings", "fogColor": [1, 0.4, 0.8, 1], "fogEnd": 60}]},
         {"name": "Glow", "components": [{"type": "Light", "lightType": "Point", "color": [1, 0.5, 0.8], "range": 6}]},
         {"name": "Confetti", "components": [{"type": "ParticleEffect", "shape": "Sphere", "burstCount": 40,
             "palette": [[1, 0, 0, 1], [0, 1, 0, 1]], "lifetime": [1, 2]}]},
@@ -104,6 +106,9 @@ TEST_F(RenderComponentsTest, ComponentsLoadFromSceneJson) {
     LoadContext ctx("test.json");
     SceneLoader::Load(scene, doc, ctx);
     ASSERT_TRUE(ctx.ok()) << ctx.problems().front().ToString();
+    const RenderEnvironment& env = scene.GetSystem<RenderSystem>().environment;
+    EXPECT_EQ(env.fogColor, glm::vec4(1, 0.4f, 0.8f, 1));
+    EXPECT_FLOAT_EQ(env.fogEnd, 60.0f);
     auto* light = scene.Find("Glow")->GetComponent<Light>();
     EXPECT_EQ(light->lightType, LightType::Point);
     EXPECT_FLOAT_EQ(light->range, 6.0f);
