@@ -1,6 +1,3 @@
-#include "platform/log/Log.h"
+#include "app/App.h"
 
-int main() {
-    Log::Info("SplashRun");
-    return 0;
-}
+int main(int argc, char** argv) { return App::Main(argc, argv); }

@@ -55,7 +55,7 @@ const GameObject* PrefabLibrary::Get(const std::string& name) {
 }
 
 void FieldCodec<PrefabRef>::Load(PrefabRef& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
-    if (j.is_null()) {
+    if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) {
         v.name.clear();
         return;
     }

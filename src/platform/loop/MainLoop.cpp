@@ -3,10 +3,18 @@
 #include "platform/loop/Time.h"
 #include "platform/scene/Scene.h"
 
+namespace {
+// By index: a hook may be the first user of a system, which then joins the list.
+template <typename Hook>
+void ForEachSystem(Scene& scene, Hook hook) {
+    for (size_t i = 0; i < scene.systems().size(); ++i) hook(*scene.systems()[i]);
+}
+}  // namespace
+
 void MainLoop::RunFrame(float unscaledDt) {
     Scene& scene = _scene;
     Time::BeginFrame(unscaledDt);
-    for (SceneSystem* system : scene.systems()) system->BeginFrame(unscaledDt);
+    ForEachSystem(scene, [&](SceneSystem& s) { s.BeginFrame(unscaledDt); });
 
     scene.RunPendingStarts();
     const float fixedDt = Time::fixedDeltaTime();
@@ -15,7 +23,7 @@ void MainLoop::RunFrame(float unscaledDt) {
     while (_accumulator >= fixedDt && _fixedStepsLastFrame < MAX_FIXED_STEPS_PER_FRAME) {
         Time::SetInFixedStep(true);
         scene.RunFixedUpdate();
-        for (SceneSystem* system : scene.systems()) system->FixedStep(fixedDt);
+        ForEachSystem(scene, [&](SceneSystem& s) { s.FixedStep(fixedDt); });
         Time::SetInFixedStep(false);
         _accumulator -= fixedDt;
         ++_fixedStepsLastFrame;
@@ -26,9 +34,9 @@ void MainLoop::RunFrame(float unscaledDt) {
 
     scene.RunUpdate();
     scene.routines().Tick();
-    for (SceneSystem* system : scene.systems()) system->AdvanceTweens(Time::deltaTime(), unscaledDt);
+    ForEachSystem(scene, [&](SceneSystem& s) { s.AdvanceTweens(Time::deltaTime(), unscaledDt); });
     scene.RunLateUpdate();
-    for (SceneSystem* system : scene.systems()) system->Render();
+    ForEachSystem(scene, [](SceneSystem& s) { s.Render(); });
     if (_overlay) _overlay();
     scene.routines().EndOfFrame();
     scene.FlushDestroyed();

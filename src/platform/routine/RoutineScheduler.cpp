@@ -84,12 +84,17 @@ void RoutineScheduler::Sweep() {
     // A routine may stop itself (or its owner's others) while it runs: its
     // frame is only destroyed once no routine is executing.
     if (_resumeDepth > 0) return;
-    auto finished = std::stable_partition(_running.begin(), _running.end(),
-                                          [](const Running& r) { return !r.stopRequested; });
-    for (auto it = finished; it != _running.end(); ++it) {
-        if (it->handle) it->handle.destroy();
+    bool any = false;
+    for (Running& r : _running) {
+        if (!r.stopRequested) continue;
+        if (r.handle) r.handle.destroy();
+        r.handle = {};
+        any = true;
     }
-    _running.erase(finished, _running.end());
+    if (any) {
+        _running.erase(std::remove_if(_running.begin(), _running.end(), [](const Running& r) { return r.stopRequested; }),
+                       _running.end());
+    }
 }
 
 size_t RoutineScheduler::RunningCount() const {

@@ -21,7 +21,7 @@ Scene::~Scene() {
         MarkDestroyed(*root);
         DestroyNow(*root);
         _objects.erase(std::remove_if(_objects.begin(), _objects.end(),
-                                      [](const auto& o) { return o->_destroyQueued; }),
+                                      [](const auto& o) { return o->_torn; }),
                        _objects.end());
     }
     _systemOrder.clear();
@@ -136,7 +136,7 @@ void Scene::Destroy(GameObject& object) {
     if (_tearingDown || !isLive()) {
         DestroyNow(object);
         _objects.erase(std::remove_if(_objects.begin(), _objects.end(),
-                                      [](const auto& o) { return o->_destroyQueued; }),
+                                      [](const auto& o) { return o->_torn; }),
                        _objects.end());
         return;
     }
@@ -158,6 +158,7 @@ void Scene::MarkDestroyed(GameObject& object) {
 }
 
 void Scene::DestroyNow(GameObject& object) {
+    object._torn = true;
     for (Transform* child : std::vector<Transform*>(object._transform->children())) DestroyNow(child->gameObject());
     for (size_t i = 0; i < object._components.size(); ++i) {
         Component& component = *object._components[i];
@@ -165,7 +166,7 @@ void Scene::DestroyNow(GameObject& object) {
         if (component._awoken) component.OnDestroy();
         _routines.StopAll(component);
     }
-    for (SceneSystem* system : _systemOrder) system->OnObjectDestroyed(object);
+    for (size_t i = 0; i < _systemOrder.size(); ++i) _systemOrder[i]->OnObjectDestroyed(object);
     if (Transform* parent = object._transform->parent()) {
         auto& siblings = parent->_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), object._transform), siblings.end());
@@ -194,7 +195,7 @@ void Scene::FlushDestroyed() {
         objects.swap(_destroyQueue);
         for (GameObject* object : objects) DestroyNow(*object);
     }
-    _objects.erase(std::remove_if(_objects.begin(), _objects.end(), [](const auto& o) { return o->_destroyQueued; }),
+    _objects.erase(std::remove_if(_objects.begin(), _objects.end(), [](const auto& o) { return o->_torn; }),
                    _objects.end());
     _index.Compact();
     auto dropDead = [](std::vector<Ref<Component>>& list) {

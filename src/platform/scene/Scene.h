@@ -93,6 +93,8 @@ public:
     // Tells every component the application quits, then tears the scene down.
     void Quit();
     bool hasQuit() const { return _quit; }
+    // Quitting or being torn down: no new services may be made.
+    bool isShuttingDown() const { return _quit || _tearingDown; }
 
 private:
     friend class GameObject;

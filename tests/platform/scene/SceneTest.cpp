@@ -181,3 +181,36 @@ TEST_F(SceneTest, ComponentsWithoutUpdateLeaveTheUpdateList) {
 }
 
 }  // namespace
+
+namespace {
+
+class Churner : public Component {
+public:
+    int updates = 0;
+
+protected:
+    void Awake() override { scene().CreateGameObject("MadeInAwake"); }
+    void Update() override {
+        ++updates;
+        GameObject& spawned = scene().CreateGameObject("Spawned");
+        spawned.AddComponent<Recorder>().label = "spawned";
+        scene().Destroy(gameObject());
+    }
+    void OnDestroy() override { scene().CreateGameObject("MadeInOnDestroy"); }
+};
+
+TEST_F(SceneTest, CreatingAndDestroyingInsideMomentsIsSafe) {
+    Churner& churner = scene.CreateGameObject("Churner").AddComponent<Churner>();
+    EXPECT_NE(scene.Find("MadeInAwake"), nullptr);
+    Ref<Churner> ref(churner);
+    Frames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(scene.Find("Churner"), nullptr);
+    EXPECT_NE(scene.Find("Spawned"), nullptr);
+    EXPECT_NE(scene.Find("MadeInOnDestroy"), nullptr);
+    journal.clear();
+    Frames(1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "spawned.Start"), 1) << "a component made in Update starts next frame";
+}
+
+}  // namespace

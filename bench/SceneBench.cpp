@@ -1,0 +1,99 @@
+// Locator lookups against scene size, and the cost and allocations of an
+// idle frame.
+#include "core/LocatorReset.h"
+#include "core/Singleton.h"
+#include "platform/loop/MainLoop.h"
+#include "platform/loop/Time.h"
+#include "platform/scene/Scene.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<long long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+class Service : public Component {};
+class Filler : public Component {};
+class Ticking : public Component {
+public:
+    float value = 0;
+
+protected:
+    void Update() override { value += Time::deltaTime(); }
+};
+
+void FillScene(Scene& scene, int objects) {
+    for (int i = 0; i < objects; ++i) scene.CreateGameObject("Filler").AddComponent<Filler>();
+}
+
+void BM_SingletonLookup(benchmark::State& state) {
+    LocatorReset::All();
+    Scene scene;
+    Scene::SetActive(&scene);
+    FillScene(scene, static_cast<int>(state.range(0)));
+    scene.CreateGameObject("Service").AddComponent<Service>();
+    for (auto _ : state) benchmark::DoNotOptimize(Singleton<Service>::Instance());
+    Scene::SetActive(nullptr);
+}
+BENCHMARK(BM_SingletonLookup)->Arg(100)->Arg(10000);
+
+// The cached service is gone and the cache forgotten each time, so every
+// lookup searches the type index, stepping over the destroyed entry.
+void BM_SingletonLookupAfterDestroy(benchmark::State& state) {
+    LocatorReset::All();
+    Scene scene;
+    Scene::SetActive(&scene);
+    FillScene(scene, static_cast<int>(state.range(0)));
+    Service& first = scene.CreateGameObject("First").AddComponent<Service>();
+    scene.CreateGameObject("Second").AddComponent<Service>();
+    benchmark::DoNotOptimize(Singleton<Service>::Instance());
+    scene.Destroy(first.gameObject());
+    for (auto _ : state) {
+        LocatorReset::All();
+        benchmark::DoNotOptimize(Singleton<Service>::Instance());
+    }
+    Scene::SetActive(nullptr);
+}
+BENCHMARK(BM_SingletonLookupAfterDestroy)->Arg(100)->Arg(10000);
+
+// 1,000 objects, of which range(0) have an Update.
+void BM_IdleFrame(benchmark::State& state) {
+    Time::Reset();
+    Scene scene;
+    Scene::SetActive(&scene);
+    const int ticking = static_cast<int>(state.range(0));
+    for (int i = 0; i < 1000; ++i) {
+        GameObject& object = scene.CreateGameObject("Object");
+        if (i < ticking) object.AddComponent<Ticking>();
+        else object.AddComponent<Filler>();
+    }
+    MainLoop loop(scene);
+    for (int i = 0; i < 3; ++i) loop.RunFrame(1.0f / 60.0f);
+    const long long before = allocations.load();
+    long long frames = 0;
+    for (auto _ : state) {
+        loop.RunFrame(1.0f / 60.0f);
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+    Scene::SetActive(nullptr);
+}
+BENCHMARK(BM_IdleFrame)->Arg(0)->Arg(250)->Arg(500)->Arg(1000);
+
+}  // namespace
+
+BENCHMARK_MAIN();

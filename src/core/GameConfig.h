@@ -1,0 +1,44 @@
+#pragma once
+// The designers' tuning values, one asset for the whole game
+// (assets/config/GameConfig.json). What the game writes into it lasts for
+// the current run only.
+#include "core/SingletonScriptableObject.h"
+#include "core/config/CameraBehaviour.h"
+#include "core/config/DailyRewardSettings.h"
+#include "core/config/GameSettings.h"
+#include "core/config/InputSystem.h"
+#include "core/config/LevelSystem.h"
+#include "core/config/Other.h"
+#include "core/config/PiggyBankSettings.h"
+#include "core/config/RailsChestRoomSettings.h"
+#include "core/config/RailsDropSettings.h"
+#include "core/config/TutorialSettings.h"
+
+class GameConfig : public SingletonScriptableObject<GameConfig> {
+public:
+    static constexpr const char* ASSET_TYPE = "GameConfig";
+
+    ::LevelSystem Levels;
+    ::CameraBehaviour CameraBehaviour;
+    ::InputSystem InputSystem;
+    ::GameSettings GameSettings;
+    ::RailsDropSettings RailsDropSettings;
+    ::PiggyBankSettings PiggyBankSettings;
+    ::RailsChestRoomSettings RailsChestRoomSettings;
+    ::DailyRewardSettings DailyRewardSettings;
+    ::TutorialSettings TutorialSettings;
+    ::Other Other;
+
+    static void Reflect(Reflector<GameConfig>& r) {
+        r.Field("Levels", &GameConfig::Levels);
+        r.Field("CameraBehaviour", &GameConfig::CameraBehaviour);
+        r.Field("InputSystem", &GameConfig::InputSystem);
+        r.Field("GameSettings", &GameConfig::GameSettings);
+        r.Field("RailsDropSettings", &GameConfig::RailsDropSettings);
+        r.Field("PiggyBankSettings", &GameConfig::PiggyBankSettings);
+        r.Field("RailsChestRoomSettings", &GameConfig::RailsChestRoomSettings);
+        r.Field("DailyRewardSettings", &GameConfig::DailyRewardSettings);
+        r.Field("TutorialSettings", &GameConfig::TutorialSettings);
+        r.Field("Other", &GameConfig::Other);
+    }
+};

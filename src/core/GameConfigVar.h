@@ -1,0 +1,29 @@
+#pragma once
+// One configuration variant of the A/B mechanism: the sections it copies
+// over GameConfig at start-up.
+#include "core/config/CameraBehaviourVarient.h"
+#include "core/config/InputSystemVarient.h"
+#include "core/config/LevelSystemVarient.h"
+#include "core/config/OtherVarient.h"
+#include "core/config/PiggyBankSettingsVarient.h"
+#include "core/config/RailsDropSettingsVarient.h"
+
+struct GameConfigVar {
+    static constexpr const char* ASSET_TYPE = "GameConfigVar";
+
+    LevelSystemVarient LevelsVarient;
+    ::CameraBehaviourVarient CameraBehaviourVarient;
+    ::InputSystemVarient InputSystemVarient;
+    ::RailsDropSettingsVarient RailsDropSettingsVarient;
+    ::PiggyBankSettingsVarient PiggyBankSettingsVarient;
+    ::OtherVarient OtherVarient;
+
+    static void Reflect(Reflector<GameConfigVar>& r) {
+        r.Field("LevelsVarient", &GameConfigVar::LevelsVarient);
+        r.Field("CameraBehaviourVarient", &GameConfigVar::CameraBehaviourVarient);
+        r.Field("InputSystemVarient", &GameConfigVar::InputSystemVarient);
+        r.Field("RailsDropSettingsVarient", &GameConfigVar::RailsDropSettingsVarient);
+        r.Field("PiggyBankSettingsVarient", &GameConfigVar::PiggyBankSettingsVarient);
+        r.Field("OtherVarient", &GameConfigVar::OtherVarient);
+    }
+};

@@ -1,0 +1,13 @@
+#pragma once
+// Configuration section: shot force and coins per enemy hit.
+#include "platform/reflect/Reflector.h"
+
+struct GameSettings {
+    float shootingForce = 1.0f;  // push = (hit - shooter) * shootingForce
+    int moneyPerHit = 10;  // coins per downed enemy
+
+    static void Reflect(Reflector<GameSettings>& r) {
+        r.Field("shootingForce", &GameSettings::shootingForce);
+        r.Field("moneyPerHit", &GameSettings::moneyPerHit);
+    }
+};

@@ -1,0 +1,17 @@
+#pragma once
+// Configuration section: bounds of the aim marker in screen pixels.
+#include "platform/reflect/Reflector.h"
+
+struct InputSystem {
+    float maxVertical = 1400.0f;
+    float minVertical = 300.0f;
+    float maxRightHorizontal = 1000.0f;
+    float maxLeftHorizontal = 80.0f;
+
+    static void Reflect(Reflector<InputSystem>& r) {
+        r.Field("maxVertical", &InputSystem::maxVertical);
+        r.Field("minVertical", &InputSystem::minVertical);
+        r.Field("maxRightHorizontal", &InputSystem::maxRightHorizontal);
+        r.Field("maxLeftHorizontal", &InputSystem::maxLeftHorizontal);
+    }
+};

@@ -1,0 +1,17 @@
+#pragma once
+// Configuration section: the level list, the replay order and the index of the template to build.
+#include "platform/reflect/Reflector.h"
+#include "platform/assets/PrefabLibrary.h"
+#include <vector>
+
+struct LevelSystem {
+    std::vector<PrefabRef> LevelPrefabs;  // authored levels in play order
+    std::vector<PrefabRef> NewSortLevelPrefabs;  // replay order; filled at run time
+    int CurrentLevelPrefabIndex = 0;  // index into LevelPrefabs of the template to build
+
+    static void Reflect(Reflector<LevelSystem>& r) {
+        r.Field("LevelPrefabs", &LevelSystem::LevelPrefabs);
+        r.Field("NewSortLevelPrefabs", &LevelSystem::NewSortLevelPrefabs);
+        r.Field("CurrentLevelPrefabIndex", &LevelSystem::CurrentLevelPrefabIndex);
+    }
+};

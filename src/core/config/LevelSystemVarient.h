@@ -1,0 +1,15 @@
+#pragma once
+// Configuration section: a variant's level list.
+#include "platform/reflect/Reflector.h"
+#include "platform/assets/PrefabLibrary.h"
+#include <vector>
+
+struct LevelSystemVarient {
+    std::vector<PrefabRef> LevelPrefabs;
+    int CurrentLevelPrefabIndex = 0;
+
+    static void Reflect(Reflector<LevelSystemVarient>& r) {
+        r.Field("LevelPrefabs", &LevelSystemVarient::LevelPrefabs);
+        r.Field("CurrentLevelPrefabIndex", &LevelSystemVarient::CurrentLevelPrefabIndex);
+    }
+};

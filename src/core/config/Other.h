@@ -1,0 +1,13 @@
+#pragma once
+// Configuration section: pointer cursor switch and speed.
+#include "platform/reflect/Reflector.h"
+
+struct Other {
+    bool enableTheCursor = false;
+    float cursorAnimCoef = 1.0f;
+
+    static void Reflect(Reflector<Other>& r) {
+        r.Field("enableTheCursor", &Other::enableTheCursor);
+        r.Field("cursorAnimCoef", &Other::cursorAnimCoef);
+    }
+};

@@ -1,0 +1,13 @@
+#pragma once
+// Configuration section: piggy bank capacity and reward.
+#include "platform/reflect/Reflector.h"
+
+struct PiggyBankSettings {
+    int piggyBankSize = 0;  // capacity in coins
+    int coinReward = 0;  // coins per deposit
+
+    static void Reflect(Reflector<PiggyBankSettings>& r) {
+        r.Field("piggyBankSize", &PiggyBankSettings::piggyBankSize);
+        r.Field("coinReward", &PiggyBankSettings::coinReward);
+    }
+};

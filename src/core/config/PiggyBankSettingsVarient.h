@@ -1,0 +1,13 @@
+#pragma once
+// Configuration section: a variant's piggy bank.
+#include "platform/reflect/Reflector.h"
+
+struct PiggyBankSettingsVarient {
+    int piggyBankSize = 0;
+    int coinReward = 0;
+
+    static void Reflect(Reflector<PiggyBankSettingsVarient>& r) {
+        r.Field("piggyBankSize", &PiggyBankSettingsVarient::piggyBankSize);
+        r.Field("coinReward", &PiggyBankSettingsVarient::coinReward);
+    }
+};

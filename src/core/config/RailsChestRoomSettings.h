@@ -1,0 +1,27 @@
+#pragma once
+// Configuration section: chest room reward order and coin range.
+#include "platform/reflect/Reflector.h"
+#include "platform/assets/PrefabLibrary.h"
+
+#include <string>
+#include <vector>
+
+struct RailsChestRoomSettings {
+    std::vector<int> orderDrop;
+    int orderIndex = 0;
+    std::vector<PrefabRef> orderDropObjects;
+    int orderDropObjectsIndex = 0;
+    std::vector<std::string> imagesForBestReward;  // sprite names
+    int minCoinsReward = 0;
+    int maxCoinsReward = 0;  // inclusive
+
+    static void Reflect(Reflector<RailsChestRoomSettings>& r) {
+        r.Field("orderDrop", &RailsChestRoomSettings::orderDrop);
+        r.Field("orderIndex", &RailsChestRoomSettings::orderIndex);
+        r.Field("orderDropObjects", &RailsChestRoomSettings::orderDropObjects);
+        r.Field("orderDropObjectsIndex", &RailsChestRoomSettings::orderDropObjectsIndex);
+        r.Field("imagesForBestReward", &RailsChestRoomSettings::imagesForBestReward);
+        r.Field("minCoinsReward", &RailsChestRoomSettings::minCoinsReward);
+        r.Field("maxCoinsReward", &RailsChestRoomSettings::maxCoinsReward);
+    }
+};

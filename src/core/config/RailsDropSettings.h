@@ -1,0 +1,15 @@
+#pragma once
+// Configuration section: the fixed-order item drop.
+#include "platform/reflect/Reflector.h"
+#include "platform/assets/PrefabLibrary.h"
+#include <vector>
+
+struct RailsDropSettings {
+    std::vector<PrefabRef> railsDropObjects;
+    int railsDropIndex = 0;
+
+    static void Reflect(Reflector<RailsDropSettings>& r) {
+        r.Field("railsDropObjects", &RailsDropSettings::railsDropObjects);
+        r.Field("railsDropIndex", &RailsDropSettings::railsDropIndex);
+    }
+};

@@ -1,0 +1,15 @@
+#pragma once
+// Configuration section: a variant's fixed-order drop.
+#include "platform/reflect/Reflector.h"
+#include "platform/assets/PrefabLibrary.h"
+#include <vector>
+
+struct RailsDropSettingsVarient {
+    std::vector<PrefabRef> railsDropObjects;
+    int railsDropIndex = 0;
+
+    static void Reflect(Reflector<RailsDropSettingsVarient>& r) {
+        r.Field("railsDropObjects", &RailsDropSettingsVarient::railsDropObjects);
+        r.Field("railsDropIndex", &RailsDropSettingsVarient::railsDropIndex);
+    }
+};

@@ -1,0 +1,13 @@
+#pragma once
+// Configuration section: tutorial switch and idle time.
+#include "platform/reflect/Reflector.h"
+
+struct TutorialSettings {
+    bool isTutorialEnabled = true;
+    float repeatTime = 3.0f;  // idle seconds before a step shows again
+
+    static void Reflect(Reflector<TutorialSettings>& r) {
+        r.Field("isTutorialEnabled", &TutorialSettings::isTutorialEnabled);
+        r.Field("repeatTime", &TutorialSettings::repeatTime);
+    }
+};

@@ -1,0 +1,5 @@
+#include "gameplay/BodyPartShape.h"
+
+#include "platform/reflect/TypeRegistry.h"
+
+REGISTER_COMPONENT(BodyPartShape);

@@ -1,0 +1,31 @@
+#pragma once
+// What one body part looks like, for the rendering glue to turn into a mesh:
+// a primitive centred on its object, its full extents and its colour. A
+// capsule stands along its local y (size.y end to end, size.x across).
+#include "platform/math/Color.h"
+#include "platform/reflect/Reflector.h"
+#include "platform/scene/Component.h"
+
+#include <glm/glm.hpp>
+
+#include <array>
+
+enum class BodyShape { Capsule, Box, Sphere };
+
+template <>
+struct EnumNames<BodyShape> {
+    static constexpr std::array names{"capsule", "box", "sphere"};
+};
+
+class BodyPartShape final : public Component {
+public:
+    BodyShape shape = BodyShape::Box;
+    glm::vec3 size{0.25f};  // metres
+    Color color = Color::White();
+
+    static void Reflect(Reflector<BodyPartShape>& r) {
+        r.Field("shape", &BodyPartShape::shape);
+        r.Field("size", &BodyPartShape::size);
+        r.Field("color", &BodyPartShape::color);
+    }
+};

@@ -1,0 +1,27 @@
+#pragma once
+// Builds the game's low-poly characters in code: a root object (feet at its
+// origin, facing +z) with an Animator, and below it the bones "Hips",
+// "Spine", "Chest", "Head", "UpperArm.L/R", "LowerArm.L/R", "UpperLeg.L/R",
+// "LowerLeg.L/R" (left is -x). Each bone has one child "Visual" carrying a
+// BodyPartShape; bones themselves carry nothing, so the ragdoll can put its
+// bodies on them by name.
+#include "gameplay/HumanoidLook.h"
+#include "platform/math/Color.h"
+
+#include <array>
+#include <string_view>
+
+class GameObject;
+class Scene;
+class Transform;
+
+class HumanoidBuilder {
+public:
+    static constexpr std::array<std::string_view, 12> BONE_NAMES{
+        "Hips",       "Spine",      "Chest",      "Head",       "UpperArm.L", "LowerArm.L",
+        "UpperArm.R", "LowerArm.R", "UpperLeg.L", "LowerLeg.L", "UpperLeg.R", "LowerLeg.R"};
+
+    static GameObject& Build(Scene& scene, const HumanoidLook& look, Transform* parent = nullptr);
+    // Gives every body part below `root` one colour (a downed enemy goes grey).
+    static void Paint(GameObject& root, Color color);
+};

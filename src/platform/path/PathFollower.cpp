@@ -1,0 +1,47 @@
+#include "platform/path/PathFollower.h"
+
+#include "platform/loop/Time.h"
+#include "platform/reflect/TypeRegistry.h"
+#include "platform/scene/Transform.h"
+
+REGISTER_COMPONENT(PathFollower);
+
+void PathFollower::Restart() {
+    distance = 0.0f;
+    _endReported = false;
+    Place();
+}
+
+void PathFollower::SetPath(LevelPath* newPath) {
+    path = newPath;
+    _endReported = false;
+    Place();
+}
+
+void PathFollower::Start() { Place(); }
+
+void PathFollower::Update() {
+    LevelPath* target = path.Get();
+    if (!target) return;
+    distance += followSpeed * Time::deltaTime();
+    const float length = target->length();
+    const bool open = !target->closed;
+    distance = target->spline().ClampDistance(distance);
+    Place();
+    if (open && length > 0.0f && distance >= length && !_endReported) {
+        _endReported = true;
+        for (const HandlerBinding& binding : onEndOfPath) binding.Invoke();
+        if (endOfPathCallback) endOfPathCallback();
+    }
+}
+
+void PathFollower::Place() {
+    const LevelPath* target = path.Get();
+    if (!target) return;
+    if (orientAlongPath) {
+        transform().SetPositionAndRotation(target->GetPointAtDistance(distance),
+                                           target->GetRotationAtDistance(distance));
+    } else {
+        transform().SetPosition(target->GetPointAtDistance(distance));
+    }
+}

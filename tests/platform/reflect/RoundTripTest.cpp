@@ -1,0 +1,49 @@
+// Every registered component type survives load -> save -> instantiate with
+// each of its fields changed from the default.
+#include "platform/assets/SceneLoader.h"
+#include "platform/reflect/TypeRegistry.h"
+#include "platform/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Moves every number and flag away from its default; texts stay (they may
+// be enum names or references) and so do empty lists.
+nlohmann::json Perturb(const nlohmann::json& j) {
+    if (j.is_boolean()) return !j.get<bool>();
+    if (j.is_number_integer()) return j.get<long long>() + 1;
+    if (j.is_number_float()) return j.get<double>() + 0.5;
+    if (j.is_array() || j.is_object()) {
+        nlohmann::json out = j;
+        for (auto it = out.begin(); it != out.end(); ++it) *it = Perturb(*it);
+        return out;
+    }
+    return j;
+}
+
+TEST(RoundTripTest, EveryRegisteredComponentLoadsSavesAndCopiesEachField) {
+    ASSERT_FALSE(TypeRegistry::All().empty());
+    for (const auto& [name, type] : TypeRegistry::All()) {
+        Scene templates(Scene::Kind::Template);
+        GameObject& probe = templates.CreateGameObject("Probe");
+        Component& defaults = probe.AddComponent(type.create());
+        const nlohmann::json authored = Perturb(type.SaveFields(type.ownerOf(defaults)));
+
+        nlohmann::json component = authored;
+        component["type"] = name;
+        const nlohmann::json document = {{"objects", {{{"name", "Loaded"}, {"components", {component}}}}}};
+        LoadContext ctx("round-trip");
+        const auto roots = SceneLoader::Load(templates, document, ctx);
+        ASSERT_TRUE(ctx.ok()) << name << ": " << (ctx.problems().empty() ? "" : ctx.problems()[0].ToString());
+        ASSERT_EQ(roots.size(), 1u);
+        Component& loaded = *roots[0]->components().back();
+        EXPECT_EQ(type.SaveFields(type.ownerOf(loaded)), authored) << name << " loads and saves every field";
+
+        GameObject& copy = templates.Instantiate(*roots[0]);
+        Component& copied = *copy.components().back();
+        EXPECT_EQ(type.SaveFields(type.ownerOf(copied)), authored) << name << " copies every field";
+    }
+}
+
+}  // namespace

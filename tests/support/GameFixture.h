@@ -1,0 +1,22 @@
+#pragma once
+// A fresh scene, clock, locators and in-memory preference store per test.
+#include "core/LocatorReset.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "support/SceneFixture.h"
+
+#include <memory>
+
+class GameFixture : public SceneFixture {
+protected:
+    GameFixture() : store(PreferenceStore::OpenInMemory()) {
+        LocatorReset::All();
+        PlayerPrefs::Use(store.get());
+    }
+    ~GameFixture() override {
+        PlayerPrefs::Use(nullptr);
+        LocatorReset::All();
+    }
+
+    std::unique_ptr<PreferenceStore> store;
+};
