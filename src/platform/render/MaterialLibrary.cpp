@@ -1,5 +1,6 @@
 #include "platform/render/MaterialLibrary.h"
 
+#include "platform/assets/AssetChecker.h"
 #include "platform/assets/Assets.h"
 #include "platform/log/Log.h"
 
@@ -11,6 +12,13 @@
 #include <map>
 
 namespace {
+// --check-assets parses every material file; the message already carries the JSON path.
+[[maybe_unused]] const bool registeredCheck =
+    AssetChecker::RegisterType("Material", [](const AssetFile& file, LoadContext& ctx) {
+        std::string error;
+        if (!MaterialLibrary::Parse(file.data, "material", error)) ctx.Error("$", error);
+    });
+
 std::map<std::string, std::shared_ptr<Material>>& Known() {
     static std::map<std::string, std::shared_ptr<Material>> known;
     return known;

@@ -11,6 +11,8 @@
 // Rotation is Euler degrees applied Z, then X, then Y, like transforms.
 #include "platform/render/MeshFile.h"
 
+#include "platform/assets/AssetChecker.h"
+#include "platform/assets/Assets.h"
 #include "platform/render/MeshFactory.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -23,6 +25,13 @@
 
 namespace {
 using nlohmann::json;
+
+// --check-assets parses every mesh file; the message already carries the JSON path.
+[[maybe_unused]] const bool registeredCheck =
+    AssetChecker::RegisterType("Mesh", [](const AssetFile& file, LoadContext& ctx) {
+        std::string error;
+        if (!MeshFile::Parse(file.data, "mesh", error)) ctx.Error("$", error);
+    });
 
 template <int N>
 bool ReadVectors(const json& doc, const char* key, std::vector<glm::vec<N, float>>& out, size_t expected,

@@ -13,7 +13,9 @@ namespace {
 nlohmann::json Perturb(const nlohmann::json& j) {
     if (j.is_boolean()) return !j.get<bool>();
     if (j.is_number_integer()) return j.get<long long>() + 1;
-    if (j.is_number_float()) return j.get<double>() + 0.5;
+    // Rounded to float, the width of every authored number field, so 0.7 + 0.5 compares
+    // with what a float holds.
+    if (j.is_number_float()) return static_cast<double>(static_cast<float>(j.get<double>() + 0.5));
     if (j.is_array() || j.is_object()) {
         nlohmann::json out = j;
         for (auto it = out.begin(); it != out.end(); ++it) *it = Perturb(*it);
