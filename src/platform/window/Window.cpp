@@ -82,6 +82,8 @@ Window::~Window() {
 
 void Window::Swap() { SDL_GL_SwapWindow(_window); }
 
+void Window::MakeCurrent() { SDL_GL_MakeCurrent(_window, _context); }
+
 glm::ivec2 Window::size() const {
     glm::ivec2 s;
     SDL_GetWindowSize(_window, &s.x, &s.y);

@@ -21,6 +21,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     void Swap();
+    // Makes this window's GL context the current one (after another window took it).
+    void MakeCurrent();
     // Size in logical points (what the OS calls the window size) and in drawable pixels
     // (larger on high-DPI screens). GL viewports use the pixel size.
     glm::ivec2 size() const;
