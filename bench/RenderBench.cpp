@@ -84,7 +84,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
+    const auto windowOpen = Clock::now();
     renderer = Renderer::Create(*window, error);
+    const auto rendererReady = Clock::now();
     if (!renderer) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
@@ -111,7 +113,9 @@ int main(int argc, char** argv) {
     }
     std::printf("%s, %dx%d %s\n", window->glDescription().c_str(), renderer->pictureSize().x,
                 renderer->pictureSize().y, renderer->offscreen() ? "off-screen" : "window");
-    std::printf("start-up to first frame: %.1f ms\n", startup);
+    const auto ms = [](auto from, auto to) { return std::chrono::duration<double, std::milli>(to - from).count(); };
+    std::printf("start-up to first frame: %.1f ms (window %.1f, shaders and font %.1f)\n", startup,
+                ms(start, windowOpen), ms(windowOpen, rendererReady));
     std::printf("median frame over %d frames: clear-and-present %.3f ms, showcase %.3f ms, ratio %.2fx\n", FRAMES,
                 bare, showcase, showcase / bare);
     std::printf("showcase draw calls per frame: %d, triangles: %d\n", stats.drawCalls, stats.triangles);
