@@ -1,5 +1,6 @@
 #pragma once
-// A half-line in world space; `direction` need not be normalised (casts normalise it).
+// A half-line in world space. Cameras make unit-length directions; casts
+// normalise whatever they are given.
 #include <glm/glm.hpp>
 
 struct Ray {

@@ -1,0 +1,34 @@
+#include "platform/render/Camera.h"
+
+#include "platform/reflect/TypeRegistry.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
+
+REGISTER_COMPONENT(Camera);
+
+void Camera::Awake() { scene().GetSystem<RenderSystem>(); }
+
+Camera* Camera::main() {
+    Scene* scene = Scene::Active();
+    if (!scene) return nullptr;
+    Camera* first = nullptr;
+    for (Camera* camera : scene->FindObjectsOfType<Camera>()) {
+        if (!camera->enabled()) continue;
+        if (camera->gameObject().tag == "MainCamera") return camera;
+        if (!first) first = camera;
+    }
+    return first;
+}
+
+CameraView Camera::View() const {
+    CameraView view;
+    view.position = transform().position();
+    view.rotation = transform().rotation();
+    view.fieldOfView = fieldOfView;
+    view.nearClipPlane = nearClipPlane;
+    view.farClipPlane = farClipPlane;
+    view.viewportSize = _screenSize;
+    return view;
+}

@@ -1,0 +1,9 @@
+#include "platform/render/Light.h"
+
+#include "platform/reflect/TypeRegistry.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/scene/Scene.h"
+
+REGISTER_COMPONENT(Light);
+
+void Light::Awake() { scene().GetSystem<RenderSystem>(); }

@@ -1,0 +1,18 @@
+#pragma once
+// Our mesh file: JSON with "type": "Mesh". Either raw arrays or a list of coloured
+// primitive parts (or both, concatenated). See docs in MeshFile.cpp's header comment.
+#include "platform/render/MeshData.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <optional>
+#include <string>
+
+class MeshFile {
+public:
+    // nullopt on failure, with `error` naming the file, the JSON path and what was expected.
+    static std::optional<MeshData> Load(const std::string& path, std::string& error);
+    static std::optional<MeshData> Parse(const nlohmann::json& json, const std::string& source, std::string& error);
+    static nlohmann::json ToJson(const MeshData& mesh);
+    static bool Save(const std::string& path, const MeshData& mesh, std::string& error);
+};

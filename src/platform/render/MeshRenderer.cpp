@@ -1,0 +1,41 @@
+#include "platform/render/MeshRenderer.h"
+
+#include "platform/reflect/TypeRegistry.h"
+#include "platform/render/MaterialLibrary.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+REGISTER_COMPONENT(MeshRenderer);
+
+void MeshRenderer::Awake() { scene().GetSystem<RenderSystem>(); }
+
+Material& MeshRenderer::sharedMaterial() {
+    if (_shared) return *_shared;
+    if (!materialName.empty()) _shared = MaterialLibrary::Find(materialName);
+    if (!_shared) {
+        auto built = std::make_shared<Material>();
+        built->name = gameObject().name;
+        built->shader = shader;
+        built->color = color.ToVec4();
+        built->mainTextureName = texture;
+        built->mainTextureScale = textureTiling;
+        built->mainTextureOffset = textureOffset;
+        built->transparent = transparent;
+        for (const auto& [key, value] : floats.items()) {
+            if (value.is_number()) built->SetFloat(key, value.get<float>());
+        }
+        _shared = std::move(built);
+    }
+    return *_shared;
+}
+
+Material& MeshRenderer::material() {
+    if (!_instance) _instance = std::make_shared<Material>(sharedMaterial());
+    return *_instance;
+}
+
+void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    _shared = std::move(material);
+    _instance.reset();
+}

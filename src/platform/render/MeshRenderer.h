@@ -1,0 +1,56 @@
+#pragma once
+// Draws a mesh with a material. The material comes from `materialName` (a shared
+// material asset) or, when that is empty, from the fields below. material() gives this
+// renderer its own copy on first use, as when a game changes one object's colour;
+// sharedMaterial() is the one every user of the same material sees.
+#include "platform/math/Color.h"
+#include "platform/reflect/Reflector.h"
+#include "platform/render/Material.h"
+#include "platform/scene/Component.h"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+
+class MeshRenderer : public Component {
+public:
+    std::string mesh = "Cube";          // a primitive or a mesh file below assets/
+    bool flatShading = false;           // the faceted low-poly look
+    std::string materialName;           // a "Material" asset; wins over the fields below
+    std::string shader = "Lit";
+    Color color = Color::White();
+    std::string texture;                // see RenderResources for the names
+    glm::vec2 textureTiling{1.0f};
+    glm::vec2 textureOffset{0.0f};
+    nlohmann::json floats = nlohmann::json::object();   // named float properties, e.g. {"_WaterFill": 2}
+    bool transparent = false;
+
+    static void Reflect(Reflector<MeshRenderer>& r) {
+        r.Field("mesh", &MeshRenderer::mesh);
+        r.Field("flatShading", &MeshRenderer::flatShading);
+        r.Field("materialName", &MeshRenderer::materialName);
+        r.Field("shader", &MeshRenderer::shader);
+        r.Field("color", &MeshRenderer::color);
+        r.Field("texture", &MeshRenderer::texture);
+        r.Field("textureTiling", &MeshRenderer::textureTiling);
+        r.Field("textureOffset", &MeshRenderer::textureOffset);
+        r.Field("floats", &MeshRenderer::floats);
+        r.Field("transparent", &MeshRenderer::transparent);
+    }
+
+    // This renderer's own material instance, copied from the shared one on first call.
+    Material& material();
+    Material& sharedMaterial();
+    // Swaps the shared material (e.g. the grey one of a downed enemy); drops the instance.
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    // What the renderer draws with this frame: the instance if there is one.
+    Material& drawnMaterial() { return _instance ? *_instance : sharedMaterial(); }
+
+protected:
+    void Awake() override;
+
+private:
+    std::shared_ptr<Material> _shared;
+    std::shared_ptr<Material> _instance;
+};

@@ -1,0 +1,61 @@
+#include "platform/render/RenderResources.h"
+
+#include "platform/assets/Assets.h"
+#include "platform/log/Log.h"
+#include "platform/render/MeshFactory.h"
+#include "platform/render/MeshFile.h"
+#include "platform/render/TextureFactory.h"
+
+namespace {
+std::optional<TextureData> Generated(const std::string& name) {
+    const glm::vec4 white(1.0f);
+    if (name == "white") return TextureFactory::Solid(white);
+    if (name == "checker") return TextureFactory::Checker(128, 8, white, {0.8f, 0.85f, 0.95f, 1.0f});
+    if (name == "noise") return TextureFactory::Noise(128, 8, 7, {0.82f, 0.82f, 0.82f, 1.0f}, white);
+    if (name == "stripes") return TextureFactory::Stripes(128, 2, white, {0.86f, 0.88f, 0.95f, 1.0f});
+    if (name == "gradient") return TextureFactory::VerticalGradient(4, 128, white, {0.6f, 0.6f, 0.7f, 1.0f});
+    if (name == "soft-circle") return TextureFactory::SoftCircle(64, 0.35f);
+    if (name == "rounded-rect") return TextureFactory::RoundedRect(128, 128, 32.0f);
+    return std::nullopt;
+}
+}  // namespace
+
+std::shared_ptr<Mesh> RenderResources::GetMesh(const std::string& name, bool flatShading) {
+    const auto key = std::make_pair(name, flatShading);
+    if (auto it = _meshes.find(key); it != _meshes.end()) return it->second;
+    std::optional<MeshData> data = MeshFactory::Primitive(name);
+    if (!data) {
+        std::string error;
+        data = MeshFile::Load((Assets::Root() / name).string(), error);
+        if (!data) {
+            Log::Error("mesh \"{}\" is neither a primitive nor a mesh file ({}); drawing a cube", name, error);
+            data = MeshFactory::Box();
+        }
+    }
+    auto mesh = Mesh::Upload(flatShading ? data->FlatShaded() : *data);
+    _meshes[key] = mesh;
+    return mesh;
+}
+
+std::shared_ptr<Texture> RenderResources::GetTexture(const std::string& name) {
+    if (auto it = _textures.find(name); it != _textures.end()) return it->second;
+    std::optional<TextureData> data = Generated(name);
+    if (!data) {
+        std::string error;
+        data = TextureData::LoadPng((Assets::Root() / name).string(), error);
+        if (!data) {
+            Log::Error("texture \"{}\" is neither generated nor a PNG file ({}); drawing white", name, error);
+            data = TextureFactory::Solid(glm::vec4(1.0f));
+        }
+    }
+    auto texture = Texture::Upload(*data, name == "soft-circle" ? Texture::Wrap::Clamp : Texture::Wrap::Repeat);
+    texture->name = name;
+    _textures[name] = texture;
+    return texture;
+}
+
+void RenderResources::Resolve(Material& material) {
+    if (!material.mainTexture && !material.mainTextureName.empty()) {
+        material.mainTexture = GetTexture(material.mainTextureName);
+    }
+}

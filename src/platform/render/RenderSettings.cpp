@@ -1,0 +1,23 @@
+#include "platform/render/RenderSettings.h"
+
+#include "platform/reflect/TypeRegistry.h"
+#include "platform/render/MaterialLibrary.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/scene/Scene.h"
+
+REGISTER_COMPONENT(RenderSettings);
+
+void RenderSettings::Awake() {
+    RenderSystem& system = scene().GetSystem<RenderSystem>();
+    RenderEnvironment& env = system.environment;
+    env.skyTop = skyTopColor.ToVec4();
+    env.skyHorizon = skyHorizonColor.ToVec4();
+    env.skyBottom = skyBottomColor.ToVec4();
+    env.fog = fog;
+    env.fogColor = fogColor.ToVec4();
+    env.fogStart = fogStart;
+    env.fogEnd = fogEnd;
+    env.ambientSky = glm::vec3(ambientSkyColor.ToVec4());
+    env.ambientGround = glm::vec3(ambientGroundColor.ToVec4());
+    if (!skyMaterial.empty()) system.skyMaterial = MaterialLibrary::Find(skyMaterial);
+}

@@ -1,0 +1,94 @@
+#include "platform/render/RenderSystem.h"
+
+#include "platform/loop/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/ScreenLayer.h"
+#include "platform/render/Trail.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
+
+#include <algorithm>
+
+void RenderSystem::AddScreenLayer(ScreenLayer* layer) {
+    if (std::find(_layers.begin(), _layers.end(), layer) == _layers.end()) _layers.push_back(layer);
+}
+
+void RenderSystem::RemoveScreenLayer(ScreenLayer* layer) {
+    _layers.erase(std::remove(_layers.begin(), _layers.end(), layer), _layers.end());
+}
+
+void RenderSystem::Render() {
+    _stats = {};
+    _renderersDrawn = 0;
+    Renderer* device = Renderer::Current();
+    if (!device || Scene::Active() != &scene()) return;
+    const glm::ivec2 size = device->BeginPicture();
+    Camera::SetScreenSize(glm::vec2(size));
+    Scene& s = scene();
+
+    RenderEnvironment env = environment;
+    env.skyMaterial = skyMaterial.get();
+    env.pointLights.clear();
+    bool sunFound = false;
+    for (Light* light : s.FindObjectsOfType<Light>()) {
+        if (!light->enabled()) continue;
+        const glm::vec3 color = glm::vec3(light->color.ToVec4());
+        if (light->lightType == LightType::Directional) {
+            if (sunFound) continue;   // one sun; the first one wins
+            sunFound = true;
+            env.sunDirection = light->transform().forward();
+            env.sunColor = color;
+            env.sunIntensity = light->intensity;
+        } else {
+            env.pointLights.push_back({light->transform().position(), color, light->intensity, light->range});
+        }
+    }
+    env.hasSun = sunFound;
+
+    ForwardRenderer& world = device->world();
+    Camera* camera = Camera::main();
+    if (camera) {
+        world.Begin(camera->View(), env, Time::time());
+        world.Clear(camera->clearToSky ? env.skyHorizon : camera->backgroundColor.ToVec4());
+        if (camera->clearToSky) world.DrawSky();
+        RenderResources& resources = device->resources();
+        for (MeshRenderer* renderer : s.FindObjectsOfType<MeshRenderer>()) {
+            if (!renderer->enabled()) continue;
+            Material& material = renderer->drawnMaterial();
+            resources.Resolve(material);
+            auto mesh = resources.GetMesh(renderer->mesh, renderer->flatShading);
+            world.Submit(*mesh, material, renderer->transform().localToWorldMatrix());
+            ++_renderersDrawn;
+        }
+        for (ParticleEffect* effect : s.FindObjectsOfType<ParticleEffect>()) {
+            if (!effect->enabled()) continue;
+            resources.Resolve(effect->material());
+            world.SubmitParticles(effect->system(), effect->transform().localToWorldMatrix(), effect->material());
+        }
+        for (Trail* trail : s.FindObjectsOfType<Trail>()) {
+            if (!trail->enabled()) continue;
+            resources.Resolve(trail->material());
+            world.SubmitTrail(trail->geometry(), Time::time(), trail->material());
+        }
+        world.Flush();
+        _stats = world.stats();
+    } else {
+        world.Clear(environment.skyHorizon);
+    }
+
+    if (!_layers.empty()) {
+        std::stable_sort(_layers.begin(), _layers.end(),
+                         [](const ScreenLayer* a, const ScreenLayer* b) { return a->order() < b->order(); });
+        Renderer2D& ui = device->ui();
+        ui.Begin(glm::vec2(size));
+        for (ScreenLayer* layer : _layers) layer->DrawScreen(ui, glm::vec2(size));
+        ui.End();
+        _stats.drawCalls += ui.stats().drawCalls;
+        _stats.triangles += ui.stats().triangles;
+    }
+}

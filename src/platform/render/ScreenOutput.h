@@ -1,0 +1,45 @@
+#pragma once
+// Where the frames go, for the app: a window (played), a hidden window with an off-screen
+// picture (--headless), or nowhere (--headless on a machine without a display: the game
+// still runs, it just cannot take pictures). Also takes the --screenshot picture once
+// game time reaches --screenshot-at.
+//
+//   auto output = ScreenOutput::Open(options, error);   // nullptr: print `error`, exit
+//   loop: MainLoop::RunFrame(dt); output->EndFrame(Time::time());
+#include "platform/render/Renderer.h"
+#include "platform/window/Window.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+struct ScreenOutputOptions {
+    bool headless = false;
+    glm::ivec2 windowSize{540, 960};
+    std::string screenshotPath;   // empty: no screenshot
+    double screenshotAt = 0.0;    // game seconds
+};
+
+class ScreenOutput {
+public:
+    // nullptr with a one-line `error` (and the hint to use --headless) when a window run
+    // cannot open its window or GL 3.3; a headless run without a display is not an error.
+    static std::unique_ptr<ScreenOutput> Open(const ScreenOutputOptions& options, std::string& error);
+    ~ScreenOutput();
+
+    bool rendering() const { return _renderer != nullptr; }
+    // After the frame's render stage: saves the screenshot when due, then shows the frame.
+    void EndFrame(double gameTime);
+    bool screenshotPending() const { return !_options.screenshotPath.empty() && !_screenshotDone; }
+    // False when a requested screenshot could not be written (or never can be: no display).
+    bool screenshotFailed() const { return _screenshotFailed; }
+    Window* window() const { return _window.get(); }
+    Renderer* renderer() const { return _renderer.get(); }
+
+private:
+    ScreenOutputOptions _options;
+    std::unique_ptr<Window> _window;
+    std::unique_ptr<Renderer> _renderer;
+    bool _screenshotDone = false;
+    bool _screenshotFailed = false;
+};

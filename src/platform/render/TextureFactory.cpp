@@ -1,0 +1,106 @@
+#include "platform/render/TextureFactory.h"
+
+#include <glm/common.hpp>
+#include <glm/vec2.hpp>
+#include <glm/exponential.hpp>
+#include <glm/geometric.hpp>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+float Hash(uint32_t x, uint32_t y, uint32_t seed) {
+    uint32_t h = x * 374761393u + y * 668265263u + seed * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return static_cast<float>(h & 0xffffffu) / static_cast<float>(0xffffff);
+}
+
+float SmoothStep(float t) { return t * t * (3.0f - 2.0f * t); }
+}  // namespace
+
+TextureData TextureFactory::Solid(glm::vec4 color, int size) { return TextureData(size, size, color); }
+
+TextureData TextureFactory::Checker(int size, int cells, glm::vec4 a, glm::vec4 b) {
+    TextureData t(size, size);
+    const int cell = std::max(1, size / std::max(cells, 1));
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) t.SetPixel(x, y, ((x / cell + y / cell) % 2 == 0) ? a : b);
+    }
+    return t;
+}
+
+TextureData TextureFactory::VerticalGradient(int width, int height, glm::vec4 top, glm::vec4 bottom) {
+    TextureData t(width, height);
+    for (int y = 0; y < height; ++y) {
+        const float f = height > 1 ? static_cast<float>(y) / static_cast<float>(height - 1) : 0.0f;
+        for (int x = 0; x < width; ++x) t.SetPixel(x, y, glm::mix(top, bottom, f));
+    }
+    return t;
+}
+
+TextureData TextureFactory::Noise(int size, int cellsAcross, uint32_t seed, glm::vec4 a, glm::vec4 b) {
+    TextureData t(size, size);
+    const int cells = std::max(cellsAcross, 1);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            // Two octaves, wrapping at the cell count so the texture tiles.
+            float value = 0.0f, weight = 0.0f, amplitude = 1.0f;
+            for (int octave = 0; octave < 2; ++octave) {
+                const int n = cells << octave;
+                const float fx = static_cast<float>(x) / static_cast<float>(size) * static_cast<float>(n);
+                const float fy = static_cast<float>(y) / static_cast<float>(size) * static_cast<float>(n);
+                const auto x0 = static_cast<uint32_t>(fx), y0 = static_cast<uint32_t>(fy);
+                const float tx = SmoothStep(fx - std::floor(fx)), ty = SmoothStep(fy - std::floor(fy));
+                const auto wrap = [n](uint32_t v) { return v % static_cast<uint32_t>(n); };
+                const uint32_t s = seed + static_cast<uint32_t>(octave);
+                const float top = glm::mix(Hash(wrap(x0), wrap(y0), s), Hash(wrap(x0 + 1), wrap(y0), s), tx);
+                const float bottom =
+                    glm::mix(Hash(wrap(x0), wrap(y0 + 1), s), Hash(wrap(x0 + 1), wrap(y0 + 1), s), tx);
+                value += glm::mix(top, bottom, ty) * amplitude;
+                weight += amplitude;
+                amplitude *= 0.5f;
+            }
+            t.SetPixel(x, y, glm::mix(a, b, value / weight));
+        }
+    }
+    return t;
+}
+
+TextureData TextureFactory::RoundedRect(int width, int height, float radius) {
+    TextureData t(width, height);
+    const glm::vec2 half(static_cast<float>(width) * 0.5f, static_cast<float>(height) * 0.5f);
+    radius = std::min(radius, std::min(half.x, half.y));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const glm::vec2 p = glm::abs(glm::vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) - half);
+            const glm::vec2 q = p - (half - radius);
+            const float distance = glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+            t.SetPixel(x, y, glm::vec4(1.0f, 1.0f, 1.0f, glm::clamp(0.5f - distance, 0.0f, 1.0f)));
+        }
+    }
+    return t;
+}
+
+TextureData TextureFactory::SoftCircle(int size, float hardness) {
+    TextureData t(size, size);
+    const float half = static_cast<float>(size) * 0.5f;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float d = glm::length(glm::vec2(static_cast<float>(x) + 0.5f - half,
+                                                  static_cast<float>(y) + 0.5f - half)) / half;
+            const float edge = glm::clamp((1.0f - d) / std::max(1.0f - hardness, 0.01f), 0.0f, 1.0f);
+            t.SetPixel(x, y, glm::vec4(1.0f, 1.0f, 1.0f, SmoothStep(edge)));
+        }
+    }
+    return t;
+}
+
+TextureData TextureFactory::Stripes(int size, int stripes, glm::vec4 a, glm::vec4 b) {
+    TextureData t(size, size);
+    const int band = std::max(1, size / std::max(stripes * 2, 1));
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) t.SetPixel(x, y, (y / band) % 2 == 0 ? a : b);
+    }
+    return t;
+}

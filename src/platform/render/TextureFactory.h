@@ -1,0 +1,21 @@
+#pragma once
+// Generated textures: all the game's art is made here or from primitives, none is drawn.
+#include "platform/render/TextureData.h"
+
+#include <cstdint>
+
+class TextureFactory {
+public:
+    static TextureData Solid(glm::vec4 color, int size = 4);
+    static TextureData Checker(int size, int cells, glm::vec4 a, glm::vec4 b);
+    // Top colour at row 0 fading to the bottom colour.
+    static TextureData VerticalGradient(int width, int height, glm::vec4 top, glm::vec4 bottom);
+    // Smooth value noise between two colours; the same seed gives the same picture.
+    static TextureData Noise(int size, int cellsAcross, uint32_t seed, glm::vec4 a, glm::vec4 b);
+    // White rounded rectangle with anti-aliased edges on a transparent ground (UI panels).
+    static TextureData RoundedRect(int width, int height, float radius);
+    // White disc fading to transparent at the rim (particles, glows).
+    static TextureData SoftCircle(int size, float hardness = 0.5f);
+    // Tile of lane stripes for scrolling roads: `stripes` light bands across the height.
+    static TextureData Stripes(int size, int stripes, glm::vec4 a, glm::vec4 b);
+};

@@ -1,0 +1,29 @@
+#include "platform/render/Trail.h"
+
+#include "platform/loop/Time.h"
+#include "platform/reflect/TypeRegistry.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
+
+REGISTER_COMPONENT(Trail);
+
+void Trail::Awake() {
+    scene().GetSystem<RenderSystem>();
+    _material.mainTextureName = texture;
+    _material.transparent = true;
+}
+
+// A trail shown again starts from where its object is, not from where it was hidden.
+void Trail::OnEnable() { _geometry.Clear(); }
+
+void Trail::LateUpdate() {
+    _geometry.time = time;
+    _geometry.minVertexDistance = minVertexDistance;
+    _geometry.startWidth = startWidth;
+    _geometry.endWidth = endWidth;
+    _geometry.startColor = startColor.ToVec4();
+    _geometry.endColor = endColor.ToVec4();
+    _geometry.emitting = emitting;
+    _geometry.Update(transform().position(), Time::time());
+}

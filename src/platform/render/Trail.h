@@ -1,0 +1,45 @@
+#pragma once
+// Leaves a fading ribbon behind its object as it moves.
+#include "platform/math/Color.h"
+#include "platform/reflect/Reflector.h"
+#include "platform/render/Material.h"
+#include "platform/render/TrailGeometry.h"
+#include "platform/scene/Component.h"
+
+class Trail : public Component {
+public:
+    float time = 0.5f;
+    float minVertexDistance = 0.1f;
+    float startWidth = 0.3f;
+    float endWidth = 0.0f;
+    Color startColor = Color::White();
+    Color endColor{1.0f, 1.0f, 1.0f, 0.0f};
+    bool emitting = true;
+    std::string texture = "white";
+
+    static void Reflect(Reflector<Trail>& r) {
+        r.Field("time", &Trail::time);
+        r.Field("minVertexDistance", &Trail::minVertexDistance);
+        r.Field("startWidth", &Trail::startWidth);
+        r.Field("endWidth", &Trail::endWidth);
+        r.Field("startColor", &Trail::startColor);
+        r.Field("endColor", &Trail::endColor);
+        r.Field("emitting", &Trail::emitting);
+        r.Field("texture", &Trail::texture);
+        r.Handler("Clear", &Trail::Clear);
+    }
+
+    // Erases the ribbon drawn so far.
+    void Clear() { _geometry.Clear(); }
+    const TrailGeometry& geometry() const { return _geometry; }
+    Material& material() { return _material; }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void LateUpdate() override;
+
+private:
+    TrailGeometry _geometry;
+    Material _material;
+};
