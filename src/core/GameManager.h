@@ -2,9 +2,15 @@
 // The scene's level lifecycle: runs the start-up sequence when created, builds
 // each level, advances and stores progress and reports every step.
 #include "core/GameManagerBase.h"
+#include "gameplay/PlayerController.h"
+#include "platform/scene/Ref.h"
 
 class GameManager final : public GameManagerBase {
 public:
+    Ref<PlayerController> player;  // the scene's runner, for the enemies to find
+
+    static void Reflect(Reflector<GameManager>& r) { r.Field("player", &GameManager::player); }
+
     void LevelCompleted() override;
     void LevelStarted(bool isRestart) override;
     void ResetLevel() override;

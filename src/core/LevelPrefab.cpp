@@ -1,5 +1,7 @@
 #include "core/LevelPrefab.h"
 
+#include "core/Singleton.h"
+#include "gameplay/PlayerController.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -14,6 +16,5 @@ void LevelPrefab::HandPathToPlayer() {
                      gameObject().name);
         return;
     }
-    // The player's path follower takes `spline` here
-    // (Singleton<PlayerController>::Instance()'s follower, assigned this path).
+    if (PlayerController* player = Singleton<PlayerController>::Instance()) player->AssignPath(spline.Get());
 }

@@ -41,6 +41,20 @@ public:
         return state.instance.Get();
     }
 
+    // The scene's T if there is one, never creating it: for callers that have
+    // a fallback, or that run while the scene may be going away.
+    static T* Find() {
+        State& state = GetState();
+        if (state.shuttingDown.load()) return nullptr;
+        std::lock_guard<std::recursive_mutex> guard(state.lock);
+        if (T* cached = state.instance.Get()) return cached;
+        Scene* scene = Scene::Active();
+        if (!scene || scene->isShuttingDown()) return nullptr;
+        T* found = scene->FindObjectOfType<T>();
+        if (found) state.instance = found;
+        return found;
+    }
+
     static bool IsShuttingDown() { return GetState().shuttingDown.load(); }
 
 protected:

@@ -1,0 +1,20 @@
+#include "gameplay/AimRaycastCallback.h"
+
+#include "core/Singleton.h"
+#include "gameplay/CameraController.h"
+#include "platform/physics/Physics.h"
+#include "platform/reflect/TypeRegistry.h"
+#include "platform/render/Camera.h"
+
+REGISTER_COMPONENT(AimRaycastCallback);
+
+GameObject* AimRaycastCallback::GetAimInf(glm::vec3 startPos) {
+    _hitCameraPos = glm::vec3(0.0f);
+    const CameraController* follow = Singleton<CameraController>::Instance();
+    const Camera* camera = follow ? follow->mainCamera.Get() : nullptr;
+    if (!camera) return nullptr;
+    RaycastHit hit;
+    if (!Physics::Raycast(camera->ScreenPointToRay(startPos), hit)) return nullptr;
+    _hitCameraPos = hit.point;
+    return hit.gameObject.Get();
+}

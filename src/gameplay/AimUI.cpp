@@ -1,0 +1,52 @@
+#include "gameplay/AimUI.h"
+
+#include "core/GameConfig.h"
+#include "platform/input/Input.h"
+#include "platform/loop/Time.h"
+#include "platform/reflect/TypeRegistry.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/RectTransform.h"
+
+REGISTER_COMPONENT(AimUI);
+
+namespace {
+glm::vec3 PointerPosition() { return glm::vec3(Input::mousePosition(), 0.0f); }
+}  // namespace
+
+void AimUI::AimUIStart() {
+    firstPressPos = PointerPosition();
+    if (RectTransform* marker = aim.Get()) aimUIPos = marker->transform().position();
+}
+
+glm::vec3 AimUI::AimUIMotion() {
+    RectTransform* marker = aim.Get();
+    const GameConfig* config = GameConfig::Instance();
+    if (!marker || !config) return aimUIPos;
+    const InputSystem& bounds = config->InputSystem;
+    const glm::vec3 p = PointerPosition();
+    // Upper bound first, then the lower one, so the lower wins when they cross.
+    float y = aimUIPos.y - (firstPressPos.y - p.y);
+    if (y >= bounds.maxVertical) y = bounds.maxVertical;
+    if (y <= bounds.minVertical) y = bounds.minVertical;
+    float x = aimUIPos.x - (firstPressPos.x - p.x);
+    if (x >= bounds.maxRightHorizontal) x = bounds.maxRightHorizontal;
+    if (x <= bounds.maxLeftHorizontal) x = bounds.maxLeftHorizontal;
+    const float z = aimUIPos.z - (firstPressPos.z - p.z);
+    marker->transform().SetPosition({x, y, z});
+    return marker->transform().position();
+}
+
+void AimUI::AimUIPositionToDeffault() {
+    RectTransform* marker = aim.Get();
+    if (!marker) return;
+    const glm::vec2 at = marker->anchoredPosition();
+    const float distance = glm::length(at);
+    if (distance * distance < 1e-10f) return;
+    const float step = RETURN_SPEED * Time::deltaTime();
+    marker->SetAnchoredPosition(step >= distance ? glm::vec2(0.0f) : at - at / distance * step);
+}
+
+void AimUI::AimUIToDeffault() {
+    firstPressPos = glm::vec3(0.0f);
+    aimUIPos = glm::vec3(0.0f);
+}

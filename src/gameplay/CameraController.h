@@ -1,0 +1,28 @@
+#pragma once
+// Keeps the game camera at a fixed offset behind and above the player;
+// the camera's rotation is authored.
+#include "platform/reflect/Reflector.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+#include "platform/render/Camera.h"
+
+class CameraController final : public Component {
+public:
+    static constexpr float Y_OFFSET = 5.81f;
+    static constexpr float Z_OFFSET = -6.74f;
+
+    Ref<Camera> mainCamera;
+    Ref<GameObject> player;
+
+    static void Reflect(Reflector<CameraController>& r) {
+        r.Field("mainCamera", &CameraController::mainCamera);
+        r.Field("player", &CameraController::player);
+    }
+
+    void Follow();
+
+protected:
+    // After every Update, so the camera stands where the player moved to this frame.
+    void LateUpdate() override { Follow(); }
+};

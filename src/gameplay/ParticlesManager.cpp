@@ -1,0 +1,16 @@
+#include "gameplay/ParticlesManager.h"
+
+#include "platform/reflect/TypeRegistry.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/scene/GameObject.h"
+
+REGISTER_COMPONENT(ParticlesManager);
+
+void ParticlesManager::ActivateParticles() {
+    for (const Ref<ParticleEffect>& ref : particles) {
+        ParticleEffect* effect = ref.Get();
+        if (!effect) continue;
+        effect->gameObject().SetActive(true);
+        if (!effect->isPlaying()) effect->Play();
+    }
+}

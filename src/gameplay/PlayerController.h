@@ -1,0 +1,74 @@
+#pragma once
+// The runner: moved along the level path by its path follower, turns its
+// spine towards the aim, and ends the attempt through its contacts (a
+// standing enemy or an obstacle loses, the finish wins one second later).
+#include "platform/reflect/Reflector.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <cstdint>
+
+class Animator;
+class Camera;
+class CapsuleCollider;
+class LevelPath;
+class PathFollower;
+class Rigidbody;
+class Routine;
+
+class PlayerController final : public Component {
+public:
+    Ref<GameObject> playerSpinePointToRotate;
+    float offsetX = 0.0f;  // degrees added to the aim rotation
+    float offsetY = 0.0f;
+    float offsetZ = 0.0f;
+    float speedRot = 8.0f;       // 1/s: how fast the spine closes on the aim
+    float speedMotion = 10.0f;   // path units per second while running
+    bool isPlayerControlActive = false;
+    bool isPlayerRun = false;
+    Ref<Rigidbody> playerRb;             // looked up on this object at creation
+    Ref<CapsuleCollider> playerCollider;
+    Ref<PathFollower> splineFollower;    // looked up on this object at creation
+    Ref<Animator> animator;
+
+    static constexpr float COLLECTABLE_WATER = 0.5f;
+    static constexpr float RESET_WATER = 4.0f;  // more than the tank's range: always full
+    static constexpr float WIN_DELAY = 1.0f;    // seconds from the finish to the win
+
+    static void Reflect(Reflector<PlayerController>& r);
+
+    void ResetPlayer();
+    // The run starts `time` seconds of game time later, unless the player
+    // loses or is reset meanwhile.
+    void ActivateControlsAfterTime(float time);
+    // pos: screen pixels (z unused).
+    void RotatePlayerForAiming(const Camera& mainCamera, glm::vec3 pos);
+    // The level's path, handed over when a level instance is made; may come
+    // before this component's creation moment.
+    void AssignPath(LevelPath* path);
+    // The follow speed, for the animation events (PlayerAnimator).
+    void SetFollowSpeed(float speed);
+
+    void OnTriggerEnter(Collider& other) override;
+    void OnCollisionEnter(const Collision& collision) override;
+
+protected:
+    void Awake() override;
+
+private:
+    Routine ActivateAfter(float time, uint32_t epoch);
+    Routine WinAfterDelay();
+    void LoseSequence();
+    void PunchEnemyOn(GameObject& enemy);
+    void WakeEnemyAt(GameObject& trigger);
+    PathFollower* Follower();
+    bool ContactsOff() const;
+
+    glm::quat _spineTarget{1, 0, 0, 0};
+    bool _hasSpineTarget = false;
+    // Bumped by a loss and a reset: a pending activation of an older epoch does nothing.
+    uint32_t _epoch = 0;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// The water's push on the aimed physics body.
+#include "platform/reflect/Reflector.h"
+#include "platform/scene/Component.h"
+
+#include <glm/glm.hpp>
+
+class Shooting final : public Component {
+public:
+    static void Reflect(Reflector<Shooting>&) {}
+
+    // A force (target - shooter) x GameSettings.shootingForce at contactPosition,
+    // over the next physics step, when catchedObject carries a body. The
+    // shooter is the scene's ShootingOrigin, or the world origin without one.
+    void Shoot(GameObject* catchedObject, glm::vec3 contactPosition);
+};

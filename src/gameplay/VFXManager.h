@@ -1,0 +1,33 @@
+#pragma once
+// The water's particle effects: the stream along the water body and the
+// splash where the aim ray hits.
+#include "platform/reflect/Reflector.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+#include <glm/glm.hpp>
+
+#include "platform/render/ParticleEffect.h"
+
+class VFXManager final : public Component {
+public:
+    static constexpr float SPLASH_DROP = 0.2f;  // the splash sits this far below the hit point
+
+    Ref<ParticleEffect> waterStream;
+    Ref<ParticleEffect> waterCollision;
+    float waterStreamScalerCoef = 0.1f;  // stream's y scale gained per unit of water body length
+
+    static void Reflect(Reflector<VFXManager>& r) {
+        r.Field("waterStream", &VFXManager::waterStream);
+        r.Field("waterCollision", &VFXManager::waterCollision);
+        r.Field("waterStreamScalerCoef", &VFXManager::waterStreamScalerCoef);
+    }
+
+    // Plays the stream, stretched for a water body of y scale newScaleY.
+    void SetWaterStream(float newScaleY);
+    // Plays the splash at collisionPos (world).
+    void SetWaterCollision(glm::vec3 collisionPos);
+    // Stop emitting; particles already out live their time.
+    void RemoveWaterStream();
+    void RemoveWaterCollision();
+};

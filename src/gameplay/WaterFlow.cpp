@@ -1,0 +1,54 @@
+#include "gameplay/WaterFlow.h"
+
+#include "core/Singleton.h"
+#include "gameplay/AimRaycastCallback.h"
+#include "gameplay/WaterAmount.h"
+#include "platform/physics/Physics.h"
+#include "platform/reflect/TypeRegistry.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+REGISTER_COMPONENT(WaterFlow);
+
+namespace {
+bool TankEmpty() {
+    const WaterAmount* tank = Singleton<WaterAmount>::Instance();
+    return !tank || tank->isEmpty();
+}
+}  // namespace
+
+void WaterFlow::Update() {
+    if (TankEmpty()) WaterFlowToDeffault();
+}
+
+void WaterFlow::WaterFlowCorrectionAccordingAnimation() {
+    GameObject* pivot = waterFlowDirection.Get();
+    GameObject* nozzle = fixPoint.Get();
+    if (pivot && nozzle) pivot->transform().SetPosition(nozzle->transform().position());
+}
+
+void WaterFlow::WaterFlowScaling() {
+    GameObject* pivot = waterFlowDirection.Get();
+    GameObject* body = waterFlow.Get();
+    GameObject* nozzle = fixPoint.Get();
+    const AimRaycastCallback* aim = Singleton<AimRaycastCallback>::Instance();
+    if (!pivot || !body || !nozzle || !aim) return;
+    const glm::vec3 from = nozzle->transform().position();
+    RaycastHit hit;
+    if (!Physics::Linecast(from, aim->HitCameraPos(), hit) || TankEmpty()) return;
+    body->SetActive(true);
+    Singleton<WaterAmount>::Instance()->ChangeWaterAmount(-WATER_PER_FRAME);
+    Transform& stretched = body->transform();
+    const glm::vec3 scale = stretched.localScale();
+    stretched.SetLocalScale({scale.x, glm::distance(from, hit.point), scale.z});
+    pivot->transform().LookAt(hit.point, {0, 1, 0});
+}
+
+void WaterFlow::WaterFlowToDeffault() {
+    GameObject* body = waterFlow.Get();
+    if (!body) return;
+    Transform& stretched = body->transform();
+    const glm::vec3 scale = stretched.localScale();
+    stretched.SetLocalScale({scale.x, 0.0f, scale.z});
+    body->SetActive(false);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The water body from the nozzle to the first thing on the way to the aimed
+// point: a pivot kept on the nozzle and turned at the hit, with the body
+// below it stretched along its local y to the hit distance.
+#include "platform/reflect/Reflector.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+class WaterFlow final : public Component {
+public:
+    static constexpr float WATER_PER_FRAME = 0.02f;  // drained each frame of spraying
+
+    Ref<GameObject> waterFlowDirection;
+    Ref<GameObject> waterFlow;
+    Ref<GameObject> fixPoint;
+
+    static void Reflect(Reflector<WaterFlow>& r) {
+        r.Field("waterFlowDirection", &WaterFlow::waterFlowDirection);
+        r.Field("waterFlow", &WaterFlow::waterFlow);
+        r.Field("fixPoint", &WaterFlow::fixPoint);
+    }
+
+    // Puts the pivot back on the nozzle, which the animation moves.
+    void WaterFlowCorrectionAccordingAnimation();
+    // Sprays one frame's water towards the aim hit point, if anything lies
+    // on the way and the tank is not empty.
+    void WaterFlowScaling();
+    // Zero length and hidden.
+    void WaterFlowToDeffault();
+
+protected:
+    void Update() override;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// Switches an authored object on or off from a binding, e.g. a full-screen
+// button that dismisses the overlay it lies on.
+#include "platform/reflect/Reflector.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+class ActiveSwitch final : public Component {
+public:
+    Ref<GameObject> target;  // none: this component's own object
+
+    static void Reflect(Reflector<ActiveSwitch>& r) {
+        r.Field("target", &ActiveSwitch::target);
+        r.Handler("Activate", &ActiveSwitch::Activate);
+        r.Handler("Deactivate", &ActiveSwitch::Deactivate);
+    }
+
+    void Activate() { Target().SetActive(true); }
+    void Deactivate() { Target().SetActive(false); }
+
+private:
+    GameObject& Target() const { return target ? *target : gameObject(); }
+};

@@ -1,0 +1,14 @@
+#include "tutorial/Tutorial.h"
+
+#include "core/Singleton.h"
+#include "gameplay/PlayerController.h"
+#include "platform/reflect/TypeRegistry.h"
+#include "platform/scene/Scene.h"
+
+REGISTER_COMPONENT(Tutorial);
+
+void Tutorial::OnDisable() {
+    // The scene going away switches every overlay off; that is not the player's start.
+    if (scene().isShuttingDown()) return;
+    if (PlayerController* player = Singleton<PlayerController>::Find()) player->ActivateControlsAfterTime(ACTIVATION_DELAY);
+}
