@@ -34,8 +34,14 @@ void WaterFlow::WaterFlowScaling() {
     const AimRaycastCallback* aim = Singleton<AimRaycastCallback>::Instance();
     if (!pivot || !body || !nozzle || !aim) return;
     const glm::vec3 from = nozzle->transform().position();
+    const glm::vec3 aimed = aim->HitCameraPos();
+    // The aimed point lies on a surface; a line that stops exactly there may
+    // miss it by rounding, so it reaches a little further.
+    const glm::vec3 along = aimed - from;
+    const float length = glm::length(along);
+    if (length < 1e-6f) return;
     RaycastHit hit;
-    if (!Physics::Linecast(from, aim->HitCameraPos(), hit) || TankEmpty()) return;
+    if (!Physics::Linecast(from, aimed + along / length * SURFACE_REACH, hit) || TankEmpty()) return;
     body->SetActive(true);
     Singleton<WaterAmount>::Instance()->ChangeWaterAmount(-WATER_PER_FRAME);
     Transform& stretched = body->transform();

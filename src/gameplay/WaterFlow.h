@@ -9,6 +9,7 @@
 class WaterFlow final : public Component {
 public:
     static constexpr float WATER_PER_FRAME = 0.02f;  // drained each frame of spraying
+    static constexpr float SURFACE_REACH = 0.01f;    // metres the line reaches past the aimed point
 
     Ref<GameObject> waterFlowDirection;
     Ref<GameObject> waterFlow;
