@@ -228,12 +228,12 @@ Routine TutorialCursor::WatchIdle() {
         const float wait = RepeatTime() / 3.0f;
         if (wait > 0.0f) co_await WaitForSecondsRealtime{wait};
         else co_await NextFrame{};
-        if (!TutorialEnabled()) break;
+        // Switched off, or deactivated during the wait: no step shows any more.
+        if (!TutorialEnabled() || deactivateTutorial) break;
         if (!isTutorialActive && _inputTimeCounter >= RepeatTime()) {
             _inputTimeCounter = 0.0f;
             if (!Input::GetMouseButton(0)) RunStep(tutorialIndex);
         }
-        if (deactivateTutorial) break;
     }
     _watching = false;
 }
