@@ -22,10 +22,14 @@ long long FrameDriver::Run() {
     if (!bounded && !_options.screenshotAt.empty())
         secondsLimit = std::max(secondsLimit, *std::max_element(_options.screenshotAt.begin(), _options.screenshotAt.end()) + 0.1);
 
+    float dt = HEADLESS_FRAME_TIME;
+    if (windowed) {
+        _overlay = std::make_unique<DevOverlay>(*_output.window());
+        loop.SetOverlay([this, &dt] { _overlay->Draw(_scene, dt); });
+    }
     long long frames = 0;
     Uint64 last = SDL_GetPerformanceCounter();
     while (frames < frameLimit && Time::timeAsDouble() + 1e-9 < secondsLimit) {
-        float dt = HEADLESS_FRAME_TIME;
         if (windowed) {
             if (!PumpEvents()) break;
             const Uint64 now = SDL_GetPerformanceCounter();
@@ -38,6 +42,8 @@ long long FrameDriver::Run() {
         ++frames;
         if (_scene.hasQuit()) break;
     }
+    loop.SetOverlay(nullptr);
+    _overlay.reset();
     return frames;
 }
 
@@ -46,6 +52,7 @@ bool FrameDriver::PumpEvents() {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) return false;
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) return false;
+        if (_overlay && _overlay->HandleEvent(event)) continue;
         _sdlInput.Handle(event, Input::state());
     }
     return true;

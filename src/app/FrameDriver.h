@@ -1,9 +1,12 @@
 #pragma once
 // Runs the scene's frames until the run's bound or the window closes: in a
 // window at the display's pace, or headless at a fixed 1/60 s. Pumps SDL's
-// events into the input in windowed runs.
+// events into the input (and the F1 developer overlay) in windowed runs.
 #include "app/CommandLine.h"
+#include "platform/devtools/DevOverlay.h"
 #include "platform/input/SdlInputFeed.h"
+
+#include <memory>
 
 class MainLoop;
 class Scene;
@@ -30,4 +33,5 @@ private:
     ScreenOutput& _output;
     const Options& _options;
     SdlInputFeed _sdlInput;
+    std::unique_ptr<DevOverlay> _overlay;  // windowed runs only (F1)
 };
