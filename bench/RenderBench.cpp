@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     Time::Reset();
     scene = std::make_unique<Scene>();
     Scene::SetActive(scene.get());
-    if (!SceneLoader::LoadSceneAsset(*scene, "RenderShowcase")) return 1;
+    if (!SceneLoader::LoadSceneAsset(*scene, "Showcase")) return 1;
     loop = std::make_unique<MainLoop>(*scene);
     ShowcaseFrame();
     const double startup = std::chrono::duration<double, std::milli>(Clock::now() - start).count();

@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "app/FrameDriver.h"
+
 #include "core/GameConfig.h"
 #include "core/LocatorReset.h"
 #include "platform/assets/AssetChecker.h"
@@ -17,15 +19,43 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/random/Random.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/ScreenOutput.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/UiScreenLayer.h"
 #include "platform/ui/UiSystem.h"
 
 #include <cstdio>
 
 namespace {
-constexpr float HEADLESS_FRAME_TIME = 1.0f / 60.0f;
-constexpr double DEFAULT_HEADLESS_SECONDS = 5.0;
+ScreenOutputOptions OutputOptionsOf(const Options& options) {
+    ScreenOutputOptions output;
+    output.headless = options.headless;
+    output.windowSize = {options.windowWidth, options.windowHeight};
+    for (size_t i = 0; i < options.screenshots.size(); ++i) {
+        const double at = options.screenshotAt.empty() ? 1.0
+                          : options.screenshotAt.size() == 1 ? options.screenshotAt[0]
+                                                             : options.screenshotAt[i];
+        output.screenshots.push_back({options.screenshots[i], at});
+    }
+    return output;
+}
 }  // namespace
+
+int App::Play(Scene& scene, ScreenOutput* output, const Options& options) {
+    std::unique_ptr<UiScreenLayer> uiLayer;
+    if (Renderer* renderer = output->renderer()) {
+        uiLayer = std::make_unique<UiScreenLayer>(scene.GetSystem<UiSystem>(), renderer->defaultFont(),
+                                                  renderer->resources());
+        scene.GetSystem<RenderSystem>().AddScreenLayer(uiLayer.get());
+    }
+    FrameDriver driver(scene, *output, options);
+    const long long frames = driver.Run();
+    std::printf("Ran scene \"%s\": %lld frames, %.2f game seconds, %zu objects\n", options.scene.c_str(), frames,
+                Time::timeAsDouble(), scene.objectCount());
+    if (RenderSystem* render = scene.FindSystem<RenderSystem>(); render && uiLayer) render->RemoveScreenLayer(uiLayer.get());
+    return EXIT_OK;
+}
 
 int App::Main(int argc, char** argv) {
     int exitCode = EXIT_OK;
@@ -75,35 +105,30 @@ int App::Run(const Options& options) {
     Time::Reset();
 
     int exitCode = EXIT_OK;
-    {
-        if (!GameConfig::Instance()) {
-            exitCode = EXIT_NO_CONFIG;
+    std::string error;
+    // The window and its GL objects outlive the scene and prefabs that draw with them.
+    std::unique_ptr<ScreenOutput> output;
+    if (!GameConfig::Instance()) {
+        exitCode = EXIT_NO_CONFIG;
+    } else if (!(output = ScreenOutput::Open(OutputOptionsOf(options), error))) {
+        Log::Error("{}", error);
+        exitCode = EXIT_NO_WINDOW;
+    } else {
+        Scene scene;
+        Scene::SetActive(&scene);
+        // Input first, then the UI that reads it, before any scene object exists.
+        scene.GetSystem<InputFeed>();
+        scene.GetSystem<UiSystem>();
+        if (!SceneLoader::LoadSceneAsset(scene, options.scene)) {
+            exitCode = EXIT_BAD_ASSETS;
         } else {
-            Scene scene;
-            Scene::SetActive(&scene);
-            // Input first, then the UI that reads it, before any scene object exists.
-            scene.GetSystem<InputFeed>();
-            scene.GetSystem<UiSystem>();
-            if (!SceneLoader::LoadSceneAsset(scene, options.scene)) {
-                exitCode = EXIT_BAD_ASSETS;
-            } else {
-                if (!options.headless) Log::Warning("No window in this build yet: running headless");
-                MainLoop loop(scene);
-                const double seconds = options.seconds.value_or(options.frames ? 1e12 : DEFAULT_HEADLESS_SECONDS);
-                const long long frames = options.frames.value_or(static_cast<int>(seconds / HEADLESS_FRAME_TIME + 0.5));
-                long long ran = 0;
-                while (ran < frames && Time::timeAsDouble() + 1e-9 < seconds) {
-                    loop.RunFrame(HEADLESS_FRAME_TIME);
-                    ++ran;
-                }
-                std::printf("Ran scene \"%s\": %lld frames, %.2f game seconds, %zu objects\n", options.scene.c_str(),
-                            ran, Time::timeAsDouble(), scene.objectCount());
-                scene.Quit();
-            }
-            Scene::SetActive(nullptr);
+            exitCode = Play(scene, output.get(), options);
+            scene.Quit();
         }
-        PrefabLibrary::Clear();
+        Scene::SetActive(nullptr);
     }
+    PrefabLibrary::Clear();
+    output.reset();
     PlayerPrefs::Use(nullptr);
     DataDirectory::SetCurrent({});
     Input::Reset();

@@ -3,6 +3,9 @@
 // scene and its main loop.
 #include "app/CommandLine.h"
 
+class Scene;
+class ScreenOutput;
+
 class App {
 public:
     static constexpr int EXIT_OK = 0;
@@ -17,6 +20,8 @@ public:
 
 private:
     static int CheckAssets();
+    // Opens the window (or the off-screen picture) and runs the frames.
+    static int Play(Scene& scene, ScreenOutput* output, const Options& options);
     // Sets the screen size and installs --input-script; false (with one
     // error line per problem) when the script is broken.
     static bool PrepareInput(const Options& options);

@@ -29,8 +29,14 @@ std::optional<Options> CommandLine::Parse(int argc, char** argv, int& exitCode) 
                 return std::string("expected WIDTHxHEIGHT in pixels, such as 540x960");
             return std::string();
         });
+    app.add_option("--screenshot", options.screenshots, "Save a PNG of the rendered frame (repeatable)");
+    app.add_option("--screenshot-at", options.screenshotAt,
+                   "Game seconds at which each --screenshot is taken (one for all, or one each; default 1)")
+        ->check(CLI::NonNegativeNumber);
     try {
         app.parse(argc, argv);
+        if (options.screenshotAt.size() > 1 && options.screenshotAt.size() != options.screenshots.size())
+            throw CLI::ValidationError("--screenshot-at", "give one time for all screenshots, or one per --screenshot");
     } catch (const CLI::ParseError& e) {
         exitCode = app.exit(e);
         return std::nullopt;

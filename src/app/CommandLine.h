@@ -2,6 +2,7 @@
 // Every flag of `splashrun`, parsed once at start-up.
 #include <optional>
 #include <string>
+#include <vector>
 
 struct Options {
     bool headless = false;
@@ -16,6 +17,8 @@ struct Options {
     std::string inputScript;
     int windowWidth = 540;   // pixels; also the screen a headless run pretends to have
     int windowHeight = 960;
+    std::vector<std::string> screenshots;  // PNG paths
+    std::vector<double> screenshotAt;       // game seconds, one per screenshot (or one for all)
 };
 
 class CommandLine {

@@ -1,5 +1,37 @@
 #include "gameplay/BodyPartShape.h"
 
+#include "platform/render/MeshRenderer.h"
+
 #include "platform/reflect/TypeRegistry.h"
 
 REGISTER_COMPONENT(BodyPartShape);
+
+void BodyPartShape::Awake() {
+    MeshRenderer* renderer = GetComponent<MeshRenderer>();
+    if (!renderer) renderer = &gameObject().AddComponent<MeshRenderer>();
+    renderer->flatShading = true;
+    renderer->color = color;
+    switch (shape) {
+        case BodyShape::Box:
+            renderer->mesh = "RoundedBox";
+            transform().SetLocalScale(size);
+            break;
+        case BodyShape::Sphere:
+            renderer->mesh = "Sphere";
+            transform().SetLocalScale(size);
+            break;
+        case BodyShape::Capsule:
+            // The primitive capsule is 2 high and 1 across.
+            renderer->mesh = "Capsule";
+            transform().SetLocalScale({size.x, size.y * 0.5f, size.z});
+            break;
+    }
+}
+
+void BodyPartShape::SetColor(Color newColor) {
+    color = newColor;
+    if (MeshRenderer* renderer = GetComponent<MeshRenderer>()) {
+        renderer->color = newColor;
+        renderer->material().color = newColor.ToVec4();
+    }
+}

@@ -1,7 +1,8 @@
 #pragma once
-// What one body part looks like, for the rendering glue to turn into a mesh:
-// a primitive centred on its object, its full extents and its colour. A
-// capsule stands along its local y (size.y end to end, size.x across).
+// What one body part looks like: a primitive centred on its object, its full
+// extents and its colour. A capsule stands along its local y (size.y end to
+// end, size.x across). On waking it gives its object the MeshRenderer and
+// scale that draw it.
 #include "platform/math/Color.h"
 #include "platform/reflect/Reflector.h"
 #include "platform/scene/Component.h"
@@ -28,4 +29,10 @@ public:
         r.Field("size", &BodyPartShape::size);
         r.Field("color", &BodyPartShape::color);
     }
+
+    // Recolours the part as drawn (a downed enemy turns grey).
+    void SetColor(Color newColor);
+
+protected:
+    void Awake() override;
 };

@@ -75,5 +75,5 @@ GameObject& HumanoidBuilder::Build(Scene& scene, const HumanoidLook& look, Trans
 }
 
 void HumanoidBuilder::Paint(GameObject& root, Color color) {
-    for (BodyPartShape* part : root.GetComponentsInChildren<BodyPartShape>(true)) part->color = color;
+    for (BodyPartShape* part : root.GetComponentsInChildren<BodyPartShape>(true)) part->SetColor(color);
 }

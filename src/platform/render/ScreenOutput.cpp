@@ -2,11 +2,15 @@
 
 #include "platform/log/Log.h"
 
+#include <algorithm>
+
 std::unique_ptr<ScreenOutput> ScreenOutput::Open(const ScreenOutputOptions& options, std::string& error) {
     std::unique_ptr<ScreenOutput> output(new ScreenOutput());
     output->_options = options;
+    std::stable_sort(output->_options.screenshots.begin(), output->_options.screenshots.end(),
+                     [](const ScreenshotRequest& a, const ScreenshotRequest& b) { return a.at < b.at; });
     if (options.headless && !Window::DisplayAvailable()) {
-        if (!options.screenshotPath.empty()) {
+        if (!options.screenshots.empty()) {
             Log::Warning("no display: running headless without pictures; screenshots need a display "
                          "(run under xvfb-run)");
             output->_screenshotFailed = true;
@@ -23,7 +27,7 @@ std::unique_ptr<ScreenOutput> ScreenOutput::Open(const ScreenOutputOptions& opti
         // Headless play does not need pictures; only a requested screenshot is lost.
         Log::Warning("{}; running headless without pictures", error);
         error.clear();
-        output->_screenshotFailed = !options.screenshotPath.empty();
+        output->_screenshotFailed = !options.screenshots.empty();
         return output;
     }
     output->_renderer = Renderer::Create(*output->_window, error);
@@ -41,11 +45,12 @@ ScreenOutput::~ScreenOutput() {
 
 void ScreenOutput::EndFrame(double gameTime) {
     if (!_renderer) return;
-    if (screenshotPending() && gameTime + 1e-9 >= _options.screenshotAt) {
-        _screenshotDone = true;
+    // One picture per frame: two requests due together land on consecutive frames.
+    if (screenshotPending() && gameTime + 1e-9 >= _options.screenshots[_nextScreenshot].at) {
+        const std::string& path = _options.screenshots[_nextScreenshot++].path;
         std::string error;
-        if (_renderer->SaveScreenshot(_options.screenshotPath, error)) {
-            Log::Info("screenshot saved to {}", _options.screenshotPath);
+        if (_renderer->SaveScreenshot(path, error)) {
+            Log::Info("screenshot saved to {}", path);
         } else {
             Log::Error("{}", error);
             _screenshotFailed = true;

@@ -1,8 +1,8 @@
 #pragma once
 // Where the frames go, for the app: a window (played), a hidden window with an off-screen
 // picture (--headless), or nowhere (--headless on a machine without a display: the game
-// still runs, it just cannot take pictures). Also takes the --screenshot picture once
-// game time reaches --screenshot-at.
+// still runs, it just cannot take pictures). Also takes each --screenshot picture once
+// game time reaches its --screenshot-at.
 //
 //   auto output = ScreenOutput::Open(options, error);   // nullptr: print `error`, exit
 //   loop: MainLoop::RunFrame(dt); output->EndFrame(Time::time());
@@ -12,12 +12,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+struct ScreenshotRequest {
+    std::string path;
+    double at = 0.0;  // game seconds
+};
 
 struct ScreenOutputOptions {
     bool headless = false;
     glm::ivec2 windowSize{540, 960};
-    std::string screenshotPath;   // empty: no screenshot
-    double screenshotAt = 0.0;    // game seconds
+    std::vector<ScreenshotRequest> screenshots;  // taken in time order
 };
 
 class ScreenOutput {
@@ -30,7 +35,7 @@ public:
     bool rendering() const { return _renderer != nullptr; }
     // After the frame's render stage: saves the screenshot when due, then shows the frame.
     void EndFrame(double gameTime);
-    bool screenshotPending() const { return !_options.screenshotPath.empty() && !_screenshotDone; }
+    bool screenshotPending() const { return _nextScreenshot < _options.screenshots.size(); }
     // False when a requested screenshot could not be written (or never can be: no display).
     bool screenshotFailed() const { return _screenshotFailed; }
     Window* window() const { return _window.get(); }
@@ -40,6 +45,6 @@ private:
     ScreenOutputOptions _options;
     std::unique_ptr<Window> _window;
     std::unique_ptr<Renderer> _renderer;
-    bool _screenshotDone = false;
+    size_t _nextScreenshot = 0;
     bool _screenshotFailed = false;
 };

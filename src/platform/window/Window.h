@@ -31,6 +31,7 @@ public:
     // "OpenGL 4.5 (Core Profile) Mesa 22.3.6 / llvmpipe" style description for the log.
     const std::string& glDescription() const { return _glDescription; }
     SDL_Window* sdlWindow() const { return _window; }
+    void* glContext() const { return _context; }
 
 private:
     Window() = default;

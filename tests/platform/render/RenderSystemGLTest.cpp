@@ -124,7 +124,7 @@ TEST_F(RenderSystemGLTest, ShowcaseSceneLoadsAndRendersTheSameBytesEachRun) {
         Time::Reset();
         Scene scene;
         Scene::SetActive(&scene);
-        EXPECT_TRUE(SceneLoader::LoadSceneAsset(scene, "RenderShowcase"));
+        EXPECT_TRUE(SceneLoader::LoadSceneAsset(scene, "Showcase"));
         RunFrames(scene, 30, 1.0f / 30.0f);
         TextureData picture = renderer->ReadPixels();
         drawCalls = scene.GetSystem<RenderSystem>().lastFrameStats().drawCalls;

@@ -18,8 +18,7 @@ TEST(ScreenOutputGLTest, HeadlessRunSavesTheScreenshotOnceItsTimeComes) {
         ScreenOutputOptions options;
         options.headless = true;
         options.windowSize = {120, 200};
-        options.screenshotPath = path;
-        options.screenshotAt = 0.1;
+        options.screenshots = {{path, 0.1}};
         std::string error;
         auto output = ScreenOutput::Open(options, error);
         ASSERT_NE(output, nullptr) << error;

@@ -20,7 +20,7 @@ TEST(ScreenOutputTest, HeadlessWithoutADisplayRunsAndSaysScreenshotsNeedOne) {
     LogCapture log;
     ScreenOutputOptions options;
     options.headless = true;
-    options.screenshotPath = "/tmp/never.png";
+    options.screenshots = {{"/tmp/never.png", 0.0}};
     std::string error;
     auto output = ScreenOutput::Open(options, error);
     ASSERT_NE(output, nullptr) << error;

@@ -1,0 +1,59 @@
+#include "app/FrameDriver.h"
+
+#include "platform/input/Input.h"
+#include "platform/loop/MainLoop.h"
+#include "platform/loop/Time.h"
+#include "platform/render/ScreenOutput.h"
+#include "platform/scene/Scene.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <limits>
+
+long long FrameDriver::Run() {
+    MainLoop loop(_scene);
+    const bool windowed = !_options.headless && _output.window();
+    const bool bounded = _options.frames || _options.seconds;
+    const long long frameLimit = _options.frames ? *_options.frames : std::numeric_limits<long long>::max();
+    double secondsLimit = _options.seconds.value_or(std::numeric_limits<double>::infinity());
+    if (!windowed && !bounded) secondsLimit = DEFAULT_HEADLESS_SECONDS;
+    // Wait for the last screenshot when no bound was given.
+    if (!bounded && !_options.screenshotAt.empty())
+        secondsLimit = std::max(secondsLimit, *std::max_element(_options.screenshotAt.begin(), _options.screenshotAt.end()) + 0.1);
+
+    float dt = HEADLESS_FRAME_TIME;
+    if (windowed) {
+        _overlay = std::make_unique<DevOverlay>(*_output.window());
+        loop.SetOverlay([this, &dt] { _overlay->Draw(_scene, dt); });
+    }
+    long long frames = 0;
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (frames < frameLimit && Time::timeAsDouble() + 1e-9 < secondsLimit) {
+        if (windowed) {
+            if (!PumpEvents()) break;
+            const Uint64 now = SDL_GetPerformanceCounter();
+            dt = std::clamp(static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency()), 0.0f,
+                            MAX_FRAME_TIME);
+            last = now;
+        }
+        loop.RunFrame(dt);
+        _output.EndFrame(Time::timeAsDouble());
+        ++frames;
+        if (_scene.hasQuit()) break;
+    }
+    loop.SetOverlay(nullptr);
+    _overlay.reset();
+    return frames;
+}
+
+bool FrameDriver::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) return false;
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) return false;
+        if (_overlay && _overlay->HandleEvent(event)) continue;
+        _sdlInput.Handle(event, Input::state());
+    }
+    return true;
+}

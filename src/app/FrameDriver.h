@@ -1,0 +1,37 @@
+#pragma once
+// Runs the scene's frames until the run's bound or the window closes: in a
+// window at the display's pace, or headless at a fixed 1/60 s. Pumps SDL's
+// events into the input (and the F1 developer overlay) in windowed runs.
+#include "app/CommandLine.h"
+#include "platform/devtools/DevOverlay.h"
+#include "platform/input/SdlInputFeed.h"
+
+#include <memory>
+
+class MainLoop;
+class Scene;
+class ScreenOutput;
+
+class FrameDriver {
+public:
+    static constexpr float HEADLESS_FRAME_TIME = 1.0f / 60.0f;
+    static constexpr double DEFAULT_HEADLESS_SECONDS = 5.0;
+    // Longest real frame the simulation accepts; a stall beyond it runs slow
+    // rather than jumping.
+    static constexpr float MAX_FRAME_TIME = 0.1f;
+
+    FrameDriver(Scene& scene, ScreenOutput& output, const Options& options)
+        : _scene(scene), _output(output), _options(options) {}
+
+    // Returns the number of frames run.
+    long long Run();
+
+private:
+    bool PumpEvents();
+
+    Scene& _scene;
+    ScreenOutput& _output;
+    const Options& _options;
+    SdlInputFeed _sdlInput;
+    std::unique_ptr<DevOverlay> _overlay;  // windowed runs only (F1)
+};

@@ -1,0 +1,21 @@
+#pragma once
+// Counts the taps of the buttons bound to it and shows the count in a label.
+#include "platform/reflect/Reflector.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Text.h"
+
+#include <string>
+
+class TapCounter final : public Component {
+public:
+    Ref<Text> label;
+    std::string prefix = "Taps: ";
+    int taps = 0;
+
+    static void Reflect(Reflector<TapCounter>& r) {
+        r.Field("label", &TapCounter::label);
+        r.Field("prefix", &TapCounter::prefix);
+        r.Handler("Count", &TapCounter::Count);
+    }
+    void Count(int step);
+};
