@@ -1,0 +1,13 @@
+#include "gameplay/MovingEnemyAnimator.h"
+
+#include "gameplay/EnemyMover.h"
+#include "platform/reflect/TypeRegistry.h"
+
+REGISTER_COMPONENT(MovingEnemyAnimator);
+
+void MovingEnemyAnimator::StopMovingEnemy() {
+    EnemyMover* mover = em.Get();
+    if (!mover) return;
+    mover->MakeRBKinematic(false);
+    mover->needToRun = false;
+}
