@@ -10,6 +10,12 @@
 
 REGISTER_COMPONENT(AnimatorDisabler);
 
+void AnimatorDisabler::Reflect(Reflector<AnimatorDisabler>& r) {
+    r.Field("animator", &AnimatorDisabler::animator);
+    r.Field("enemyMover", &AnimatorDisabler::enemyMover);
+    r.Handler("MakeRBKinematic", &AnimatorDisabler::MakeRBKinematic);
+}
+
 void AnimatorDisabler::Awake() { MakeRBKinematic(true); }
 
 void AnimatorDisabler::MakeRBKinematic(bool isKinematic) { EnemyBodies::SetKinematic(gameObject(), isKinematic); }

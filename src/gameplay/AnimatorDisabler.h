@@ -14,11 +14,7 @@ public:
     Ref<Animator> animator;
     Ref<EnemyMover> enemyMover;  // may be none
 
-    static void Reflect(Reflector<AnimatorDisabler>& r) {
-        r.Field("animator", &AnimatorDisabler::animator);
-        r.Field("enemyMover", &AnimatorDisabler::enemyMover);
-        r.Handler("MakeRBKinematic", &AnimatorDisabler::MakeRBKinematic);
-    }
+    static void Reflect(Reflector<AnimatorDisabler>& r);
 
     void MakeRBKinematic(bool isKinematic);
     void OnTriggerEnter(Collider& other) override;

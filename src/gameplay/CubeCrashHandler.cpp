@@ -14,12 +14,22 @@
 
 REGISTER_COMPONENT(CubeCrashHandler);
 
+void CubeCrashHandler::Reflect(Reflector<CubeCrashHandler>& r) {
+    r.Field("mainCubeMeshRend", &CubeCrashHandler::mainCubeMeshRend);
+    r.Field("crashedCube", &CubeCrashHandler::crashedCube);
+    r.Field("cubeCollider", &CubeCrashHandler::cubeCollider);
+    r.Field("strengthForDestruction", &CubeCrashHandler::strengthForDestruction);
+}
+
+float CubeCrashHandler::ForceEstimate(glm::vec3 impulse, float step) {
+    // An impulse over no time is no force to speak of, not an infinite one.
+    if (!(step > 0.0f)) return 0.0f;
+    return std::abs(impulse.x / step) + std::abs(impulse.y / step) + std::abs(impulse.z / step);
+}
+
 void CubeCrashHandler::OnCollisionEnter(const Collision& collision) {
-    const float step = Time::fixedDeltaTime();
-    // No step, no force to speak of: an impulse over zero time says nothing.
-    if (step <= 0.0f) return;
     const glm::vec3 i = collision.impulse;
-    sumOfCollisionForces = std::abs(i.x / step) + std::abs(i.y / step) + std::abs(i.z / step);
+    sumOfCollisionForces = ForceEstimate(i, Time::fixedDeltaTime());
     // Two blows in one step, or one after the break, break nothing more.
     if (_broken || !(sumOfCollisionForces > strengthForDestruction)) return;
     Break(i);
@@ -32,6 +42,9 @@ void CubeCrashHandler::Break(glm::vec3 impulse) {
     if (BoxCollider* box = cubeCollider.Get()) box->SetEnabled(false);
     GameObject* fragments = crashedCube.Get();
     if (!fragments) return;
+    // The emptied cube has no shape left to rest on and falls away: the
+    // fragments leave it for its parent (the level), so they fly on their own.
+    fragments->transform().SetParent(transform().parent(), true);
     fragments->SetActive(true);
     for (Rigidbody* piece : fragments->GetComponentsInChildren<Rigidbody>()) {
         piece->AddRelativeForce(impulse * FRAGMENT_SHARE, ForceMode::Impulse);

@@ -24,12 +24,10 @@ public:
     float strengthForDestruction = 1000.0f;
     float sumOfCollisionForces = 0.0f;  // of the latest collision
 
-    static void Reflect(Reflector<CubeCrashHandler>& r) {
-        r.Field("mainCubeMeshRend", &CubeCrashHandler::mainCubeMeshRend);
-        r.Field("crashedCube", &CubeCrashHandler::crashedCube);
-        r.Field("cubeCollider", &CubeCrashHandler::cubeCollider);
-        r.Field("strengthForDestruction", &CubeCrashHandler::strengthForDestruction);
-    }
+    static void Reflect(Reflector<CubeCrashHandler>& r);
+
+    // |I.x / step| + |I.y / step| + |I.z / step|; 0 for a step of no time.
+    static float ForceEstimate(glm::vec3 impulse, float step);
 
     bool isBroken() const { return _broken; }
     void OnCollisionEnter(const Collision& collision) override;

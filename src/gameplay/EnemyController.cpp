@@ -21,6 +21,13 @@ void Untag(GameObject& object) {
 }
 }  // namespace
 
+void EnemyController::Reflect(Reflector<EnemyController>& r) {
+    r.Field("animator", &EnemyController::animator);
+    r.Field("coin", &EnemyController::coin);
+    r.Field("greyMaterial", &EnemyController::greyMaterial);
+    r.Field("isCoinCreated", &EnemyController::isCoinCreated);
+}
+
 bool EnemyController::isDown() const {
     const Animator* a = animator.Get();
     return a && !a->enabled();

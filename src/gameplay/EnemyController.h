@@ -18,12 +18,7 @@ public:
     std::string greyMaterial;  // a Material asset; none: the humanoid's downed grey
     bool isCoinCreated = false;
 
-    static void Reflect(Reflector<EnemyController>& r) {
-        r.Field("animator", &EnemyController::animator);
-        r.Field("coin", &EnemyController::coin);
-        r.Field("greyMaterial", &EnemyController::greyMaterial);
-        r.Field("isCoinCreated", &EnemyController::isCoinCreated);
-    }
+    static void Reflect(Reflector<EnemyController>& r);
 
     bool isDown() const;
     void Punch() override;

@@ -23,6 +23,12 @@ glm::vec3 MoveTowards(glm::vec3 from, glm::vec3 to, float maxStep) {
 }
 }  // namespace
 
+void EnemyMover::Reflect(Reflector<EnemyMover>& r) {
+    r.Field("needToRun", &EnemyMover::needToRun);
+    r.Field("moveSpeed", &EnemyMover::moveSpeed);
+    r.Handler("MakeRBKinematic", &EnemyMover::MakeRBKinematic);
+}
+
 void EnemyMover::FindLinks() {
     if (!animator) {
         if (const EnemyController* controller = GetComponent<EnemyController>()) animator = controller->animator;

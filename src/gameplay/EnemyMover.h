@@ -18,11 +18,7 @@ public:
     float moveSpeed = 8.0f;  // metres per second
     Ref<PlayerController> player;
 
-    static void Reflect(Reflector<EnemyMover>& r) {
-        r.Field("needToRun", &EnemyMover::needToRun);
-        r.Field("moveSpeed", &EnemyMover::moveSpeed);
-        r.Handler("MakeRBKinematic", &EnemyMover::MakeRBKinematic);
-    }
+    static void Reflect(Reflector<EnemyMover>& r);
 
     void MakeRBKinematic(bool isKinematic);
     // A downed enemy is not woken again.

@@ -7,6 +7,13 @@
 
 REGISTER_COMPONENT(EnemyWithTorus);
 
+void EnemyWithTorus::Reflect(Reflector<EnemyWithTorus>& r) {
+    r.Field("animator", &EnemyWithTorus::animator);
+    r.Field("coin", &EnemyWithTorus::coin);
+    r.Field("isCoinCreated", &EnemyWithTorus::isCoinCreated);
+    r.Handler("MakeRBKinematic", &EnemyWithTorus::MakeRBKinematic);
+}
+
 void EnemyWithTorus::Start() { MakeRBKinematic(true); }
 
 void EnemyWithTorus::MakeRBKinematic(bool isKinematic) { EnemyBodies::SetKinematic(gameObject(), isKinematic); }

@@ -14,12 +14,7 @@ public:
     PrefabRef coin;
     bool isCoinCreated = false;
 
-    static void Reflect(Reflector<EnemyWithTorus>& r) {
-        r.Field("animator", &EnemyWithTorus::animator);
-        r.Field("coin", &EnemyWithTorus::coin);
-        r.Field("isCoinCreated", &EnemyWithTorus::isCoinCreated);
-        r.Handler("MakeRBKinematic", &EnemyWithTorus::MakeRBKinematic);
-    }
+    static void Reflect(Reflector<EnemyWithTorus>& r);
 
     void MakeRBKinematic(bool isKinematic);
 

@@ -5,6 +5,11 @@
 
 REGISTER_COMPONENT(MovingEnemyAnimator);
 
+void MovingEnemyAnimator::Reflect(Reflector<MovingEnemyAnimator>& r) {
+    r.Field("em", &MovingEnemyAnimator::em);
+    r.Handler("StopMovingEnemy", &MovingEnemyAnimator::StopMovingEnemy);
+}
+
 void MovingEnemyAnimator::StopMovingEnemy() {
     EnemyMover* mover = em.Get();
     if (!mover) return;

@@ -11,10 +11,7 @@ class MovingEnemyAnimator final : public Component {
 public:
     Ref<EnemyMover> em;
 
-    static void Reflect(Reflector<MovingEnemyAnimator>& r) {
-        r.Field("em", &MovingEnemyAnimator::em);
-        r.Handler("StopMovingEnemy", &MovingEnemyAnimator::StopMovingEnemy);
-    }
+    static void Reflect(Reflector<MovingEnemyAnimator>& r);
 
     void StopMovingEnemy();
 };
