@@ -10,6 +10,6 @@ BIN=build/default/splashrun
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec "$BIN" "$@"
 else
-    echo "No display found: running the headless demo."
-    exec "$BIN" --headless --seconds 5 "$@"
+    echo "No display found: the bot plays three levels headless."
+    exec "$BIN" --headless --autoplay --levels 3 "$@"
 fi

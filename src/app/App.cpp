@@ -3,6 +3,7 @@
 #include "app/FrameDriver.h"
 
 #include "core/GameConfig.h"
+#include "gameplay/AutoplayBot.h"
 #include "core/LocatorReset.h"
 #include "platform/assets/AssetChecker.h"
 #include "platform/assets/Assets.h"
@@ -49,7 +50,14 @@ int App::Play(Scene& scene, ScreenOutput* output, const Options& options) {
                                                   renderer->resources());
         scene.GetSystem<RenderSystem>().AddScreenLayer(uiLayer.get());
     }
-    FrameDriver driver(scene, *output, options);
+    std::function<bool()> done;
+    if (options.autoplay && options.levels) {
+        done = [levels = *options.levels] {
+            const auto* bot = dynamic_cast<const AutoplayBot*>(Input::source());
+            return bot && bot->reportedOutcomes() >= levels;
+        };
+    }
+    FrameDriver driver(scene, *output, options, std::move(done));
     const long long frames = driver.Run();
     std::printf("Ran scene \"%s\": %lld frames, %.2f game seconds, %zu objects\n", options.scene.c_str(), frames,
                 Time::timeAsDouble(), scene.objectCount());
@@ -75,6 +83,10 @@ int App::CheckAssets() {
 bool App::PrepareInput(const Options& options) {
     Input::Reset();
     Input::SetScreenSize(options.windowWidth, options.windowHeight);
+    if (options.autoplay) {
+        Input::SetSource(std::make_unique<AutoplayBot>());
+        return true;
+    }
     if (options.inputScript.empty()) return true;
     LoadContext ctx(options.inputScript);
     auto script = ScriptedInput::LoadFile(options.inputScript, options.windowWidth, options.windowHeight, ctx);

@@ -29,6 +29,11 @@ std::optional<Options> CommandLine::Parse(int argc, char** argv, int& exitCode) 
                 return std::string("expected WIDTHxHEIGHT in pixels, such as 540x960");
             return std::string();
         });
+    app.add_flag("--autoplay", options.autoplay,
+                 "Let the bot play: it taps the offered buttons, aims at what stands ahead and sprays")
+        ->excludes("--input-script");
+    app.add_option("--levels", options.levels, "Stop after this many level outcomes (wins or losses)")
+        ->check(CLI::PositiveNumber);
     app.add_option("--screenshot", options.screenshots, "Save a PNG of the rendered frame (repeatable)");
     app.add_option("--screenshot-at", options.screenshotAt,
                    "Game seconds at which each --screenshot is taken (one for all, or one each; default 1)")

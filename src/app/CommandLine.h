@@ -17,6 +17,8 @@ struct Options {
     std::string inputScript;
     int windowWidth = 540;   // pixels; also the screen a headless run pretends to have
     int windowHeight = 960;
+    bool autoplay = false;
+    std::optional<int> levels;  // stop after this many level outcomes
     std::vector<std::string> screenshots;  // PNG paths
     std::vector<double> screenshotAt;       // game seconds, one per screenshot (or one for all)
 };

@@ -14,7 +14,7 @@
 long long FrameDriver::Run() {
     MainLoop loop(_scene);
     const bool windowed = !_options.headless && _output.window();
-    const bool bounded = _options.frames || _options.seconds;
+    const bool bounded = _options.frames || _options.seconds || _options.levels;
     const long long frameLimit = _options.frames ? *_options.frames : std::numeric_limits<long long>::max();
     double secondsLimit = _options.seconds.value_or(std::numeric_limits<double>::infinity());
     if (!windowed && !bounded) secondsLimit = DEFAULT_HEADLESS_SECONDS;
@@ -40,7 +40,7 @@ long long FrameDriver::Run() {
         loop.RunFrame(dt);
         _output.EndFrame(Time::timeAsDouble());
         ++frames;
-        if (_scene.hasQuit()) break;
+        if (_scene.hasQuit() || (_done && _done())) break;
     }
     loop.SetOverlay(nullptr);
     _overlay.reset();

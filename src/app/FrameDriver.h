@@ -6,6 +6,7 @@
 #include "platform/devtools/DevOverlay.h"
 #include "platform/input/SdlInputFeed.h"
 
+#include <functional>
 #include <memory>
 
 class MainLoop;
@@ -20,8 +21,9 @@ public:
     // rather than jumping.
     static constexpr float MAX_FRAME_TIME = 0.1f;
 
-    FrameDriver(Scene& scene, ScreenOutput& output, const Options& options)
-        : _scene(scene), _output(output), _options(options) {}
+    // `done` (optional) ends the run early, checked after each frame.
+    FrameDriver(Scene& scene, ScreenOutput& output, const Options& options, std::function<bool()> done = {})
+        : _scene(scene), _output(output), _options(options), _done(std::move(done)) {}
 
     // Returns the number of frames run.
     long long Run();
@@ -32,6 +34,7 @@ private:
     Scene& _scene;
     ScreenOutput& _output;
     const Options& _options;
+    std::function<bool()> _done;
     SdlInputFeed _sdlInput;
     std::unique_ptr<DevOverlay> _overlay;  // windowed runs only (F1)
 };

@@ -1,4 +1,5 @@
 // Runs the real binary the way a player or a designer would.
+#include "support/GameProcess.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -13,29 +14,12 @@
 
 namespace {
 
-struct Result {
-    int exitCode;
-    std::string output;
-};
-
-Result RunGame(const std::string& arguments) {
-    const std::string command = std::string(SPLASHRUN_BINARY) + " " + arguments + " 2>&1";
-    Result result{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer;
-    while (fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
 const std::filesystem::path ASSETS = std::filesystem::path(SPLASHRUN_SOURCE_DIR) / "assets";
 
 TEST(AppTest, HeadlessRunPlaysTheSceneAndMakesAPrivateDataDirectory) {
     TempDirectory temp;
     const auto dataDir = temp.Path() / "fresh" / "data";
-    const Result run = RunGame("--headless --frames 100 --data-dir " + dataDir.string());
+    const GameRun run = RunGame("--headless --frames 100 --data-dir " + dataDir.string());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("100 frames"), std::string::npos) << run.output;
     struct stat info{};
@@ -47,13 +31,13 @@ TEST(AppTest, HeadlessRunPlaysTheSceneAndMakesAPrivateDataDirectory) {
 TEST(AppTest, AnUncreatableDataDirectoryIsAClearErrorNotACrash) {
     TempDirectory temp;
     std::ofstream(temp.Path() / "file") << "x";
-    const Result run = RunGame("--headless --frames 1 --data-dir " + (temp.Path() / "file" / "sub").string());
+    const GameRun run = RunGame("--headless --frames 1 --data-dir " + (temp.Path() / "file" / "sub").string());
     EXPECT_EQ(run.exitCode, 3) << run.output;
     EXPECT_NE(run.output.find("--data-dir"), std::string::npos) << run.output;
 }
 
 TEST(AppTest, CheckAssetsPassesOnTheShippedTreeAndNamesFileAndPathOnABrokenCopy) {
-    const Result clean = RunGame("--check-assets --assets " + ASSETS.string());
+    const GameRun clean = RunGame("--check-assets --assets " + ASSETS.string());
     EXPECT_EQ(clean.exitCode, 0) << clean.output;
     EXPECT_NE(clean.output.find("0 problems"), std::string::npos) << clean.output;
 
@@ -64,7 +48,7 @@ TEST(AppTest, CheckAssetsPassesOnTheShippedTreeAndNamesFileAndPathOnABrokenCopy)
     std::ofstream(broken / "scenes" / "Bad.json")
         << R"({"type": "Scene", "objects": [{"name": "A", "components": [{"type": "NoSuchThing"},)"
         << R"( {"type": "StorageManager", "_currentMoneyIndex": "lots", "colour": 1}]}]})";
-    const Result bad = RunGame("--check-assets --assets " + broken.string());
+    const GameRun bad = RunGame("--check-assets --assets " + broken.string());
     EXPECT_EQ(bad.exitCode, 2) << bad.output;
     for (const char* expected : {"config/Broken.json: $: not valid JSON",
                                  "scenes/Bad.json: $.objects[0].components[0].type: unknown component type \"NoSuchThing\"",
@@ -79,7 +63,7 @@ TEST(AppTest, MissingGameConfigStopsStartUpWithItsErrorLine) {
     const auto assets = temp.Path() / "assets";
     std::filesystem::create_directories(assets / "scenes");
     std::filesystem::copy(ASSETS / "scenes" / "Game.json", assets / "scenes" / "Game.json");
-    const Result run = RunGame("--headless --frames 5 --assets " + assets.string() + " --data-dir " +
+    const GameRun run = RunGame("--headless --frames 5 --assets " + assets.string() + " --data-dir " +
                                (temp.Path() / "d").string());
     EXPECT_EQ(run.exitCode, 4) << run.output;
     EXPECT_NE(run.output.find("There are no objects of type GameConfig"), std::string::npos) << run.output;
@@ -94,7 +78,7 @@ TEST(AppTest, ABrokenInputScriptStopsTheRunBeforeItStartsAndAGoodOneRuns) {
     const auto bad = temp.Path() / "bad.json";
     std::ofstream(bad) << R"({"events": [{"t": 0.5, "type": "down", "x": 2000, "y": 300}, {"t": 0.2, "type": "up"}]})";
     const auto dataDir = temp.Path() / "data";
-    const Result broken = RunGame("--headless --frames 10 --window 540x960 --input-script " + bad.string() +
+    const GameRun broken = RunGame("--headless --frames 10 --window 540x960 --input-script " + bad.string() +
                                   " --data-dir " + dataDir.string());
     EXPECT_EQ(broken.exitCode, 6) << broken.output;
     for (const std::string expected : {bad.string() + ": $.events[0].x: x 2000 is outside the window (0 to 540)",
@@ -107,12 +91,12 @@ TEST(AppTest, ABrokenInputScriptStopsTheRunBeforeItStartsAndAGoodOneRuns) {
     const auto good = temp.Path() / "good.json";
     std::ofstream(good) << R"({"events": [{"t": 0.1, "type": "down", "x": 270, "y": 300}, {"t": 0.3, "type": "up"},
                                          {"t": 0.4, "type": "key", "key": "c"}]})";
-    const Result run = RunGame("--headless --frames 30 --input-script " + good.string() + " --data-dir " +
+    const GameRun run = RunGame("--headless --frames 30 --input-script " + good.string() + " --data-dir " +
                                dataDir.string());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("30 frames"), std::string::npos) << run.output;
 
-    const Result badWindow = RunGame("--headless --frames 1 --window 540 --data-dir " + dataDir.string());
+    const GameRun badWindow = RunGame("--headless --frames 1 --window 540 --data-dir " + dataDir.string());
     EXPECT_NE(badWindow.exitCode, 0);
     EXPECT_NE(badWindow.output.find("expected WIDTHxHEIGHT"), std::string::npos) << badWindow.output;
 }

@@ -1,6 +1,7 @@
 // The level start-up, the A/B draw and analytics seen from outside, through
 // the real binary and the files it leaves in the data directory.
 #include "platform/prefs/PreferenceStore.h"
+#include "support/GameProcess.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -17,23 +18,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Result {
-    int exitCode;
-    std::string output;
-};
-
-Result RunGame(const std::string& arguments) {
-    const std::string command = std::string(SPLASHRUN_BINARY) + " " + arguments + " 2>&1";
-    Result result{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer;
-    while (fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
 
 std::vector<nlohmann::json> Events(const fs::path& file) {
     std::vector<nlohmann::json> lines;
@@ -57,7 +41,7 @@ const fs::path ASSETS = fs::path(SPLASHRUN_SOURCE_DIR) / "assets";
 TEST(FirstLaunchAppTest, AFreshInstallReportsLevelOneOnceAfterTheActivationWithItsStoredVariant) {
     TempDirectory temp;
     const fs::path data = temp / "data";
-    const Result run = RunGame("--headless --frames 2 --data-dir " + data.string());
+    const GameRun run = RunGame("--headless --frames 2 --data-dir " + data.string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     int variant = -1;
     {
@@ -99,7 +83,7 @@ TEST(FirstLaunchAppTest, AnUnwritableAnalyticsFileNeitherStopsNorChangesTheGame)
     TempDirectory temp;
     const fs::path data = temp / "data";
     fs::create_directories(data / "analytics.jsonl");
-    const Result run = RunGame("--headless --frames 30 --data-dir " + data.string());
+    const GameRun run = RunGame("--headless --frames 30 --data-dir " + data.string());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("30 frames"), std::string::npos) << run.output;
     EXPECT_EQ(Count(run.output, "Analytics: cannot write"), 1) << run.output;
@@ -121,7 +105,7 @@ TEST(FirstLaunchAppTest, BadWeightsAndNoLevelsAreAssetErrorsAndOneLineEachAtRunT
     rewrite(assets / "scenes" / "Game.json", R"("dropChance": [50, 50])", R"("dropChance": [60, 30])");
     rewrite(assets / "config" / "GameConfig.json", R"("LevelPrefabs": ["Level1", "Level2", "Level3"])",
             R"("LevelPrefabs": [])");
-    const Result check = RunGame("--check-assets --assets " + assets.string());
+    const GameRun check = RunGame("--check-assets --assets " + assets.string());
     EXPECT_EQ(check.exitCode, 2) << check.output;
     for (const char* expected :
          {"scenes/Game.json: $.objects[1].components[0].dropChance: the weights sum to 90, not 100",
@@ -129,7 +113,7 @@ TEST(FirstLaunchAppTest, BadWeightsAndNoLevelsAreAssetErrorsAndOneLineEachAtRunT
         EXPECT_NE(check.output.find(expected), std::string::npos) << "missing: " << expected << "\n" << check.output;
     }
 
-    const Result run = RunGame("--headless --frames 10 --assets " + assets.string() + " --data-dir " +
+    const GameRun run = RunGame("--headless --frames 10 --assets " + assets.string() + " --data-dir " +
                                (temp / "data").string());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Count(run.output, "[warning] ABManager: the weights sum to 90"), 1) << run.output;

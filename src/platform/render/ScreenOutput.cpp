@@ -9,6 +9,9 @@ std::unique_ptr<ScreenOutput> ScreenOutput::Open(const ScreenOutputOptions& opti
     output->_options = options;
     std::stable_sort(output->_options.screenshots.begin(), output->_options.screenshots.end(),
                      [](const ScreenshotRequest& a, const ScreenshotRequest& b) { return a.at < b.at; });
+    // Nobody looks at a headless run's pictures unless it takes screenshots:
+    // skip drawing them and the run goes at simulation speed.
+    if (options.headless && options.screenshots.empty()) return output;
     if (options.headless && !Window::DisplayAvailable()) {
         if (!options.screenshots.empty()) {
             Log::Warning("no display: running headless without pictures; screenshots need a display "

@@ -1,8 +1,8 @@
 #pragma once
 // Where the frames go, for the app: a window (played), a hidden window with an off-screen
-// picture (--headless), or nowhere (--headless on a machine without a display: the game
-// still runs, it just cannot take pictures). Also takes each --screenshot picture once
-// game time reaches its --screenshot-at.
+// picture (--headless with screenshots), or nowhere (--headless without screenshots, or on
+// a machine without a display: the game still runs, it just draws no pictures). Also
+// takes each --screenshot picture once game time reaches its --screenshot-at.
 //
 //   auto output = ScreenOutput::Open(options, error);   // nullptr: print `error`, exit
 //   loop: MainLoop::RunFrame(dt); output->EndFrame(Time::time());

@@ -4,15 +4,17 @@ namespace {
 int nextInstanceId = 1;
 }
 
+// Both tables are never destroyed: objects held by other statics (the prefab
+// templates) die at exit after them, and still give their slots back.
 std::vector<HandleTable::Slot>& HandleTable::Slots() {
     // Slot 0 is never handed out so that a zeroed Ref reads as none.
-    static std::vector<Slot> slots(1, Slot{nullptr, 0});
-    return slots;
+    static auto* slots = new std::vector<Slot>(1, Slot{nullptr, 0});
+    return *slots;
 }
 
 std::vector<uint32_t>& HandleTable::FreeSlots() {
-    static std::vector<uint32_t> freeSlots;
-    return freeSlots;
+    static auto* freeSlots = new std::vector<uint32_t>();
+    return *freeSlots;
 }
 
 Object::Object() : _instanceId(nextInstanceId++) {

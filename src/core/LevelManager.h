@@ -1,0 +1,50 @@
+#pragma once
+// What follows the end of a level attempt: the win bonus, the level's
+// completion, the result screen and the blackout, and, on the player's
+// button, banking the level's coins and the next attempt.
+#include "gameplay/LevelOutcome.h"
+#include "platform/reflect/Reflector.h"
+#include "platform/routine/Routine.h"
+
+#include <functional>
+#include <vector>
+
+class LevelManager final : public LevelOutcome {
+public:
+    static constexpr int WIN_BONUS = 100;
+    static constexpr float RESTART_DELAY = 1.0f;  // scaled seconds from a loss to the rebuilt level
+    // A won level's coins wait here until they are banked, so a game that
+    // ends on the win screen banks them at its next start.
+    static constexpr const char* PENDING_COINS_KEY = "PendingWinCoins";
+    static constexpr const char* PENDING_WALLET_KEY = "PendingWinWalletBefore";
+
+    static void Reflect(Reflector<LevelManager>& r) {
+        r.Handler("ContinueWin", &LevelManager::ContinueWin);
+        r.Handler("RestartAfterLose", &LevelManager::RestartAfterLose);
+    }
+
+    void Win() override;
+    void Lose() override;
+    void ContinueWin();
+    void RestartAfterLose();
+
+    // Told of each attempt's end (true for a win) once its sequence has run.
+    void AddOutcomeListener(std::function<void(bool won)> listener) { _listeners.push_back(std::move(listener)); }
+    bool attemptEnded() const { return _attemptEnded; }
+
+    // Banks coins a previous run won but never banked; safe to repeat.
+    static void BankPendingCoins();
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    Routine RestartLevel();
+    void Tell(bool won);
+
+    // An attempt ends once: a second contact in the same step (two finish
+    // colliders, an enemy and an obstacle) changes nothing until the reset.
+    bool _attemptEnded = false;
+    std::vector<std::function<void(bool)>> _listeners;
+};

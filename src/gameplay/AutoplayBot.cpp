@@ -1,0 +1,179 @@
+#include "gameplay/AutoplayBot.h"
+
+#include "core/LevelManager.h"
+#include "core/Money.h"
+#include "core/StorageManager.h"
+#include "gameplay/AimUI.h"
+#include "gameplay/PlayerController.h"
+#include "platform/input/InputEvent.h"
+#include "platform/input/InputState.h"
+#include "platform/loop/Time.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+// A button smaller than this on screen is hidden (result screens hide theirs
+// by scaling them to nothing) or still growing in.
+constexpr float MIN_TAPPABLE_PIXELS = 40.0f;
+
+glm::vec2 ScreenCentreOf(const Component& component) {
+    const RectTransform* rect = component.GetComponent<RectTransform>();
+    if (!rect) return glm::vec2(0.0f);
+    const auto corners = rect->GetWorldCorners();
+    return glm::vec2((corners[0] + corners[2]) * 0.5f);
+}
+
+bool Tappable(const Button& button) {
+    const RectTransform* rect = button.GetComponent<RectTransform>();
+    if (!rect) return false;
+    const auto corners = rect->GetWorldCorners();
+    const glm::vec2 size = glm::abs(glm::vec2(corners[2] - corners[0]));
+    return size.x >= MIN_TAPPABLE_PIXELS && size.y >= MIN_TAPPABLE_PIXELS;
+}
+
+bool OnScreen(glm::vec2 p, const InputState& state) {
+    return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(state.screenWidth()) &&
+           p.y < static_cast<float>(state.screenHeight());
+}
+
+}  // namespace
+
+void AutoplayBot::Poll(double now, InputState& state) {
+    _now = now;
+    WatchOutcomes();
+    ReportPendingWin();
+    if (_tapping) {
+        state.Push(InputEvent::Up(0, _pointer));
+        _tapping = false;
+        return;
+    }
+    if (Button* offered = OfferedButton()) {
+        if (offered != _seenButton) {
+            _seenButton = offered;
+            _seenSince = now;
+        }
+        LetGo(state);
+        if (now - _seenSince >= TAP_DELAY) Tap(*offered, state);
+        return;
+    }
+    _seenButton = nullptr;
+    if (const auto target = NearestTarget()) Aim(*target, state);
+    else LetGo(state);
+}
+
+void AutoplayBot::WatchOutcomes() {
+    if (_watched) return;
+    Scene* scene = Scene::Active();
+    LevelManager* outcome = scene ? scene->FindObjectOfType<LevelManager>() : nullptr;
+    if (!outcome) return;
+    _watched = outcome;
+    outcome->AddOutcomeListener([this](bool won) {
+        const StorageManager* storage = Singleton<StorageManager>::Find();
+        const Money* money = Singleton<Money>::Find();
+        const int index = storage ? storage->CurrentLevelIndex() : 0;
+        // A win has already advanced the level index past the level played.
+        const Outcome outcome{won, won ? index : index + 1, money ? money->moneyCollectedThisLevel : 0,
+                              Time::timeAsDouble()};
+        if (won) _pendingWin = outcome;
+        else Report(outcome, storage ? storage->CurrentMoneyIndex() : 0);
+    });
+}
+
+void AutoplayBot::ReportPendingWin() {
+    if (!_pendingWin) return;
+    const LevelManager* outcome = _watched.Get();
+    // Continue banks the coins and opens the next attempt.
+    if (outcome && outcome->attemptEnded()) return;
+    const StorageManager* storage = Singleton<StorageManager>::Find();
+    Report(*_pendingWin, storage ? storage->CurrentMoneyIndex() : 0);
+    _pendingWin.reset();
+}
+
+void AutoplayBot::Report(const Outcome& outcome, int wallet) {
+    std::printf("level=%d outcome=%s coins=%d wallet=%d game_seconds=%.1f\n", outcome.level,
+                outcome.won ? "win" : "loss", outcome.coins, wallet, outcome.gameSeconds);
+    std::fflush(stdout);
+    ++_reported;
+}
+
+Button* AutoplayBot::OfferedButton() const {
+    Scene* scene = Scene::Active();
+    if (!scene) return nullptr;
+    Button* best = nullptr;
+    for (Button* button : scene->FindObjectsOfType<Button>()) {
+        if (!button->isActiveAndEnabled() || !button->IsInteractable() || !Tappable(*button)) continue;
+        // The last found is drawn last: on top.
+        best = button;
+    }
+    return best;
+}
+
+std::optional<glm::vec3> AutoplayBot::NearestTarget() const {
+    Scene* scene = Scene::Active();
+    PlayerController* player = scene ? scene->FindObjectOfType<PlayerController>() : nullptr;
+    Camera* camera = Camera::main();
+    if (!player || !camera || !player->isPlayerControlActive) return std::nullopt;
+    const glm::vec3 from = player->transform().position();
+    std::optional<glm::vec3> best;
+    float bestAhead = std::numeric_limits<float>::max();
+    auto consider = [&](const GameObject& object) {
+        const glm::vec3 at = object.transform().position() + glm::vec3(0.0f, 0.8f, 0.0f);
+        const float ahead = at.z - from.z;
+        if (ahead < MIN_AHEAD || ahead > MAX_AHEAD || ahead >= bestAhead) return;
+        bestAhead = ahead;
+        best = at;
+    };
+    // Standing enemies keep their tag; downed ones lose it.
+    for (GameObject* enemy : scene->FindGameObjectsWithTag("Enemy")) consider(*enemy);
+    // Loose blockers in the way are pushed aside by the stream.
+    for (GameObject* obstacle : scene->FindGameObjectsWithTag("Obstacle")) {
+        const Rigidbody* body = obstacle->GetComponent<Rigidbody>();
+        if (body && !body->isKinematic && std::abs(obstacle->transform().position().x - from.x) < 1.5f)
+            consider(*obstacle);
+    }
+    return best;
+}
+
+void AutoplayBot::Tap(Button& button, InputState& state) {
+    _pointer = ScreenCentreOf(button);
+    state.Push(InputEvent::Down(0, _pointer));
+    _tapping = true;
+    _seenButton = nullptr;
+}
+
+void AutoplayBot::Aim(glm::vec3 target, InputState& state) {
+    Camera* camera = Camera::main();
+    Scene* scene = Scene::Active();
+    AimUI* marker = scene ? scene->FindObjectOfType<AimUI>() : nullptr;
+    if (!camera || !marker || !marker->aim) return;
+    const glm::vec2 wanted(camera->WorldToScreenPoint(target));
+    if (!OnScreen(wanted, state)) return LetGo(state);
+    if (!_held) {
+        // Press low on the open screen, away from any button, then steer.
+        _pointer = {state.screenWidth() * 0.5f, state.screenHeight() * 0.3f};
+        state.Push(InputEvent::Down(0, _pointer));
+        _held = true;
+        return;
+    }
+    // The marker follows the finger's travel: move the finger by what the
+    // marker still lacks.
+    const glm::vec2 markerAt(marker->aim->transform().position());
+    _pointer += wanted - markerAt;
+    _pointer.x = std::clamp(_pointer.x, 0.0f, state.screenWidth() - 1.0f);
+    _pointer.y = std::clamp(_pointer.y, 0.0f, state.screenHeight() - 1.0f);
+    state.Push(InputEvent::Move(_pointer));
+}
+
+void AutoplayBot::LetGo(InputState& state) {
+    if (!_held) return;
+    state.Push(InputEvent::Up(0, _pointer));
+    _held = false;
+}

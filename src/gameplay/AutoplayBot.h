@@ -1,0 +1,55 @@
+#pragma once
+// A player that acts only through the input, as a person would: it taps the
+// buttons that are offered (the tutorial overlay, continue, restart), drags
+// the aim marker onto the nearest standing enemy or loose blocker ahead,
+// sprays, and lets go when nothing is left to hit. It prints one line per
+// level outcome: "level=3 outcome=win coins=127 wallet=380 game_seconds=24.6".
+#include "platform/input/InputSource.h"
+#include "platform/scene/Ref.h"
+
+#include <glm/glm.hpp>
+
+#include <optional>
+
+class Button;
+class LevelManager;
+class InputState;
+
+class AutoplayBot final : public InputSource {
+public:
+    // A person needs a moment to read a screen before tapping it.
+    static constexpr double TAP_DELAY = 0.6;
+    // How far ahead of the player (metres along +z) a target is worth a shot.
+    static constexpr float MIN_AHEAD = 1.5f;
+    static constexpr float MAX_AHEAD = 22.0f;
+
+    void Poll(double now, InputState& state) override;
+    // Outcome lines printed so far.
+    int reportedOutcomes() const { return _reported; }
+
+private:
+    struct Outcome {
+        bool won;
+        int level;
+        int coins;
+        double gameSeconds;
+    };
+    void WatchOutcomes();
+    void ReportPendingWin();
+    void Report(const Outcome& outcome, int wallet);
+    Button* OfferedButton() const;
+    std::optional<glm::vec3> NearestTarget() const;
+    void Tap(Button& button, InputState& state);
+    void Aim(glm::vec3 target, InputState& state);
+    void LetGo(InputState& state);
+
+    double _now = 0.0;
+    const Button* _seenButton = nullptr;
+    double _seenSince = 0.0;
+    bool _held = false;
+    bool _tapping = false;
+    glm::vec2 _pointer{0.0f};
+    Ref<LevelManager> _watched;  // the level outcome service the bot listens to
+    std::optional<Outcome> _pendingWin;  // reported once its coins are banked
+    int _reported = 0;
+};

@@ -1,0 +1,69 @@
+#pragma once
+// The level result screen: after a win a headline, a coin module counting
+// the attempt's coins up and a continue button; after a loss a restart
+// button. Elements are shown and hidden by their scale only (0 is hidden).
+//
+// The two buttons reach the level outcome through onContinue and onRestart,
+// bindings authored where the screen is placed; each button acts once per
+// result screen shown.
+#include "core/Singleton.h"
+#include "platform/reflect/HandlerBinding.h"
+#include "platform/tween/Sequence.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+#include <vector>
+
+class LvlUI : public Singleton<LvlUI> {
+public:
+    Ref<Text> levelComplete;
+    Ref<Button> lvlCompleteButton;
+    Ref<Button> lvlRestartButton;
+    Ref<GameObject> tutorial;  // switched on once the blackout has faded out
+    Ref<GameObject> coinTextModule;
+    Ref<Text> collectedCoinsText;
+    Ref<GameObject> blackBackground;
+    Ref<GameObject> blackBackgroundCanvas;
+    // What the continue and restart buttons do before the screen hides.
+    std::vector<HandlerBinding> onContinue;
+    std::vector<HandlerBinding> onRestart;
+
+    static void Reflect(Reflector<LvlUI>& r) {
+        r.Field("levelComplete", &LvlUI::levelComplete);
+        r.Field("lvlCompleteButton", &LvlUI::lvlCompleteButton);
+        r.Field("lvlRestartButton", &LvlUI::lvlRestartButton);
+        r.Field("tutorial", &LvlUI::tutorial);
+        r.Field("coinTextModule", &LvlUI::coinTextModule);
+        r.Field("collectedCoinsText", &LvlUI::collectedCoinsText);
+        r.Field("blackBackground", &LvlUI::blackBackground);
+        r.Field("blackBackgroundCanvas", &LvlUI::blackBackgroundCanvas);
+        r.Field("onContinue", &LvlUI::onContinue);
+        r.Field("onRestart", &LvlUI::onRestart);
+        r.Handler("ContinueToNextLevel", &LvlUI::ContinueToNextLevel);
+        r.Handler("RestartThisLvl", &LvlUI::RestartThisLvl);
+        r.Handler("LvlUIInit", &LvlUI::LvlUIInit);
+    }
+
+    // The win screen; its coins count up to Money's counter as read now.
+    void ShowLevelComplete();
+    void ShowLevelFailed();
+    void ContinueToNextLevel();
+    void RestartThisLvl();
+    // Hides every element at once and stops the running result animation.
+    void LvlUIInit();
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+
+private:
+    enum class ResultScreen { Hidden, Win, Lose };
+
+    // Ends the previous result's animation where it stands.
+    void StartNewSequence();
+
+    Sequence sequenceLvlCmplt;
+    int currentResultCoinsValue = 0;
+    bool renewResultCoinsValueText = false;
+    ResultScreen _shownResult = ResultScreen::Hidden;
+};

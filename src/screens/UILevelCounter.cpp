@@ -1,0 +1,15 @@
+#include "screens/UILevelCounter.h"
+
+#include "core/StorageManager.h"
+#include "platform/reflect/TypeRegistry.h"
+#include "platform/ui/Text.h"
+
+#include <fmt/format.h>
+
+REGISTER_COMPONENT(UILevelCounter);
+
+void UILevelCounter::RenewLvlTextInf() {
+    Text* label = lvlText.Get();
+    const StorageManager* storage = StorageManager::Instance();
+    if (label && storage) label->text = fmt::format("Level {}", storage->CurrentLevelIndex() + 1);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// A small label with the current level number, rewritten by the handler
+// its authored bindings call.
+#include "core/Singleton.h"
+#include "platform/ui/Text.h"
+
+class UILevelCounter : public Singleton<UILevelCounter> {
+public:
+    Ref<Text> lvlText;
+
+    static void Reflect(Reflector<UILevelCounter>& r) {
+        r.Field("lvlText", &UILevelCounter::lvlText);
+        r.Handler("RenewLvlTextInf", &UILevelCounter::RenewLvlTextInf);
+    }
+
+    void RenewLvlTextInf();
+};

@@ -1,0 +1,26 @@
+#include "screens/UISmoothBlackout.h"
+
+#include "platform/reflect/TypeRegistry.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Image.h"
+#include "screens/LvlUI.h"
+
+REGISTER_COMPONENT(UISmoothBlackout);
+
+Tween UISmoothBlackout::FadeTo(float alpha) {
+    _fade.Kill();
+    Image* image = panel.Get();
+    if (!image) return _fade = Tween();
+    _fade = Tweens::DoValue(
+        *image, [](Image& i) { return i.color.a; }, [](Image& i, float a) { i.color.a = a; }, alpha, time);
+    return _fade;
+}
+
+void UISmoothBlackout::SmoothBlackout() { FadeTo(1.0f).SetEase(ease); }
+
+void UISmoothBlackout::DisableSmoothBlackout() {
+    FadeTo(0.0f).OnComplete([] {
+        LvlUI* ui = LvlUI::Instance();
+        if (GameObject* overlay = ui ? ui->tutorial.Get() : nullptr) overlay->SetActive(true);
+    });
+}

@@ -1,0 +1,76 @@
+// The bot plays the real game headless; what it prints, what the store keeps
+// and what analytics received must agree.
+#include "platform/prefs/PreferenceStore.h"
+#include "support/GameProcess.h"
+#include "support/TempDirectory.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <regex>
+#include <vector>
+
+namespace {
+
+struct Line {
+    int level;
+    std::string outcome;
+    int coins;
+    int wallet;
+};
+
+std::vector<Line> OutcomeLines(const std::string& output) {
+    static const std::regex pattern(R"(^level=(\d+) outcome=(win|loss) coins=(-?\d+) wallet=(-?\d+) game_seconds=\d+\.\d$)");
+    std::vector<Line> lines;
+    std::istringstream in(output);
+    std::string text;
+    std::smatch m;
+    while (std::getline(in, text)) {
+        if (std::regex_match(text, m, pattern))
+            lines.push_back({std::stoi(m[1]), m[2], std::stoi(m[3]), std::stoi(m[4])});
+    }
+    return lines;
+}
+
+int CountEvents(const std::filesystem::path& file, const std::string& name) {
+    std::ifstream in(file);
+    std::string text;
+    int count = 0;
+    while (std::getline(in, text)) {
+        const auto event = nlohmann::json::parse(text, nullptr, false);
+        if (event.is_object() && event.value("name", "") == name) ++count;
+    }
+    return count;
+}
+
+TEST(AutoplayAppTest, TheBotWinsLevelsAndTheNextRunGoesOnWhereItStopped) {
+    TempDirectory temp;
+    const auto data = temp.Path() / "data";
+    const GameRun first = RunGame("--headless --autoplay --levels 3 --seed 1 --log-level warning --data-dir " + data.string());
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const std::vector<Line> lines = OutcomeLines(first.output);
+    ASSERT_EQ(lines.size(), 3u) << first.output;
+    int banked = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].level, static_cast<int>(i) + 1);
+        EXPECT_EQ(lines[i].outcome, "win");
+        EXPECT_GE(lines[i].coins, 100) << "the win bonus at least";
+        banked += lines[i].coins;
+        EXPECT_EQ(lines[i].wallet, banked) << "each line shows the wallet once its coins are banked";
+    }
+    {
+        auto store = PreferenceStore::Open(data / PreferenceStore::FILE_NAME);
+        EXPECT_EQ(store->GetInt("ScoreMoneyKey"), banked);
+        EXPECT_EQ(store->GetInt("HighScoreLevelIndex"), 3);
+    }
+    EXPECT_EQ(CountEvents(data / "analytics.jsonl", "LevelComplete"), 3);
+
+    const GameRun second = RunGame("--headless --autoplay --levels 1 --seed 1 --log-level warning --data-dir " + data.string());
+    const std::vector<Line> more = OutcomeLines(second.output);
+    ASSERT_EQ(more.size(), 1u) << second.output;
+    EXPECT_EQ(more[0].level, 4) << "the replay order follows the authored levels";
+    EXPECT_EQ(more[0].wallet, banked + more[0].coins);
+}
+
+}  // namespace

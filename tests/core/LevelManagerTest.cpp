@@ -1,0 +1,128 @@
+#include "core/ABManager.h"
+#include "core/GameManager.h"
+#include "core/LevelManager.h"
+#include "core/LevelPrefabManager.h"
+#include "core/Money.h"
+#include "core/StorageManager.h"
+#include "analytics/AnalyticsManager.h"
+#include "platform/input/Input.h"
+#include "support/LevelsFixture.h"
+#include "support/LogCapture.h"
+
+#include <climits>
+
+namespace {
+
+class LevelManagerTest : public LevelsFixture {
+protected:
+    void StartGame() { StartGameIn(scene); }
+    void StartGameIn(Scene& target) {
+        target.CreateGameObject("Services").AddComponent<StorageManager>();
+        target.CreateGameObject("ABManager").AddComponent<ABManager>();
+        target.CreateGameObject("AnalyticsManager").AddComponent<AnalyticsManager>();
+        target.CreateGameObject("LevelPrefabManager").AddComponent<LevelPrefabManager>();
+        target.CreateGameObject("Money").AddComponent<Money>();
+        outcome = &target.CreateGameObject("LevelManager").AddComponent<LevelManager>();
+        analytics.CompleteInit();
+        target.CreateGameObject("GameManager").AddComponent<GameManager>();
+        RunFrames(target, 1);
+    }
+    StorageManager& storage() { return *Singleton<StorageManager>::Instance(); }
+    Money& money() { return *Singleton<Money>::Instance(); }
+
+    LevelManager* outcome = nullptr;
+};
+
+TEST_F(LevelManagerTest, CoinRules) {
+    struct Case {
+        const char* what;
+        int wallet;
+        int earned;
+        bool win;
+        int walletAfter;
+    };
+    const Case cases[] = {
+        {"a win with 7 coins banks 107", 250, 7, true, 357},
+        {"a loss keeps the wallet and drops the coins", 250, 7, false, 250},
+        {"a win never wraps the wallet round", INT_MAX - 50, 7, true, INT_MAX},
+    };
+    for (const Case& c : cases) {
+        auto fresh = PreferenceStore::OpenInMemory();
+        PlayerPrefs::Use(fresh.get());
+        PlayerPrefs::SetInt(StorageManager::SCORE_MONEY_KEY, c.wallet);
+        Scene local;
+        Scene::SetActive(&local);
+        LocatorReset::All();
+        StartGameIn(local);
+        money().AddMoney(c.earned);
+        if (c.win) {
+            outcome->Win();
+            EXPECT_EQ(money().moneyCollectedThisLevel, c.earned + LevelManager::WIN_BONUS) << c.what;
+            outcome->ContinueWin();
+        } else {
+            outcome->Lose();
+            outcome->RestartAfterLose();
+        }
+        EXPECT_EQ(storage().CurrentMoneyIndex(), c.walletAfter) << c.what;
+        EXPECT_EQ(StorageManager::SavedScoreMoneyIndex(), c.walletAfter) << c.what;
+        EXPECT_EQ(money().moneyCollectedThisLevel, 0) << c.what;
+        EXPECT_FALSE(PlayerPrefs::HasKey(LevelManager::PENDING_COINS_KEY)) << c.what;
+        local.Quit();
+        Scene::SetActive(&scene);
+        LocatorReset::All();
+        PlayerPrefs::Use(store.get());
+    }
+}
+
+TEST_F(LevelManagerTest, AnAttemptEndsOnceUntilThePlayerIsReset) {
+    StartGame();
+    LogCapture log;
+    outcome->Win();
+    outcome->Win();
+    outcome->Lose();
+    EXPECT_EQ(log.Count("GameManager - LevelCompleted"), 1);
+    EXPECT_EQ(log.Count("YOU WIN!"), 1);
+    EXPECT_EQ(log.Count("YOU LOSE!"), 0);
+    EXPECT_EQ(storage().CurrentLevelIndex(), 1);
+    EXPECT_EQ(money().moneyCollectedThisLevel, LevelManager::WIN_BONUS);
+    outcome->ContinueWin();
+    outcome->Lose();
+    EXPECT_EQ(log.Count("YOU LOSE!"), 1) << "the next attempt can end again";
+}
+
+TEST_F(LevelManagerTest, ALossRebuildsTheLevelOneScaledSecondLater) {
+    StartGame();
+    LogCapture log;
+    outcome->Lose();
+    Frames(49, 0.02f);
+    EXPECT_EQ(log.Count("GameManager - LevelResetted"), 0);
+    Frames(2, 0.02f);
+    EXPECT_EQ(log.Count("GameManager - LevelResetted"), 1);
+    EXPECT_EQ(log.Count("GameManager - LevelStarted"), 1);
+    EXPECT_EQ(storage().CurrentLevelIndex(), 0) << "a restart keeps the level";
+}
+
+TEST_F(LevelManagerTest, CoinsOfAWinLeftOnTheWinScreenAreBankedOnceAtTheNextStart) {
+    StartGame();
+    money().AddMoney(7);
+    outcome->Win();  // the game ends here, before continue
+    EXPECT_EQ(StorageManager::SavedScoreMoneyIndex(), 0);
+    LevelManager::BankPendingCoins();  // the next start
+    EXPECT_EQ(StorageManager::SavedScoreMoneyIndex(), 107);
+    LevelManager::BankPendingCoins();
+    EXPECT_EQ(StorageManager::SavedScoreMoneyIndex(), 107) << "banking is not repeated";
+
+    // A continue that banked but was killed before clearing the note must not bank twice.
+    PlayerPrefs::SetInt(LevelManager::PENDING_WALLET_KEY, 0);
+    PlayerPrefs::SetInt(LevelManager::PENDING_COINS_KEY, 107);
+    LevelManager::BankPendingCoins();
+    EXPECT_EQ(StorageManager::SavedScoreMoneyIndex(), 107);
+}
+
+TEST_F(LevelManagerTest, MultiTouchIsOffFromTheFirstFrame) {
+    Input::SetMultiTouchEnabled(true);
+    StartGame();
+    EXPECT_FALSE(Input::multiTouchEnabled());
+}
+
+}  // namespace
