@@ -56,18 +56,18 @@ GameObject& HumanoidBuilder::Build(Scene& scene, const HumanoidLook& look, Trans
     GameObject& root = scene.CreateGameObject(look.name, parent);
     const float scale = look.height / BASE_HEIGHT;
     std::map<std::string, Transform*> joints;
-    for (const BoneSpec& spec : SKELETON) {
-        Transform* under = spec.parent ? joints.at(spec.parent) : &root.transform();
-        GameObject& bone = scene.CreateGameObject(spec.name, under);
-        bone.transform().SetLocalPosition(spec.position * scale);
-        joints[spec.name] = &bone.transform();
+    for (const BoneSpec& boneSpec : SKELETON) {
+        Transform* under = boneSpec.parent ? joints.at(boneSpec.parent) : &root.transform();
+        GameObject& bone = scene.CreateGameObject(boneSpec.name, under);
+        bone.transform().SetLocalPosition(boneSpec.position * scale);
+        joints[boneSpec.name] = &bone.transform();
 
         GameObject& visual = scene.CreateGameObject("Visual", &bone.transform());
-        visual.transform().SetLocalPosition(spec.centre * scale);
+        visual.transform().SetLocalPosition(boneSpec.centre * scale);
         BodyPartShape& part = visual.AddComponent<BodyPartShape>();
-        part.shape = spec.shape;
-        part.size = spec.size * scale;
-        part.color = ShadeOf(look, spec.shade);
+        part.shape = boneSpec.shape;
+        part.size = boneSpec.size * scale;
+        part.color = ShadeOf(look, boneSpec.shade);
     }
     root.AddComponent<Animator>().controller = look.controller;
     scene.ResumeLifecycle();

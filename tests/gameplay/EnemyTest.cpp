@@ -20,30 +20,19 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/MeshRenderer.h"
-#include "support/GameFixture.h"
+#include "support/WaterHitFixture.h"
 
 namespace {
 
-class EnemyTest : public GameFixture {
+class EnemyTest : public WaterHitFixture {
 protected:
     EnemyTest() {
-        PrefabLibrary::Clear();
-        scene.GetSystem<PhysicsWorld>();
-        GameObject& ground = scene.CreateGameObject("Ground");
-        ground.transform().SetPosition({0, -0.5f, 0});
-        ground.AddComponent<BoxCollider>().size = {40, 1, 40};
-        GameObject& water = scene.CreateGameObject("Water");
-        water.tag = "Projectile";
-        water.transform().SetPosition({0, -20, 0});
-        projectile = &water.AddComponent<BoxCollider>();
-        projectile->isTrigger = true;
         GameObject& other = scene.CreateGameObject("Spray");
         other.transform().SetPosition({0, -20, 0});
         notWater = &other.AddComponent<BoxCollider>();
         notWater->isTrigger = true;
         moneyPerHit = GameConfig::Instance()->GameSettings.moneyPerHit;
     }
-    ~EnemyTest() override { PrefabLibrary::Clear(); }
 
     GameObject& Spawn(const char* prefab, glm::vec3 at, Transform* parent = nullptr) {
         const GameObject* original = PrefabLibrary::Get(prefab);
@@ -88,7 +77,6 @@ protected:
     }
     int Counter() { return Singleton<Money>::Instance()->moneyCollectedThisLevel; }
 
-    BoxCollider* projectile = nullptr;
     BoxCollider* notWater = nullptr;
     int moneyPerHit = 0;
 };

@@ -8,26 +8,13 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/MeshRenderer.h"
-#include "support/GameFixture.h"
+#include "support/WaterHitFixture.h"
 #include "support/LogCapture.h"
 
 namespace {
 
-class HazardTest : public GameFixture {
+class HazardTest : public WaterHitFixture {
 protected:
-    HazardTest() {
-        PrefabLibrary::Clear();
-        scene.GetSystem<PhysicsWorld>();
-        GameObject& ground = scene.CreateGameObject("Ground");
-        ground.transform().SetPosition({0, -0.5f, 0});
-        ground.AddComponent<BoxCollider>().size = {40, 1, 40};
-        GameObject& water = scene.CreateGameObject("Water");
-        water.tag = "Projectile";
-        water.transform().SetPosition({0, -20, 0});
-        projectile = &water.AddComponent<BoxCollider>();
-        projectile->isTrigger = true;
-    }
-    ~HazardTest() override { PrefabLibrary::Clear(); }
 
     GameObject& Spawn(const char* prefab, glm::vec3 at) {
         GameObject& copy = scene.Instantiate(*PrefabLibrary::Get(prefab));
@@ -39,8 +26,6 @@ protected:
         c.impulse = impulse;
         return c;
     }
-
-    BoxCollider* projectile = nullptr;
 };
 
 TEST_F(HazardTest, TheForceEstimateGuardsAStepOfNoTime) {

@@ -76,10 +76,10 @@ vec3 Shade(vec3 albedo, vec3 n) {
     // Powers by repeated squaring: pow() costs software GL several times more.
     float s = max(dot(n, h), 0.0);
     s *= s; s *= s; s *= s; s *= s; s *= s;
-    float spec = s * _Specular;
+    float shine = s * _Specular;
     float r = 1.0 - max(dot(n, v), 0.0);
     float rim = r * r * r * _Rim;
-    vec3 color = albedo * light + uLightColor * spec + uAmbientSky * rim;
+    vec3 color = albedo * light + uLightColor * shine + uAmbientSky * rim;
     return mix(color, albedo, clamp(_Emission, 0.0, 1.0));
 }
 
