@@ -4,6 +4,7 @@
 #include "core/Money.h"
 #include "core/StorageManager.h"
 #include "gameplay/AimUI.h"
+#include "gameplay/ObstacleButton.h"
 #include "gameplay/PlayerController.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/InputState.h"
@@ -124,8 +125,8 @@ std::optional<glm::vec3> AutoplayBot::NearestTarget() const {
     const glm::vec3 from = player->transform().position();
     std::optional<glm::vec3> best;
     float bestAhead = std::numeric_limits<float>::max();
-    auto consider = [&](const GameObject& object) {
-        const glm::vec3 at = object.transform().position() + glm::vec3(0.0f, 0.8f, 0.0f);
+    auto consider = [&](const GameObject& object, float lift = 0.8f) {
+        const glm::vec3 at = object.transform().position() + glm::vec3(0.0f, lift, 0.0f);
         const float ahead = at.z - from.z;
         if (ahead < MIN_AHEAD || ahead > MAX_AHEAD || ahead >= bestAhead) return;
         bestAhead = ahead;
@@ -135,9 +136,15 @@ std::optional<glm::vec3> AutoplayBot::NearestTarget() const {
     for (GameObject* enemy : scene->FindGameObjectsWithTag("Enemy")) consider(*enemy);
     // Loose blockers in the way are pushed aside by the stream.
     for (GameObject* obstacle : scene->FindGameObjectsWithTag("Obstacle")) {
+        // A wall with a button is opened by the button, not pushed.
+        if (obstacle->GetComponentInChildren<ObstacleButton>()) continue;
         const Rigidbody* body = obstacle->GetComponent<Rigidbody>();
         if (body && !body->isKinematic && std::abs(obstacle->transform().position().x - from.x) < 1.5f)
             consider(*obstacle);
+    }
+    // A button still up on its wall: the stream on it sinks the wall.
+    for (ObstacleButton* button : scene->FindObjectsOfType<ObstacleButton>()) {
+        if (button->transform().position().y > from.y) consider(button->gameObject(), 0.0f);
     }
     return best;
 }

@@ -144,9 +144,6 @@ def hazards(curve, design):
             out.append(blocker(f"Blocker {n}", curve.side(s, offset), yaw))
             continue
         lift = 0.6 if kind == "cube" else 0.0
-        if not os.path.exists(os.path.join(ROOT, "assets", "prefabs", "Enemy.json")):
-            out.append({"name": f"Enemy Spot {len(out)}", "transform": {"position": r3(curve.side(s, offset, lift))}})
-            continue
         facing = yaw + 180.0 if kind in ("enemy", "chaser") else yaw
         out.append({"prefab": HAZARD_PREFABS[kind], "name": f"{HAZARD_NAMES[kind]} {n}",
                     "transform": {"position": r3(curve.side(s, offset, lift)),

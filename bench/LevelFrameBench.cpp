@@ -1,0 +1,89 @@
+// Frame times of the real game in a visible window while the bot plays one
+// level: median and 99th percentile. Usage: LevelFrameBench [LEVEL_INDEX] [FRAMES]
+// (run under xvfb-run on a machine without a display).
+#include "core/GameConfig.h"
+#include "core/LocatorReset.h"
+#include "core/StorageManager.h"
+#include "gameplay/AutoplayBot.h"
+#include "platform/assets/Assets.h"
+#include "platform/assets/PrefabLibrary.h"
+#include "platform/assets/SceneLoader.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputFeed.h"
+#include "platform/loop/MainLoop.h"
+#include "platform/loop/Time.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/random/Random.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/UiScreenLayer.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/window/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+int main(int argc, char** argv) {
+    const int level = argc > 1 ? std::atoi(argv[1]) : 0;
+    const int frames = argc > 2 ? std::atoi(argv[2]) : 600;
+    WindowOptions options;
+    std::string error;
+    auto window = Window::Open(options, error);
+    if (!window) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    auto renderer = Renderer::Create(*window, error);
+    if (!renderer) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    Assets::SetRoot(std::filesystem::path(SPLASHRUN_SOURCE_DIR) / "assets");
+    auto store = PreferenceStore::OpenInMemory();
+    PlayerPrefs::Use(store.get());
+    PlayerPrefs::SetInt(StorageManager::HIGH_SCORE_LEVEL_KEY, level);
+    PlayerPrefs::SetInt("GameConfigVariant", 0);
+    Random::InitState(1);
+    LocatorReset::All();
+    Time::Reset();
+    Input::Reset();
+    Input::SetScreenSize(options.width, options.height);
+    Input::SetSource(std::make_unique<AutoplayBot>());
+    std::vector<double> ms;
+    {
+        Scene scene;
+        Scene::SetActive(&scene);
+        scene.GetSystem<InputFeed>();
+        UiSystem& ui = scene.GetSystem<UiSystem>();
+        if (!SceneLoader::LoadSceneAsset(scene, "Game")) return 1;
+        UiScreenLayer layer(ui, renderer->defaultFont(), renderer->resources());
+        scene.GetSystem<RenderSystem>().AddScreenLayer(&layer);
+        MainLoop loop(scene);
+        using Clock = std::chrono::steady_clock;
+        for (int i = 0; i < frames; ++i) {
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) {}
+            const auto start = Clock::now();
+            loop.RunFrame(1.0f / 60.0f);
+            renderer->Present();
+            ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+        scene.GetSystem<RenderSystem>().RemoveScreenLayer(&layer);
+        scene.Quit();
+        Scene::SetActive(nullptr);
+    }
+    PrefabLibrary::Clear();
+    Input::Reset();
+    PlayerPrefs::Use(nullptr);
+    std::sort(ms.begin(), ms.end());
+    std::printf("level index %d, %d frames in a %dx%d window (%s): median %.2f ms, 99th percentile %.2f ms\n", level,
+                frames, options.width, options.height, window->glDescription().c_str(), ms[ms.size() / 2],
+                ms[std::min(ms.size() - 1, ms.size() * 99 / 100)]);
+    return 0;
+}

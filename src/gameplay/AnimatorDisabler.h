@@ -1,0 +1,24 @@
+#pragma once
+// Downs its enemy when the water ("Projectile") enters its trigger: animator
+// off, the ragdoll loose, its own capsule off and its own body held in place,
+// the chase stopped. Its object carries the capsule and a body.
+#include "platform/reflect/Reflector.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+class Animator;
+class EnemyMover;
+
+class AnimatorDisabler final : public Component {
+public:
+    Ref<Animator> animator;
+    Ref<EnemyMover> enemyMover;  // may be none
+
+    static void Reflect(Reflector<AnimatorDisabler>& r);
+
+    void MakeRBKinematic(bool isKinematic);
+    void OnTriggerEnter(Collider& other) override;
+
+protected:
+    void Awake() override;
+};

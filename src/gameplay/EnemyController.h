@@ -1,0 +1,31 @@
+#pragma once
+// A standing enemy, on its root object tagged "Enemy". Once its animator is
+// off (the water hit it) it is down: grey, no part of it tagged any more, its
+// coin dropped and paid once.
+#include "gameplay/PunchingEnemy.h"
+#include "platform/assets/PrefabLibrary.h"
+#include "platform/reflect/Reflector.h"
+#include "platform/scene/Ref.h"
+
+#include <string>
+
+class Animator;
+
+class EnemyController final : public PunchingEnemy {
+public:
+    Ref<Animator> animator;  // disabled means hit
+    PrefabRef coin;
+    std::string greyMaterial;  // a Material asset; none: the humanoid's downed grey
+    bool isCoinCreated = false;
+
+    static void Reflect(Reflector<EnemyController>& r);
+
+    bool isDown() const;
+    void Punch() override;
+
+protected:
+    void Update() override;
+
+private:
+    void TurnGrey();
+};

@@ -1,0 +1,24 @@
+#pragma once
+// An enemy that keeps its colour and tags when downed: once its animator is
+// off its bodies fall loose and its coin drops, once.
+#include "platform/assets/PrefabLibrary.h"
+#include "platform/reflect/Reflector.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+class Animator;
+
+class EnemyWithTorus final : public Component {
+public:
+    Ref<Animator> animator;
+    PrefabRef coin;
+    bool isCoinCreated = false;
+
+    static void Reflect(Reflector<EnemyWithTorus>& r);
+
+    void MakeRBKinematic(bool isKinematic);
+
+protected:
+    void Start() override;
+    void Update() override;
+};

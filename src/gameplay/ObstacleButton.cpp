@@ -1,0 +1,27 @@
+#include "gameplay/ObstacleButton.h"
+
+#include "platform/log/Log.h"
+#include "platform/physics/Collider.h"
+#include "platform/reflect/TypeRegistry.h"
+#include "platform/render/MaterialLibrary.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/tween/Tweens.h"
+
+REGISTER_COMPONENT(ObstacleButton);
+
+void ObstacleButton::Awake() { parentTransform = transform().parent(); }
+
+void ObstacleButton::OnTriggerEnter(Collider& other) {
+    if (!other.CompareTag("Projectile")) return;
+    Log::Info("Turning button on");
+    if (MeshRenderer* renderer = GetComponent<MeshRenderer>(); renderer && !turnedOnButtonMaterial.empty()) {
+        if (std::shared_ptr<Material> lit = MaterialLibrary::Find(turnedOnButtonMaterial)) renderer->SetSharedMaterial(lit);
+    }
+    Transform* wall = parentTransform.Get();
+    if (!wall) return;
+    // A hit while the wall still sinks starts over from where it is; two
+    // tweens on one wall would fight over it.
+    _drop.Kill();
+    const glm::vec3 at = wall->position();
+    _drop = Tweens::DoMove(*wall, {at.x, at.y - DROP, at.z}, DROP_SECONDS).SetEase(Ease::Linear);
+}
