@@ -16,7 +16,7 @@ from path_curve import PathCurve  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ROAD_WIDTH = 4.2
-ROAD_STEP = 2.5          # metres of path per road piece
+ROAD_STEP = 1.25         # metres of path per road piece: short enough to keep bends smooth
 FINISH_BEFORE_END = 2.0  # the runner enters the gate's trigger before the path ends
 TREE_STEP = 5.0
 CRATE_COLORS = [[1.0, 0.75, 0.2, 1], [0.7, 0.45, 1.0, 1], [0.3, 0.85, 0.75, 1], [1.0, 0.45, 0.4, 1]]
@@ -44,7 +44,7 @@ def road(curve):
         mid = [(x + y) / 2 for x, y in zip(a, b)]
         mid[1] -= 0.1
         pieces.append({"name": f"Road {i}", "transform": {"position": r3(mid), "rotation": r3([pitch, yaw, 0.0]),
-                                                          "scale": r3([ROAD_WIDTH, 0.2, math.dist(a, b) + 0.35])},
+                                                          "scale": r3([ROAD_WIDTH, 0.2, math.dist(a, b) + 0.3])},
                        "components": [renderer("Cube", [1, 1, 1, 1], materialName="Road"), {"type": "BoxCollider"}]})
         s, i = e, i + 1
     return {"name": "Road", "children": pieces}
@@ -78,6 +78,17 @@ def clear_of_road(curve, p, margin):
     return True
 
 
+def hides_the_road(curve, s, p):
+    # Inside a bend a tree stands between the camera and the road further on.
+    t = 0.0
+    while t <= curve.length:
+        q = curve.point(t)
+        if abs(t - s) > 8.0 and q[2] > p[2] and math.hypot(p[0] - q[0], p[2] - q[2]) < 7.0:
+            return True
+        t += 1.0
+    return False
+
+
 def trees(curve):
     out = []
     s, i = 0.0, 0
@@ -86,7 +97,7 @@ def trees(curve):
             offset = side * (4.6 + 0.9 * ((i * 7 + (side > 0) * 3) % 5) / 4)
             p = curve.side(s, offset)
             p = (p[0], curve.point(s)[1] if abs(curve.point(s)[1]) > 0.01 else 0.0, p[2])
-            if clear_of_road(curve, p, 1.2):
+            if clear_of_road(curve, p, 2.2) and not hides_the_road(curve, s, p):
                 out.append({"name": f"Tree {i}{label}", "transform": {"position": r3(p),
                                                                       "rotation": [0.0, float((i * 94) % 360), 0.0]},
                             "components": [renderer("meshes/Tree.json", [1, 1, 1, 1])]})
