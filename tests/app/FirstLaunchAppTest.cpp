@@ -103,8 +103,17 @@ TEST(FirstLaunchAppTest, BadWeightsAndNoLevelsAreAssetErrorsAndOneLineEachAtRunT
         std::ofstream(file) << text;
     };
     rewrite(assets / "scenes" / "Game.json", R"("dropChance": [50, 50])", R"("dropChance": [60, 30])");
-    rewrite(assets / "config" / "GameConfig.json", R"("LevelPrefabs": ["Level1", "Level2", "Level3"])",
-            R"("LevelPrefabs": [])");
+    {
+        // Whatever levels ship, empty the list.
+        const fs::path config = assets / "config" / "GameConfig.json";
+        std::ifstream in(config);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t list = text.find(R"("LevelPrefabs": [)");
+        ASSERT_NE(list, std::string::npos);
+        const size_t open = text.find('[', list);
+        text.replace(open, text.find(']', open) - open + 1, "[]");
+        std::ofstream(config) << text;
+    }
     const GameRun check = RunGame("--check-assets --assets " + assets.string());
     EXPECT_EQ(check.exitCode, 2) << check.output;
     for (const char* expected :
