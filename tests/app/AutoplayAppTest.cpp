@@ -74,3 +74,44 @@ TEST(AutoplayAppTest, TheBotWinsLevelsAndTheNextRunGoesOnWhereItStopped) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> EventNames(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string text;
+    std::vector<std::string> names;
+    while (std::getline(in, text)) {
+        const auto event = nlohmann::json::parse(text, nullptr, false);
+        if (event.is_object() && event.value("kind", "") != "progression") names.push_back(event.value("name", ""));
+    }
+    return names;
+}
+
+TEST(AutoplayAppTest, NotShootingLosesLevelOneOnItsEnemyAndTheLevelIsRebuiltASecondLater) {
+    TempDirectory temp;
+    const auto data = temp.Path() / "data";
+    const auto script = temp.Path() / "tap.json";
+    std::ofstream(script) << R"({"events": [{"t": 0.5, "type": "down", "x": 270, "y": 480}, {"t": 0.6, "type": "up"}]})";
+    const GameRun run = RunGame("--headless --seconds 8 --seed 1 --input-script " + script.string() + " --data-dir " +
+                                data.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("YOU LOSE!"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("YOU WIN!"), std::string::npos);
+    const std::vector<std::string> names = EventNames(data / "analytics.jsonl");
+    const auto restart = std::find(names.begin(), names.end(), "LevelRestart");
+    ASSERT_NE(restart, names.end()) << "the level is rebuilt after the loss";
+    ASSERT_NE(restart + 1, names.end());
+    EXPECT_EQ(*(restart + 1), "LevelStart") << "the restart is followed by the start events";
+    EXPECT_EQ(std::count(names.begin(), names.end(), "LevelComplete"), 0);
+    auto store = PreferenceStore::Open(data / PreferenceStore::FILE_NAME);
+    EXPECT_EQ(store->GetInt("ScoreMoneyKey"), 0) << "a loss keeps the wallet";
+    EXPECT_EQ(store->GetInt("HighScoreLevelIndex"), 0);
+    // The rebuild comes one scaled second after the loss.
+    const auto lose = run.output.find("YOU LOSE!");
+    const auto resetted = run.output.find("GameManager - LevelResetted");
+    ASSERT_NE(resetted, std::string::npos);
+    EXPECT_LT(lose, resetted);
+}
+
+}  // namespace
