@@ -11,5 +11,5 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec "$BIN" "$@"
 else
     echo "No display found: the bot plays three levels headless."
-    exec "$BIN" --headless --autoplay --levels 3 "$@"
+    exec "$BIN" --headless --autoplay --levels 3 --log-level warning "$@"
 fi
