@@ -48,7 +48,6 @@ bool OnScreen(glm::vec2 p, const InputState& state) {
 }  // namespace
 
 void AutoplayBot::Poll(double now, InputState& state) {
-    _now = now;
     WatchOutcomes();
     ReportPendingWin();
     if (_tapping) {

@@ -43,7 +43,6 @@ private:
     void Aim(glm::vec3 target, InputState& state);
     void LetGo(InputState& state);
 
-    double _now = 0.0;
     const Button* _seenButton = nullptr;
     double _seenSince = 0.0;
     bool _held = false;
