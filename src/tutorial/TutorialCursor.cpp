@@ -239,11 +239,16 @@ Routine TutorialCursor::WatchIdle() {
 }
 
 void TutorialCursor::RunStep(int number) {
-    static constexpr Step STEPS[] = {
-        &TutorialCursor::ClickTutorial,      &TutorialCursor::DownSwipeTutorial,  &TutorialCursor::MoveInfinitiveTutorial,
-        &TutorialCursor::UpSwipeTutorial,    &TutorialCursor::RightSwipeTutorial, &TutorialCursor::LeftSwipeTutorial,
-        &TutorialCursor::MoveRightLeftTutorial};
-    if (number >= 0 && number < static_cast<int>(std::size(STEPS))) (this->*STEPS[number])();
+    switch (number) {
+        case 0: ClickTutorial(); break;
+        case 1: DownSwipeTutorial(); break;
+        case 2: MoveInfinitiveTutorial(); break;
+        case 3: UpSwipeTutorial(); break;
+        case 4: RightSwipeTutorial(); break;
+        case 5: LeftSwipeTutorial(); break;
+        case 6: MoveRightLeftTutorial(); break;
+        default: break;  // no such step
+    }
 }
 
 void TutorialCursor::ActivateTutorial() {

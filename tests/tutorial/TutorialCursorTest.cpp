@@ -5,6 +5,8 @@
 #include "support/GameFixture.h"
 #include "tutorial/TutorialCursor.h"
 
+#include <functional>
+
 namespace {
 
 class TutorialCursorTest : public GameFixture {
@@ -42,14 +44,14 @@ protected:
 TEST_F(TutorialCursorTest, EveryStepLoopsItsGestureWithoutEndingOnItsOwn) {
     struct Case {
         const char* name;
-        void (TutorialCursor::*step)();
+        std::function<void(TutorialCursor&)> step;
         int number;
     };
-    const Case cases[] = {{"tap", &TutorialCursor::ClickTutorial, 0},
-                          {"swipe down", &TutorialCursor::DownSwipeTutorial, 1},
-                          {"side to side", &TutorialCursor::MoveRightLeftTutorial, 6}};
+    const Case cases[] = {{"tap", [](TutorialCursor& t) { t.ClickTutorial(); }, 0},
+                          {"swipe down", [](TutorialCursor& t) { t.DownSwipeTutorial(); }, 1},
+                          {"side to side", [](TutorialCursor& t) { t.MoveRightLeftTutorial(); }, 6}};
     for (const Case& c : cases) {
-        (cursor->*c.step)();
+        c.step(*cursor);
         EXPECT_EQ(cursor->tutorialIndex, c.number) << c.name;
         // Several loops: each one's last callback kills the sequence it runs in and starts anew.
         bool sawHand = false;
