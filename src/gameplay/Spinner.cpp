@@ -1,0 +1,9 @@
+#include "gameplay/Spinner.h"
+
+#include "platform/loop/Time.h"
+#include "platform/reflect/TypeRegistry.h"
+#include "platform/scene/Transform.h"
+
+REGISTER_COMPONENT(Spinner);
+
+void Spinner::Update() { transform().Rotate({0.0f, degreesPerSecond * Time::deltaTime(), 0.0f}); }

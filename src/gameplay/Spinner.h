@@ -1,0 +1,15 @@
+#pragma once
+// Turns its object about its local up axis at a steady rate: coins and
+// pickups that catch the eye.
+#include "platform/reflect/Reflector.h"
+#include "platform/scene/Component.h"
+
+class Spinner final : public Component {
+public:
+    float degreesPerSecond = 180.0f;
+
+    static void Reflect(Reflector<Spinner>& r) { r.Field("degreesPerSecond", &Spinner::degreesPerSecond); }
+
+protected:
+    void Update() override;
+};
