@@ -1,5 +1,6 @@
 // Fixed-step cost with 300 moving bodies (boxes and ragdoll parts) in
 // contact, and ray casts against a 500-collider scene.
+#include "gameplay/HumanoidBuilder.h"
 #include "platform/loop/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace {
@@ -25,26 +25,10 @@ constexpr int RAGDOLLS = 12;  // 12 parts each
 constexpr int BOXES = 300 - RAGDOLLS * 12;
 constexpr int STEPS_PER_SCENE = 250;  // 5 s: falling, landing, tumbling
 
-GameObject& Bone(Scene& scene, const std::string& name, Transform& parent, glm::vec3 local) {
-    GameObject& bone = scene.CreateGameObject(name, &parent);
-    bone.transform().SetLocalPosition(local);
-    return bone;
-}
-
+// The game's own humanoid, dropped as a ragdoll.
 void AddHumanoid(Scene& scene, glm::vec3 position) {
-    GameObject& root = scene.CreateGameObject("Humanoid");
+    GameObject& root = HumanoidBuilder::Build(scene, HumanoidLook::Enemy());
     root.transform().SetPosition(position);
-    Transform& hips = Bone(scene, "Hips", root.transform(), {0, 1.0f, 0}).transform();
-    Transform& spine = Bone(scene, "Spine", hips, {0, 0.15f, 0}).transform();
-    Transform& chest = Bone(scene, "Chest", spine, {0, 0.2f, 0}).transform();
-    Bone(scene, "Head", chest, {0, 0.25f, 0});
-    for (float side : {-1.0f, 1.0f}) {
-        const std::string suffix = side < 0 ? ".L" : ".R";
-        Transform& arm = Bone(scene, "UpperArm" + suffix, chest, {0.2f * side, 0.15f, 0}).transform();
-        Bone(scene, "LowerArm" + suffix, arm, {0.28f * side, 0, 0});
-        Transform& leg = Bone(scene, "UpperLeg" + suffix, hips, {0.1f * side, -0.05f, 0}).transform();
-        Bone(scene, "LowerLeg" + suffix, leg, {0, -0.45f, 0});
-    }
     root.AddComponent<Ragdoll>().EnableRagdoll();
 }
 

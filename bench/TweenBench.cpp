@@ -79,6 +79,16 @@ void BM_TweenFloat(benchmark::State& state) {
     Report(state, g_allocations - before);
 }
 
+// Tweeny's 16-bit milliseconds end a tween mid-run; rewind them, untimed, every so often.
+template <class Tweens>
+void RewindWhenDue(benchmark::State& state, Tweens& tweens, int& frame) {
+    if (++frame < TWEENY_REWIND_FRAMES) return;
+    state.PauseTiming();
+    for (auto& t : tweens) t.seek(0.0f, true);
+    frame = 0;
+    state.ResumeTiming();
+}
+
 void BM_TweenyFloat(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     std::vector<float> values(count, 0.0f);
@@ -89,12 +99,7 @@ void BM_TweenyFloat(benchmark::State& state) {
     std::size_t before = g_allocations;
     int frame = 0;
     for (auto _ : state) {
-        if (++frame == TWEENY_REWIND_FRAMES) {
-            state.PauseTiming();
-            for (auto& t : tweens) t.seek(0.0f, true);
-            frame = 0;
-            state.ResumeTiming();
-        }
+        RewindWhenDue(state, tweens, frame);
         for (int i = 0; i < count; ++i) values[i] = tweens[i].step(FRAME_MS);
         benchmark::DoNotOptimize(values.data());
     }
@@ -131,12 +136,7 @@ void BM_TweenyPosition(benchmark::State& state) {
     std::size_t before = g_allocations;
     int frame = 0;
     for (auto _ : state) {
-        if (++frame == TWEENY_REWIND_FRAMES) {
-            state.PauseTiming();
-            for (auto& t : tweens) t.seek(0.0f, true);
-            frame = 0;
-            state.ResumeTiming();
-        }
+        RewindWhenDue(state, tweens, frame);
         for (int i = 0; i < count; ++i) {
             const auto& v = tweens[i].step(FRAME_MS);
             targets[i]->SetPosition(glm::vec3(std::get<0>(v), std::get<1>(v), std::get<2>(v)));
