@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     Assets::SetRoot(std::filesystem::path(SPLASHRUN_SOURCE_DIR) / "assets");
     Time::Reset();
     scene = std::make_unique<Scene>();
-    Scene::SetActive(scene.get());
+    Scene::Activate(scene.get());
     if (!SceneLoader::LoadSceneAsset(*scene, "Showcase")) return 1;
     loop = std::make_unique<MainLoop>(*scene);
     ShowcaseFrame();
@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     loop.reset();
     scene->Quit();
-    Scene::SetActive(nullptr);
+    Scene::Activate(nullptr);
     scene.reset();
     renderer.reset();
     window.reset();

@@ -42,7 +42,7 @@ void AnalyticsManager::Guarded(const char* operation, F&& call) {
     }
 }
 
-void AnalyticsManager::Awake() {
+void AnalyticsManager::OnCreate() {
     Guarded("start-up", [] {});
 }
 
@@ -77,7 +77,7 @@ void AnalyticsManager::InitCallback() {
     });
 }
 
-void AnalyticsManager::OnApplicationQuit() {
+void AnalyticsManager::OnQuit() {
     // A session shorter than the service's start-up still sends what waited.
     Guarded("quit", [this] { _services.events->FinishInit(); });
 }

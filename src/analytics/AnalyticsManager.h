@@ -46,8 +46,8 @@ public:
     size_t undeliveredCount() const { return _undelivered.size(); }
 
 protected:
-    void Awake() override;
-    void OnApplicationQuit() override;
+    void OnCreate() override;
+    void OnQuit() override;
 
 private:
     using Event = std::pair<std::string, EventParameters>;

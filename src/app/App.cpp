@@ -17,7 +17,7 @@
 #include "platform/loop/MainLoop.h"
 #include "platform/loop/Time.h"
 #include "platform/prefs/DataDirectory.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/random/Random.h"
 #include "platform/render/RenderSystem.h"
@@ -60,7 +60,7 @@ int App::Play(Scene& scene, ScreenOutput* output, const Options& options) {
     FrameDriver driver(scene, *output, options, std::move(done));
     const long long frames = driver.Run();
     std::printf("Ran scene \"%s\": %lld frames, %.2f game seconds, %zu objects\n", options.scene.c_str(), frames,
-                Time::timeAsDouble(), scene.objectCount());
+                Time::SecondsExact(), scene.objectCount());
     if (RenderSystem* render = scene.FindSystem<RenderSystem>(); render && uiLayer) render->RemoveScreenLayer(uiLayer.get());
     return EXIT_OK;
 }
@@ -111,7 +111,7 @@ int App::Run(const Options& options) {
     Log::AlsoWriteTo((dataDir.path / "splashrun.log").string());
     DataDirectory::SetCurrent(dataDir.path);
     std::unique_ptr<PreferenceStore> store = PreferenceStore::Open(dataDir.path / PreferenceStore::FILE_NAME);
-    PlayerPrefs::Use(store.get());
+    Preferences::Use(store.get());
     Random::InitState(options.seed ? *options.seed : static_cast<uint32_t>(DeviceClock::EpochMilliseconds()));
     LocatorReset::All();
     Time::Reset();
@@ -127,7 +127,7 @@ int App::Run(const Options& options) {
         exitCode = EXIT_NO_WINDOW;
     } else {
         Scene scene;
-        Scene::SetActive(&scene);
+        Scene::Activate(&scene);
         // Input first, then the UI that reads it, before any scene object exists.
         scene.GetSystem<InputFeed>();
         scene.GetSystem<UiSystem>();
@@ -137,11 +137,11 @@ int App::Run(const Options& options) {
             exitCode = Play(scene, output.get(), options);
             scene.Quit();
         }
-        Scene::SetActive(nullptr);
+        Scene::Activate(nullptr);
     }
     PrefabLibrary::Clear();
     output.reset();
-    PlayerPrefs::Use(nullptr);
+    Preferences::Use(nullptr);
     DataDirectory::SetCurrent({});
     Input::Reset();
     return exitCode;

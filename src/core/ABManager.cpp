@@ -3,7 +3,7 @@
 #include "core/GameConfig.h"
 #include "platform/assets/AssetChecker.h"
 #include "platform/log/Log.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/random/Random.h"
 #include "platform/reflect/TypeRegistry.h"
 
@@ -62,16 +62,16 @@ void ABManager::SetGameConfigIndex(int value) {
     SetGameConfigfSavedIndex(gameConfigVarIndex);
 }
 
-int ABManager::GameConfigfSavedIndex() { return PlayerPrefs::GetInt(GAME_CONFIG_VARIANT); }
+int ABManager::GameConfigfSavedIndex() { return Preferences::GetInt(GAME_CONFIG_VARIANT); }
 
-void ABManager::SetGameConfigfSavedIndex(int value) { PlayerPrefs::SetInt(GAME_CONFIG_VARIANT, value); }
+void ABManager::SetGameConfigfSavedIndex(int value) { Preferences::SetInt(GAME_CONFIG_VARIANT, value); }
 
 void ABManager::ClearGameConfigSavedIndex() {
-    PlayerPrefs::DeleteKey(GAME_CONFIG_VARIANT);
+    Preferences::DeleteKey(GAME_CONFIG_VARIANT);
     gameConfigVarIndex = 0;
 }
 
-bool ABManager::NeedToOverwrite() const { return !PlayerPrefs::HasKey(GAME_CONFIG_VARIANT); }
+bool ABManager::NeedToOverwrite() const { return !Preferences::HasKey(GAME_CONFIG_VARIANT); }
 
 void ABManager::InitGameConfigVar() {
     std::fill(allRandomVars.begin(), allRandomVars.end(), AssetRef<GameConfigVar>{});

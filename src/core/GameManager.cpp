@@ -10,7 +10,7 @@
 
 REGISTER_COMPONENT(GameManager);
 
-void GameManager::Awake() { StartUp(); }
+void GameManager::OnCreate() { StartUp(); }
 
 void GameManager::StartUp() {
     // Every service is looked up here, when used, so the sequence does not

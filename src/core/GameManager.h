@@ -17,7 +17,7 @@ public:
     void GameOver() override;
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     // Variant settled, stored progress copied into StorageManager, level started.

@@ -36,8 +36,8 @@ public:
     static void BankPendingCoins();
 
 protected:
-    void Awake() override;
-    void Start() override;
+    void OnCreate() override;
+    void OnFirstFrame() override;
 
 private:
     Routine RestartLevel();

@@ -14,5 +14,5 @@ public:
     void HandPathToPlayer();
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 };

@@ -13,7 +13,7 @@ public:
     // startPos: screen pixels. The object struck (the one carrying the
     // collider's body, else the collider's own), or null; also records the
     // hit point, (0, 0, 0) for a miss.
-    GameObject* GetAimInf(glm::vec3 startPos);
+    SceneObject* GetAimInf(glm::vec3 startPos);
     glm::vec3 HitCameraPos() const { return _hitCameraPos; }
 
 private:

@@ -9,13 +9,13 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/LayoutRect.h"
 
 class AimUI final : public Component {
 public:
     static constexpr float RETURN_SPEED = 750.0f;  // canvas units per second
 
-    Ref<RectTransform> aim;
+    Ref<LayoutRect> aim;
     glm::vec3 firstPressPos{0.0f};  // pointer at the last press, screen pixels
     glm::vec3 aimUIPos{0.0f};       // the marker's world position at the last press
 

@@ -12,11 +12,11 @@
 class Aiming final : public Component {
 public:
     glm::vec3 aimUIPos{0.0f};  // the marker's position computed this frame
-    Ref<GameObject> catchedAim;
+    Ref<SceneObject> catchedAim;
 
     static void Reflect(Reflector<Aiming>&) {}
 
-    GameObject* CatchedAim() const { return catchedAim.Get(); }
+    SceneObject* CatchedAim() const { return catchedAim.Get(); }
     // Stream, splash and water body off.
     static void ResetFlow();
 

@@ -17,8 +17,8 @@ public:
     static void Reflect(Reflector<AnimatorDisabler>& r);
 
     void MakeRBKinematic(bool isKinematic);
-    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerEntered(Collider& other) override;
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 };

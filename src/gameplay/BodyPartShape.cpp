@@ -6,9 +6,9 @@
 
 REGISTER_COMPONENT(BodyPartShape);
 
-void BodyPartShape::Awake() {
-    MeshRenderer* renderer = GetComponent<MeshRenderer>();
-    if (!renderer) renderer = &gameObject().AddComponent<MeshRenderer>();
+void BodyPartShape::OnCreate() {
+    MeshRenderer* renderer = FindComponent<MeshRenderer>();
+    if (!renderer) renderer = &sceneObject().Add<MeshRenderer>();
     renderer->flatShading = true;
     renderer->color = color;
     switch (shape) {
@@ -30,7 +30,7 @@ void BodyPartShape::Awake() {
 
 void BodyPartShape::SetColor(Color newColor) {
     color = newColor;
-    if (MeshRenderer* renderer = GetComponent<MeshRenderer>()) {
+    if (MeshRenderer* renderer = FindComponent<MeshRenderer>()) {
         renderer->color = newColor;
         renderer->material().color = newColor.ToVec4();
     }

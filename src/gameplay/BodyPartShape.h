@@ -34,5 +34,5 @@ public:
     void SetColor(Color newColor);
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 };

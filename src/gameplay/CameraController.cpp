@@ -2,13 +2,13 @@
 
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/Camera.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 
 REGISTER_COMPONENT(CameraController);
 
 void CameraController::Follow() {
     Camera* camera = mainCamera.Get();
-    GameObject* target = player.Get();
+    SceneObject* target = player.Get();
     if (!camera || !target) return;
     const glm::vec3 p = target->transform().position();
     camera->transform().SetPosition({p.x, p.y + Y_OFFSET, p.z + Z_OFFSET});

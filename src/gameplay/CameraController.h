@@ -13,7 +13,7 @@ public:
     static constexpr float Z_OFFSET = -6.74f;
 
     Ref<Camera> mainCamera;
-    Ref<GameObject> player;
+    Ref<SceneObject> player;
 
     static void Reflect(Reflector<CameraController>& r) {
         r.Field("mainCamera", &CameraController::mainCamera);
@@ -24,5 +24,5 @@ public:
 
 protected:
     // After every Update, so the camera stands where the player moved to this frame.
-    void LateUpdate() override { Follow(); }
+    void OnAfterUpdate() override { Follow(); }
 };

@@ -12,16 +12,16 @@ public:
     static constexpr float FLIGHT_SECONDS = 0.6f;
     static constexpr float SHRINK_SECONDS = 1.0f;
 
-    Ref<GameObject> player;  // looked up at creation
+    Ref<SceneObject> player;  // looked up at creation
 
     static void Reflect(Reflector<CoinMover>&) {}
 
     const Sequence& flight() const { return _flight; }
 
 protected:
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnDestroyed() override;
 
 private:
     Sequence _flight;

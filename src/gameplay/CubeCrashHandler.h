@@ -8,8 +8,8 @@
 
 #include <glm/glm.hpp>
 
-class BoxCollider;
-class MeshCollider;
+class BoxShape;
+class MeshShape;
 class MeshRenderer;
 class Routine;
 
@@ -19,8 +19,8 @@ public:
     static constexpr float FRAGMENT_SOLID_SECONDS = 2.0f;
 
     Ref<MeshRenderer> mainCubeMeshRend;
-    Ref<GameObject> crashedCube;  // the fragments, inactive until the break
-    Ref<BoxCollider> cubeCollider;
+    Ref<SceneObject> crashedCube;  // the fragments, inactive until the break
+    Ref<BoxShape> cubeCollider;
     float strengthForDestruction = 1000.0f;
     float sumOfCollisionForces = 0.0f;  // of the latest collision
 
@@ -30,10 +30,10 @@ public:
     static float ForceEstimate(glm::vec3 impulse, float step);
 
     bool isBroken() const { return _broken; }
-    void OnCollisionEnter(const Collision& collision) override;
+    void OnCollisionBegan(const Collision& collision) override;
 
 private:
     void Break(glm::vec3 impulse);
-    Routine StopColliding(Ref<MeshCollider> fragment);
+    Routine StopColliding(Ref<MeshShape> fragment);
     bool _broken = false;
 };

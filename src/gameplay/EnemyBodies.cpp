@@ -1,10 +1,10 @@
 #include "gameplay/EnemyBodies.h"
 
-#include "platform/physics/Rigidbody.h"
-#include "platform/scene/GameObject.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/scene/SceneObject.h"
 
-void EnemyBodies::SetKinematic(GameObject& enemy, bool isKinematic) {
-    for (Rigidbody* body : enemy.GetComponentsInChildren<Rigidbody>()) {
+void EnemyBodies::SetKinematic(SceneObject& enemy, bool isKinematic) {
+    for (PhysicsBody* body : enemy.FindAllInDescendants<PhysicsBody>()) {
         body->isKinematic = isKinematic;
         // A part asleep where the animation left it would hang in the air.
         if (!isKinematic) body->WakeUp();

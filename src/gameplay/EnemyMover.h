@@ -27,7 +27,7 @@ public:
     void MoveStep(float t);
 
 protected:
-    void Start() override;
+    void OnFirstFrame() override;
     void Update() override;
 
 private:

@@ -14,9 +14,9 @@ void EnemyWithTorus::Reflect(Reflector<EnemyWithTorus>& r) {
     r.Handler("MakeRBKinematic", &EnemyWithTorus::MakeRBKinematic);
 }
 
-void EnemyWithTorus::Start() { MakeRBKinematic(true); }
+void EnemyWithTorus::OnFirstFrame() { MakeRBKinematic(true); }
 
-void EnemyWithTorus::MakeRBKinematic(bool isKinematic) { EnemyBodies::SetKinematic(gameObject(), isKinematic); }
+void EnemyWithTorus::MakeRBKinematic(bool isKinematic) { EnemyBodies::SetKinematic(sceneObject(), isKinematic); }
 
 void EnemyWithTorus::Update() {
     const Animator* a = animator.Get();

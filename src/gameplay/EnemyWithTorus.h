@@ -19,6 +19,6 @@ public:
     void MakeRBKinematic(bool isKinematic);
 
 protected:
-    void Start() override;
+    void OnFirstFrame() override;
     void Update() override;
 };

@@ -11,7 +11,7 @@
 #include <array>
 #include <string_view>
 
-class GameObject;
+class SceneObject;
 class Scene;
 class Transform;
 
@@ -21,7 +21,7 @@ public:
         "Hips",       "Spine",      "Chest",      "Head",       "UpperArm.L", "LowerArm.L",
         "UpperArm.R", "LowerArm.R", "UpperLeg.L", "LowerLeg.L", "UpperLeg.R", "LowerLeg.R"};
 
-    static GameObject& Build(Scene& scene, const HumanoidLook& look, Transform* parent = nullptr);
+    static SceneObject& Build(Scene& scene, const HumanoidLook& look, Transform* parent = nullptr);
     // Gives every body part below `root` one colour (a downed enemy goes grey).
-    static void Paint(GameObject& root, Color color);
+    static void Paint(SceneObject& root, Color color);
 };

@@ -20,10 +20,10 @@ public:
         r.Field("turnedOnButtonMaterial", &ObstacleButton::turnedOnButtonMaterial);
     }
 
-    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerEntered(Collider& other) override;
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     Tween _drop;

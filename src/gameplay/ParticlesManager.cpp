@@ -2,7 +2,7 @@
 
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/ParticleEffect.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 
 REGISTER_COMPONENT(ParticlesManager);
 
@@ -10,7 +10,7 @@ void ParticlesManager::ActivateParticles() {
     for (const Ref<ParticleEffect>& ref : particles) {
         ParticleEffect* effect = ref.Get();
         if (!effect) continue;
-        effect->gameObject().SetActive(true);
+        effect->sceneObject().Activate(true);
         if (!effect->isPlaying()) effect->Play();
     }
 }

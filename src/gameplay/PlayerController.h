@@ -13,15 +13,15 @@
 
 class Animator;
 class Camera;
-class CapsuleCollider;
+class CapsuleShape;
 class LevelPath;
 class PathFollower;
-class Rigidbody;
+class PhysicsBody;
 class Routine;
 
 class PlayerController final : public Component {
 public:
-    Ref<GameObject> playerSpinePointToRotate;
+    Ref<SceneObject> playerSpinePointToRotate;
     float offsetX = 0.0f;  // degrees added to the aim rotation
     float offsetY = 0.0f;
     float offsetZ = 0.0f;
@@ -29,8 +29,8 @@ public:
     float speedMotion = 10.0f;   // path units per second while running
     bool isPlayerControlActive = false;
     bool isPlayerRun = false;
-    Ref<Rigidbody> playerRb;             // looked up on this object at creation
-    Ref<CapsuleCollider> playerCollider;
+    Ref<PhysicsBody> playerRb;             // looked up on this object at creation
+    Ref<CapsuleShape> playerCollider;
     Ref<PathFollower> splineFollower;    // looked up on this object at creation
     Ref<Animator> animator;
 
@@ -52,18 +52,18 @@ public:
     // The follow speed, for the animation events (PlayerAnimator).
     void SetFollowSpeed(float speed);
 
-    void OnTriggerEnter(Collider& other) override;
-    void OnCollisionEnter(const Collision& collision) override;
+    void OnTriggerEntered(Collider& other) override;
+    void OnCollisionBegan(const Collision& collision) override;
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     Routine ActivateAfter(float time, uint32_t epoch);
     Routine WinAfterDelay();
     void LoseSequence();
-    void PunchEnemyOn(GameObject& enemy);
-    void WakeEnemyAt(GameObject& trigger);
+    void PunchEnemyOn(SceneObject& enemy);
+    void WakeEnemyAt(SceneObject& trigger);
     PathFollower* Follower();
     bool ContactsOff() const;
 

@@ -10,14 +10,14 @@
 
 REGISTER_COMPONENT(Rotation);
 
-void Rotation::Start() {
+void Rotation::OnFirstFrame() {
     startingPosition = transform().position();
     Log::Info("({:.2f}, {:.2f}, {:.2f})", startingPosition.x, startingPosition.y, startingPosition.z);
 }
 
 void Rotation::Update() {
     if (period <= 0.0f) return;
-    const double cycles = Time::timeAsDouble() / period;
+    const double cycles = Time::SecondsExact() / period;
     movementFactor = static_cast<float>((std::sin(2.0 * std::numbers::pi * cycles) + 1.0) * 0.5);
     transform().SetPosition(startingPosition + movementVector * movementFactor);
 }

@@ -19,6 +19,6 @@ public:
     }
 
 protected:
-    void Start() override;
+    void OnFirstFrame() override;
     void Update() override;
 };

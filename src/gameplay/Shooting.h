@@ -12,5 +12,5 @@ public:
     // A force (target - shooter) x GameSettings.shootingForce at contactPosition,
     // over the next physics step, when catchedObject carries a body. The
     // shooter is the scene's ShootingOrigin, or the world origin without one.
-    void Shoot(GameObject* catchedObject, glm::vec3 contactPosition);
+    void Shoot(SceneObject* catchedObject, glm::vec3 contactPosition);
 };

@@ -6,4 +6,4 @@
 
 REGISTER_COMPONENT(Spinner);
 
-void Spinner::Update() { transform().Rotate({0.0f, degreesPerSecond * Time::deltaTime(), 0.0f}); }
+void Spinner::Update() { transform().Rotate({0.0f, degreesPerSecond * Time::FrameSeconds(), 0.0f}); }

@@ -3,18 +3,18 @@
 #include "platform/log/Log.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 
 #include <algorithm>
 
 REGISTER_COMPONENT(WaterAmount);
 
-void WaterAmount::Awake() {
-    GameObject* inside = insideWater.Get();
-    MeshRenderer* renderer = inside ? inside->GetComponent<MeshRenderer>() : nullptr;
+void WaterAmount::OnCreate() {
+    SceneObject* inside = insideWater.Get();
+    MeshRenderer* renderer = inside ? inside->FindComponent<MeshRenderer>() : nullptr;
     if (!renderer) {
         Log::Warning("WaterAmount on \"{}\": insideWater has no MeshRenderer, so the tank shows no level; "
-                     "point it at the tank's water", gameObject().name);
+                     "point it at the tank's water", sceneObject().name);
         return;
     }
     _renderer = renderer;

@@ -17,7 +17,7 @@ public:
     static constexpr float EMPTY_LEVEL = -1.999f;
     static constexpr const char* FILL_PROPERTY = "_WaterFill";
 
-    Ref<GameObject> insideWater;
+    Ref<SceneObject> insideWater;
     float currentWaterAmount = MAX_WATER;
 
     static void Reflect(Reflector<WaterAmount>& r) {
@@ -33,7 +33,7 @@ public:
     Material* water() const;
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     void ShowLevel();

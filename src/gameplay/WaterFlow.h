@@ -11,9 +11,9 @@ public:
     static constexpr float WATER_PER_FRAME = 0.02f;  // drained each frame of spraying
     static constexpr float SURFACE_REACH = 0.01f;    // metres the line reaches past the aimed point
 
-    Ref<GameObject> waterFlowDirection;
-    Ref<GameObject> waterFlow;
-    Ref<GameObject> fixPoint;
+    Ref<SceneObject> waterFlowDirection;
+    Ref<SceneObject> waterFlow;
+    Ref<SceneObject> fixPoint;
 
     static void Reflect(Reflector<WaterFlow>& r) {
         r.Field("waterFlowDirection", &WaterFlow::waterFlowDirection);

@@ -16,8 +16,8 @@ public:
     }
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     Tween _fade;

@@ -19,11 +19,11 @@ public:
     Ref<Text> levelComplete;
     Ref<Button> lvlCompleteButton;
     Ref<Button> lvlRestartButton;
-    Ref<GameObject> tutorial;  // switched on once the blackout has faded out
-    Ref<GameObject> coinTextModule;
+    Ref<SceneObject> tutorial;  // switched on once the blackout has faded out
+    Ref<SceneObject> coinTextModule;
     Ref<Text> collectedCoinsText;
-    Ref<GameObject> blackBackground;
-    Ref<GameObject> blackBackgroundCanvas;
+    Ref<SceneObject> blackBackground;
+    Ref<SceneObject> blackBackgroundCanvas;
     // What the continue and restart buttons do before the screen hides.
     std::vector<HandlerBinding> onContinue;
     std::vector<HandlerBinding> onRestart;
@@ -53,8 +53,8 @@ public:
     void LvlUIInit();
 
 protected:
-    void Awake() override;
-    void LateUpdate() override;
+    void OnCreate() override;
+    void OnAfterUpdate() override;
 
 private:
     enum class ResultScreen { Hidden, Win, Lose };

@@ -7,7 +7,7 @@
 
 REGISTER_COMPONENT(ResultScreensDemo);
 
-void ResultScreensDemo::Start() {
+void ResultScreensDemo::OnFirstFrame() {
     if (Money* money = Money::Instance()) money->AddMoney(coins);
     if (LvlUI* ui = LvlUI::Instance()) ui->ShowLevelComplete();
     if (UISmoothBlackout* blackout = UISmoothBlackout::Instance()) blackout->SmoothBlackout();

@@ -22,7 +22,7 @@ public:
     void FadeOut();
 
 protected:
-    void Start() override;
+    void OnFirstFrame() override;
 
 private:
     Routine LoseLater();

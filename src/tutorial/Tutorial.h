@@ -11,5 +11,5 @@ public:
     static void Reflect(Reflector<Tutorial>&) {}
 
 protected:
-    void OnDisable() override;
+    void OnDisabled() override;
 };

@@ -22,8 +22,8 @@ public:
     static constexpr glm::vec3 HIDDEN_POSITION{0, -340, 0};
     static constexpr glm::vec3 DRAG_START{0, -330, 0};
 
-    Ref<GameObject> handCursor;
-    std::vector<Ref<GameObject>> arrows;
+    Ref<SceneObject> handCursor;
+    std::vector<Ref<SceneObject>> arrows;
     Ref<Image> click;
     Ref<Trail> trailInfinitive;
     Ref<Trail> trailUpDown;
@@ -56,9 +56,9 @@ public:
     bool isWatching() const { return _watching; }
 
 protected:
-    void Start() override;
+    void OnFirstFrame() override;
     void Update() override;
-    void OnDisable() override;
+    void OnDisabled() override;
 
 private:
     using Step = void (TutorialCursor::*)();

@@ -12,7 +12,7 @@ using Text = std::string;
 
 class AnalyticsManagerTest : public GameFixture {
 protected:
-    AnalyticsManager& Make() { return scene.CreateGameObject("Analytics").AddComponent<AnalyticsManager>(); }
+    AnalyticsManager& Make() { return scene.CreateObject("Analytics").Add<AnalyticsManager>(); }
     RecordingAnalytics analytics;
 };
 

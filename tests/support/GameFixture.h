@@ -1,7 +1,7 @@
 #pragma once
 // A fresh scene, clock, locators and in-memory preference store per test.
 #include "core/LocatorReset.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "support/SceneFixture.h"
 
@@ -11,10 +11,10 @@ class GameFixture : public SceneFixture {
 protected:
     GameFixture() : store(PreferenceStore::OpenInMemory()) {
         LocatorReset::All();
-        PlayerPrefs::Use(store.get());
+        Preferences::Use(store.get());
     }
     ~GameFixture() override {
-        PlayerPrefs::Use(nullptr);
+        Preferences::Use(nullptr);
         LocatorReset::All();
     }
 

@@ -18,7 +18,7 @@ size_t Clamped(int index, size_t count, const char* what) {
 }
 }  // namespace
 
-const GameObject* LevelSystem::GetCurrentLevelPrefab() const {
+const SceneObject* LevelSystem::GetCurrentLevelPrefab() const {
     if (!NewSortLevelPrefabs.empty()) {
         const StorageManager* storage = Singleton<StorageManager>::Instance();
         const int sortIndex = storage ? storage->CurrentLevelSortIndex() : 0;

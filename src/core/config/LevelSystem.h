@@ -12,7 +12,7 @@ struct LevelSystem {
     // The template to build: the replay order's entry at the stored sort
     // index while the replay order holds entries, else the authored level at
     // CurrentLevelPrefabIndex. None when there is no level at all.
-    const GameObject* GetCurrentLevelPrefab() const;
+    const SceneObject* GetCurrentLevelPrefab() const;
 
     static void Reflect(Reflector<LevelSystem>& r) {
         r.Field("LevelPrefabs", &LevelSystem::LevelPrefabs);

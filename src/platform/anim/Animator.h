@@ -2,7 +2,7 @@
 // Plays an AnimatorController on the bones below its object. Bones are found
 // by name (depth first) among the object and its descendants, and their pose
 // when first bound is the bind pose every clip is relative to. Evaluated in
-// LateUpdate, after every Update, so gameplay may turn bones no clip of the
+// OnAfterUpdate, after every Update, so gameplay may turn bones no clip of the
 // controller animates (the player's spine) and the animated ones stay
 // authoritative. A disabled animator leaves the bones where they are.
 #include "platform/anim/AnimatorController.h"
@@ -44,8 +44,8 @@ public:
     float transitionWeight() const;
 
 protected:
-    void Start() override;
-    void LateUpdate() override;
+    void OnFirstFrame() override;
+    void OnAfterUpdate() override;
 
 private:
     struct Bone {

@@ -5,7 +5,7 @@
 #include <memory>
 
 union SDL_Event;
-class GameObject;
+class SceneObject;
 class Scene;
 class Window;
 
@@ -27,7 +27,7 @@ public:
 private:
     void DrawFrameTimes();
     void DrawInspector(Scene& scene);
-    void DrawObjectTree(GameObject& object);
+    void DrawObjectTree(SceneObject& object);
 
     Window& _window;
     bool _visible = false;

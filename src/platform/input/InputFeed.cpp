@@ -4,7 +4,7 @@
 #include "platform/loop/Time.h"
 
 void InputFeed::FeedOnce() {
-    if (_fedFrame == Time::frameCount()) return;
-    _fedFrame = Time::frameCount();
-    Input::BeginFrame(Time::unscaledTimeAsDouble());
+    if (_fedFrame == Time::FrameCount()) return;
+    _fedFrame = Time::FrameCount();
+    Input::BeginFrame(Time::RealSecondsExact());
 }

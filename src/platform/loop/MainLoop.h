@@ -1,6 +1,6 @@
 #pragma once
 // Runs frames of a scene in the game's fixed order:
-// input -> work posted to the main thread -> fixed steps -> Update -> routines -> tweens -> LateUpdate ->
+// input -> work posted to the main thread -> fixed steps -> Update -> routines -> tweens -> OnAfterUpdate ->
 // render -> developer overlay -> end-of-frame routines -> deferred destroys.
 #include <functional>
 

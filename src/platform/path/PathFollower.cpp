@@ -18,12 +18,12 @@ void PathFollower::SetPath(LevelPath* newPath) {
     Place();
 }
 
-void PathFollower::Start() { Place(); }
+void PathFollower::OnFirstFrame() { Place(); }
 
 void PathFollower::Update() {
     LevelPath* target = path.Get();
     if (!target) return;
-    distance += followSpeed * Time::deltaTime();
+    distance += followSpeed * Time::FrameSeconds();
     const float length = target->length();
     const bool open = !target->closed;
     distance = target->spline().ClampDistance(distance);

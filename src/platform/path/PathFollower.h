@@ -1,6 +1,6 @@
 #pragma once
 // Moves its object along a level path at a follow speed, every Update, by
-// Time::deltaTime() (frame-rate independent). Faces along the path (+z
+// Time::FrameSeconds() (frame-rate independent). Faces along the path (+z
 // forward, +y up) unless told not to. On an open path it stops at the end and
 // reports the arrival once; on a closed path it goes round for ever.
 #include "platform/path/LevelPath.h"
@@ -37,7 +37,7 @@ public:
     bool reachedEnd() const { return _endReported; }
 
 protected:
-    void Start() override;
+    void OnFirstFrame() override;
     void Update() override;
 
 private:

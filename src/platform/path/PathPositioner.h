@@ -1,7 +1,7 @@
 #pragma once
 // Holds its object at a distance along a level path, shifted across it by a
 // 2-D offset: x along the path's right, y along its up. Applied every Update
-// and at once by Apply(), so a distance set in FixedUpdate shows that frame.
+// and at once by Apply(), so a distance set in OnPhysicsStep shows that frame.
 #include "platform/path/LevelPath.h"
 #include "platform/reflect/Reflector.h"
 #include "platform/scene/Component.h"
@@ -26,6 +26,6 @@ public:
     void Apply();
 
 protected:
-    void Start() override { Apply(); }
+    void OnFirstFrame() override { Apply(); }
     void Update() override { Apply(); }
 };

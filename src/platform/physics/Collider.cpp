@@ -1,14 +1,14 @@
 #include "platform/physics/Collider.h"
 
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/scene/GameObject.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Scene.h"
 
-Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
+PhysicsBody* Collider::attachedPhysicsBody() const { return FindInAncestors<PhysicsBody>(); }
 
-void Collider::OnEnable() { scene().GetSystem<PhysicsWorld>().Register(*this); }
+void Collider::OnEnabled() { scene().GetSystem<PhysicsWorld>().Register(*this); }
 
-void Collider::OnDisable() {
+void Collider::OnDisabled() {
     if (PhysicsWorld* world = scene().FindSystem<PhysicsWorld>()) world->Unregister(*this);
 }

@@ -11,7 +11,7 @@
 
 class btDispatcher;
 class Collider;
-class Rigidbody;
+class PhysicsBody;
 
 class ContactDispatcher {
 public:
@@ -27,7 +27,7 @@ private:
     struct Side {
         int key = 0;
         Ref<Collider> collider;
-        Ref<Rigidbody> rigidbody;
+        Ref<PhysicsBody> physicsBody;
     };
     struct Pair {
         Side a, b;

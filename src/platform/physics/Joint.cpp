@@ -2,7 +2,7 @@
 
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Scene.h"
 
 void Joint::Frames(const btRigidBody& own, const btRigidBody& other, int axisColumn, btTransform& ownFrame,
@@ -22,8 +22,8 @@ void Joint::Frames(const btRigidBody& own, const btRigidBody& other, int axisCol
     otherFrame = other.getWorldTransform().inverse() * own.getWorldTransform() * ownFrame;
 }
 
-void Joint::OnEnable() { scene().GetSystem<PhysicsWorld>().Register(*this); }
+void Joint::OnEnabled() { scene().GetSystem<PhysicsWorld>().Register(*this); }
 
-void Joint::OnDisable() {
+void Joint::OnDisabled() {
     if (PhysicsWorld* world = scene().FindSystem<PhysicsWorld>()) world->Unregister(*this);
 }

@@ -1,6 +1,6 @@
 #include "platform/physics/LayerRayCallback.h"
 
-#include "platform/physics/PhysicsBody.h"
+#include "platform/physics/BodyRecord.h"
 
 LayerRayCallback::LayerRayCallback(const btVector3& from, const btVector3& to, int layerMask, bool hitTriggers)
     : ClosestRayResultCallback(from, to), _layerMask(layerMask), _hitTriggers(hitTriggers) {}
@@ -9,7 +9,7 @@ bool LayerRayCallback::needsCollision(btBroadphaseProxy* proxy) const {
     if (!(proxy->m_collisionFilterGroup & _layerMask)) return false;
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     // Destroyed this frame, still in Bullet until the next sync: not there any more.
-    const auto* body = static_cast<const PhysicsBody*>(object->getUserPointer());
+    const auto* body = static_cast<const BodyRecord*>(object->getUserPointer());
     if (body && !body->IsCurrent()) return false;
     return _hitTriggers || !(object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
 }

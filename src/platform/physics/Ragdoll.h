@@ -1,10 +1,10 @@
 #pragma once
 // Turns a humanoid skeleton into jointed bodies. The bones are descendants
-// named as in BONE_NAMES; each gets a Rigidbody, a collider sized from the
+// named as in BONE_NAMES; each gets a PhysicsBody, a collider sized from the
 // bone's length and (but the hips) a joint to its parent part. Parts a bone
 // already carries are kept. While inactive the parts are kinematic and follow
 // the animated bones; once active they fall and drive the bones instead.
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/PhysicsBody.h"
 #include "platform/reflect/Reflector.h"
 #include "platform/scene/Component.h"
 
@@ -22,21 +22,21 @@ public:
     static void Reflect(Reflector<Ragdoll>& r) {
         r.Field("totalMass", &Ragdoll::totalMass);
         r.Handler("EnableRagdoll", &Ragdoll::EnableRagdoll);
-        r.Handler("SetActive", &Ragdoll::SetActive);
+        r.Handler("Activate", &Ragdoll::Activate);
     }
 
     // Active: the parts become dynamic and the skeleton falls.
-    void SetActive(bool active);
-    void EnableRagdoll() { SetActive(true); }
+    void Activate(bool active);
+    void EnableRagdoll() { Activate(true); }
     bool isRagdollActive() const { return _active; }
     // The parts built, hips first, in BONE_NAMES order (missing bones skipped).
-    const std::vector<Ref<Rigidbody>>& parts() const { return _parts; }
+    const std::vector<Ref<PhysicsBody>>& parts() const { return _parts; }
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     void Build();
-    std::vector<Ref<Rigidbody>> _parts;
+    std::vector<Ref<PhysicsBody>> _parts;
     bool _active = false;
 };

@@ -3,7 +3,7 @@
 // clone. Add a specialisation here to let components author a new type.
 #include "platform/math/Color.h"
 #include "platform/reflect/LoadContext.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Ref.h"
 
 #include <glm/glm.hpp>
@@ -144,11 +144,11 @@ struct FieldCodec<Ref<U>> {
             return;
         }
         if (!j.is_string()) return ctx.Error(path, "expected an object path or #id");
-        ctx.DeferReference(path, j.get<std::string>(), [&v](GameObject* target, LoadContext& c, const std::string& p) {
-            if constexpr (std::is_same_v<U, GameObject>) {
+        ctx.DeferReference(path, j.get<std::string>(), [&v](SceneObject* target, LoadContext& c, const std::string& p) {
+            if constexpr (std::is_same_v<U, SceneObject>) {
                 v = target;
             } else {
-                U* component = target->GetComponent<U>();
+                U* component = target->FindComponent<U>();
                 if (!component)
                     return c.Error(p, "object \"" + target->name + "\" has no " + ReadableTypeName(typeid(U)));
                 v = component;
@@ -158,8 +158,8 @@ struct FieldCodec<Ref<U>> {
     static nlohmann::json Save(const Ref<U>& v) {
         U* target = v.Get();
         if (!target) return nullptr;
-        if constexpr (std::is_same_v<U, GameObject>) return target->name;
-        else return target->gameObject().name;
+        if constexpr (std::is_same_v<U, SceneObject>) return target->name;
+        else return target->sceneObject().name;
     }
     static void Copy(const Ref<U>& from, Ref<U>& to, const RemapTable& remap) {
         U* target = from.Get();

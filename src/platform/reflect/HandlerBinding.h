@@ -7,11 +7,11 @@
 #include <string>
 
 struct HandlerBinding {
-    Ref<GameObject> target;
+    Ref<SceneObject> target;
     std::string component;
     std::string handler;
     nlohmann::json argument;
-    Ref<GameObject> objectArgument;
+    Ref<SceneObject> objectArgument;
 
     // Runs the handler; false (and one warning line) when the target is gone
     // or no longer has the component.

@@ -25,7 +25,7 @@ enum class HandlerArg { None, Bool, Int, Float, Text, Object };
 
 struct HandlerCall {
     nlohmann::json value;
-    GameObject* object = nullptr;
+    SceneObject* object = nullptr;
 };
 
 struct HandlerInfo {

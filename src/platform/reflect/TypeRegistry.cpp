@@ -1,6 +1,6 @@
 #include "platform/reflect/TypeRegistry.h"
 
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 
 #include <cassert>
 
@@ -33,7 +33,7 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) {
 
 const std::map<std::string, TypeInfo>& TypeRegistry::All() { return ByName(); }
 
-bool TypeRegistry::InvokeOnObject(GameObject& object, const std::string& handler, const HandlerCall& call) {
+bool TypeRegistry::InvokeOnObject(SceneObject& object, const std::string& handler, const HandlerCall& call) {
     for (size_t i = 0; i < object.components().size(); ++i) {
         Component& component = *object.components()[i];
         if (!component.IsAlive()) continue;

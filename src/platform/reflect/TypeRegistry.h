@@ -35,7 +35,7 @@ public:
 
     // Calls the named handler on the first component of `object` that has it
     // (animation events); returns false when none has.
-    static bool InvokeOnObject(GameObject& object, const std::string& handler, const HandlerCall& call = {});
+    static bool InvokeOnObject(SceneObject& object, const std::string& handler, const HandlerCall& call = {});
 
 private:
     static void Add(TypeInfo info);

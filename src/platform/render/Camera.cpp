@@ -2,21 +2,21 @@
 
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 
 REGISTER_COMPONENT(Camera);
 
-void Camera::Awake() { scene().GetSystem<RenderSystem>(); }
+void Camera::OnCreate() { scene().GetSystem<RenderSystem>(); }
 
 Camera* Camera::main() {
     Scene* scene = Scene::Active();
     if (!scene) return nullptr;
     Camera* first = nullptr;
-    for (Camera* camera : scene->FindObjectsOfType<Camera>()) {
+    for (Camera* camera : scene->FindAll<Camera>()) {
         if (!camera->enabled()) continue;
-        if (camera->gameObject().tag == "MainCamera") return camera;
+        if (camera->sceneObject().tag == "MainCamera") return camera;
         if (!first) first = camera;
     }
     return first;

@@ -34,7 +34,7 @@ public:
     glm::vec3 ScreenToWorldPoint(glm::vec3 screenPoint) const { return View().ScreenToWorldPoint(screenPoint); }
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     static inline glm::vec2 _screenSize{540.0f, 960.0f};

@@ -6,4 +6,4 @@
 
 REGISTER_COMPONENT(Light);
 
-void Light::Awake() { scene().GetSystem<RenderSystem>(); }
+void Light::OnCreate() { scene().GetSystem<RenderSystem>(); }

@@ -29,5 +29,5 @@ public:
     }
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 };

@@ -3,19 +3,19 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Scene.h"
 
 REGISTER_COMPONENT(MeshRenderer);
 
-void MeshRenderer::Awake() { scene().GetSystem<RenderSystem>(); }
+void MeshRenderer::OnCreate() { scene().GetSystem<RenderSystem>(); }
 
 Material& MeshRenderer::sharedMaterial() {
     if (_shared) return *_shared;
     if (!materialName.empty()) _shared = MaterialLibrary::Find(materialName);
     if (!_shared) {
         auto built = std::make_shared<Material>();
-        built->name = gameObject().name;
+        built->name = sceneObject().name;
         built->shader = shader;
         built->color = color.ToVec4();
         built->mainTextureName = texture;

@@ -48,7 +48,7 @@ public:
     Material& drawnMaterial() { return _instance ? *_instance : sharedMaterial(); }
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     std::shared_ptr<Material> _shared;

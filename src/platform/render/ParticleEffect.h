@@ -55,9 +55,9 @@ public:
     Material& material() { return _material; }
 
 protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
     void Update() override;
 
 private:

@@ -7,7 +7,7 @@
 
 REGISTER_COMPONENT(RenderSettings);
 
-void RenderSettings::Awake() {
+void RenderSettings::OnCreate() {
     RenderSystem& system = scene().GetSystem<RenderSystem>();
     RenderEnvironment& env = system.environment;
     env.skyTop = skyTopColor.ToVec4();

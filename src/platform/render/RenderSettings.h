@@ -33,5 +33,5 @@ public:
     }
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 };

@@ -5,7 +5,7 @@
 // takes each --screenshot picture once game time reaches its --screenshot-at.
 //
 //   auto output = ScreenOutput::Open(options, error);   // nullptr: print `error`, exit
-//   loop: MainLoop::RunFrame(dt); output->EndFrame(Time::time());
+//   loop: MainLoop::RunFrame(dt); output->EndFrame(Time::Seconds());
 #include "platform/render/Renderer.h"
 #include "platform/window/Window.h"
 

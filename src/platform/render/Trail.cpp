@@ -8,16 +8,16 @@
 
 REGISTER_COMPONENT(Trail);
 
-void Trail::Awake() {
+void Trail::OnCreate() {
     scene().GetSystem<RenderSystem>();
     _material.mainTextureName = texture;
     _material.transparent = true;
 }
 
 // A trail shown again starts from where its object is, not from where it was hidden.
-void Trail::OnEnable() { _geometry.Clear(); }
+void Trail::OnEnabled() { _geometry.Clear(); }
 
-void Trail::LateUpdate() {
+void Trail::OnAfterUpdate() {
     _geometry.time = time;
     _geometry.minVertexDistance = minVertexDistance;
     _geometry.startWidth = startWidth;
@@ -25,5 +25,5 @@ void Trail::LateUpdate() {
     _geometry.startColor = startColor.ToVec4();
     _geometry.endColor = endColor.ToVec4();
     _geometry.emitting = emitting;
-    _geometry.Update(transform().position(), Time::time());
+    _geometry.Update(transform().position(), Time::Seconds());
 }

@@ -35,9 +35,9 @@ public:
     Material& material() { return _material; }
 
 protected:
-    void Awake() override;
-    void OnEnable() override;
-    void LateUpdate() override;
+    void OnCreate() override;
+    void OnEnabled() override;
+    void OnAfterUpdate() override;
 
 private:
     TrailGeometry _geometry;

@@ -9,10 +9,10 @@
 struct WaitForSeconds {
     float seconds;  // scaled game time
 };
-struct WaitForSecondsRealtime {
+struct WaitForRealSeconds {
     float seconds;  // unscaled real time
 };
-struct WaitForEndOfFrame {};
+struct WaitForFrameEnd {};
 struct NextFrame {};
 
 class Routine {
@@ -32,8 +32,8 @@ public:
         void return_void() {}
         void unhandled_exception();
         std::suspend_always await_transform(WaitForSeconds w);
-        std::suspend_always await_transform(WaitForSecondsRealtime w);
-        std::suspend_always await_transform(WaitForEndOfFrame);
+        std::suspend_always await_transform(WaitForRealSeconds w);
+        std::suspend_always await_transform(WaitForFrameEnd);
         std::suspend_always await_transform(NextFrame);
     };
     using Handle = std::coroutine_handle<promise_type>;

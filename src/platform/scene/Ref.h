@@ -1,5 +1,5 @@
 #pragma once
-// A checked handle to a GameObject or Component: reads as none once the
+// A checked handle to a SceneObject or Component: reads as none once the
 // target is destroyed. Trivially copyable; never owns.
 #include "platform/scene/Object.h"
 

@@ -1,6 +1,6 @@
 #include "platform/scene/Transform.h"
 
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -151,7 +151,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                                 parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
                                 parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z));
     }
-    gameObject().OnParentChanged();
+    sceneObject().OnParentChanged();
 }
 
 Transform* Transform::Find(const std::string& path) const {
@@ -162,7 +162,7 @@ Transform* Transform::Find(const std::string& path) const {
         const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
         for (Transform* child : current->_children) {
-            if (child->gameObject().name == part) {
+            if (child->sceneObject().name == part) {
                 next = child;
                 break;
             }

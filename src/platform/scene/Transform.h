@@ -1,5 +1,5 @@
 #pragma once
-// Placement of a GameObject: local position, rotation and scale relative to
+// Placement of a SceneObject: local position, rotation and scale relative to
 // its parent. World convention: y up, +z forward, +x right; Euler angles are
 // degrees applied Z, then X, then Y.
 #include "platform/scene/Component.h"

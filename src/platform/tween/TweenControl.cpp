@@ -72,7 +72,7 @@ void TweenControl::ChangeDelay(float seconds) {
     }
 }
 
-void TweenControl::ChangeLoops(int loops, LoopType type) {
+void TweenControl::ChangeLoops(int loops, LoopStyle type) {
     TweenManager* m = TweenManager::Owner(_id);
     if (TweenRecord* r = m ? m->Find(_id) : nullptr) {
         r->loops = loops < 0 ? -1 : std::max(1, loops);

@@ -3,7 +3,7 @@
 // slot and generation: once the tween has ended and its slot is reused, the handle
 // reads as inactive and every operation on it does nothing.
 #include "platform/tween/Ease.h"
-#include "platform/tween/LoopType.h"
+#include "platform/tween/LoopStyle.h"
 #include "platform/tween/TweenRecord.h"
 
 #include <cstdint>
@@ -41,7 +41,7 @@ protected:
     enum class Event : std::uint8_t { Start, Update, StepComplete, Complete };
     void ChangeEase(Ease ease, float overshoot, float period);
     void ChangeDelay(float seconds);
-    void ChangeLoops(int loops, LoopType type);
+    void ChangeLoops(int loops, LoopStyle type);
     void ChangeRelative(bool relative);
     void ChangeUnscaled(bool unscaled);
     void MakeFrom();

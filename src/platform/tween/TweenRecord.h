@@ -3,7 +3,7 @@
 // TweenRecord; callbacks and variable-length data in TweenExtras, at the same index.
 #include "platform/tween/Ease.h"
 #include "platform/tween/InlineFunction.h"
-#include "platform/tween/LoopType.h"
+#include "platform/tween/LoopStyle.h"
 #include "platform/tween/TweenPath.h"
 #include "platform/tween/TweenTarget.h"
 #include "platform/tween/TweenValue.h"
@@ -44,7 +44,7 @@ struct TweenRecord {
     std::uint32_t parent = TWEEN_NONE;
     Ease ease = DEFAULT_EASE;
     TweenMode mode = TweenMode::Components;
-    LoopType loopType = LoopType::Restart;
+    LoopStyle loopType = LoopStyle::Restart;
     std::uint8_t components = 1;
     bool inUse = false;
     bool started = false;

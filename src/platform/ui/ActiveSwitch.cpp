@@ -1,6 +1,6 @@
 #include "platform/ui/ActiveSwitch.h"
 
 #include "platform/reflect/TypeRegistry.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 
 REGISTER_COMPONENT(ActiveSwitch);

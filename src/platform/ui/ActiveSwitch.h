@@ -7,7 +7,7 @@
 
 class ActiveSwitch final : public Component {
 public:
-    Ref<GameObject> target;  // none: this component's own object
+    Ref<SceneObject> target;  // none: this component's own object
 
     static void Reflect(Reflector<ActiveSwitch>& r) {
         r.Field("target", &ActiveSwitch::target);
@@ -15,9 +15,9 @@ public:
         r.Handler("Deactivate", &ActiveSwitch::Deactivate);
     }
 
-    void Activate() { Target().SetActive(true); }
-    void Deactivate() { Target().SetActive(false); }
+    void Activate() { Target().Activate(true); }
+    void Deactivate() { Target().Activate(false); }
 
 private:
-    GameObject& Target() const { return target ? *target : gameObject(); }
+    SceneObject& Target() const { return target ? *target : sceneObject(); }
 };

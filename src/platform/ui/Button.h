@@ -3,7 +3,7 @@
 // clicks it: the authored onClick bindings run in order, then the listeners
 // code added. Its target graphic (by default the Graphic on its own object)
 // is tinted by state: normal, pressed while the pointer holds it, disabled
-// when not interactable (itself or through a CanvasGroup above).
+// when not interactable (itself or through a FadeGroup above).
 #include "platform/math/Color.h"
 #include "platform/reflect/HandlerBinding.h"
 #include "platform/scene/Component.h"
@@ -26,11 +26,11 @@ public:
 
     static void Reflect(Reflector<Button>& r);
 
-    void AddListener(std::function<void()> listener) { _listeners.push_back(std::move(listener)); }
-    void RemoveAllListeners() { _listeners.clear(); }
+    void AddClickHandler(std::function<void()> listener) { _listeners.push_back(std::move(listener)); }
+    void ClearClickHandlers() { _listeners.clear(); }
     void Click();
 
-    // Its own flag and every CanvasGroup above that applies.
+    // Its own flag and every FadeGroup above that applies.
     bool IsInteractable() const;
 
 private:

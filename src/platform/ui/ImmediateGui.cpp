@@ -11,9 +11,9 @@ uint64_t labelFrame = 0;
 }  // namespace
 
 void ImmediateGui::DropIfStale() {
-    if (labelFrame == Time::frameCount()) return;
+    if (labelFrame == Time::FrameCount()) return;
     frameLabels.clear();
-    labelFrame = Time::frameCount();
+    labelFrame = Time::FrameCount();
 }
 
 void ImmediateGui::Label(float x, float y, float width, float height, std::string text, const GuiStyle& style) {

@@ -4,7 +4,7 @@
 // right, y down), the way overlay layouts are written; the labels come out
 // as draw-list text runs in bottom-left pixels, drawn above every canvas.
 #include "platform/math/Color.h"
-#include "platform/ui/TextAnchor.h"
+#include "platform/ui/TextAlign.h"
 #include "platform/ui/UiDrawList.h"
 
 #include <string>
@@ -13,7 +13,7 @@
 struct GuiStyle {
     float fontSize = 14.0f;  // pixels
     Color textColor = Color::Black();
-    TextAnchor alignment = TextAnchor::UpperLeft;
+    TextAlign alignment = TextAlign::UpperLeft;
 };
 
 class ImmediateGui {

@@ -5,7 +5,7 @@
 // radians counter-clockwise about its centre. Colours already include
 // button tints and group alpha.
 #include "platform/math/Color.h"
-#include "platform/ui/TextAnchor.h"
+#include "platform/ui/TextAlign.h"
 
 #include <glm/glm.hpp>
 
@@ -32,7 +32,7 @@ struct UiTextRun {
     std::string font;
     float fontSize = 0.0f;  // pixels
     Color color;
-    TextAnchor alignment = TextAnchor::UpperLeft;
+    TextAlign alignment = TextAlign::UpperLeft;
     Color outlineColor;
     float outlineWidth = 0.0f;   // pixels; 0 none
     Color shadowColor;

@@ -22,7 +22,7 @@ bool UiHitTest::IsPressOverUi() {
     return ui && ui->pressBeganOverUi();
 }
 
-GameObject* UiHitTest::ObjectUnderPointer() {
+SceneObject* UiHitTest::ObjectUnderPointer() {
     const UiSystem* ui = ActiveUi();
     return ui ? ui->objectUnderPointer() : nullptr;
 }

@@ -21,7 +21,7 @@
 
 #include <vector>
 
-class GameObject;
+class SceneObject;
 
 class UiSystem final : public SceneSystem {
 public:
@@ -34,7 +34,7 @@ public:
 
     // As of this frame's start: the topmost graphic under the pointer that
     // catches it, or null.
-    GameObject* objectUnderPointer() const;
+    SceneObject* objectUnderPointer() const;
     bool pointerOverUi() const { return static_cast<bool>(_underPointer); }
     // The press now held (or released this frame) began over UI.
     bool pressBeganOverUi() const { return _pressBeganOverUi; }

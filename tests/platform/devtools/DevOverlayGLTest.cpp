@@ -14,7 +14,7 @@ TEST(DevOverlayGLTest, F1ShowsTheFrameGraphAndInspectorOverThePicture) {
     auto renderer = Renderer::Create(gl.window(), error);
     ASSERT_TRUE(renderer) << error;
     Scene scene;
-    scene.CreateGameObject("Player");
+    scene.CreateObject("Player");
     DevOverlay overlay(gl.window());
 
     auto drawnPicture = [&] {

@@ -4,14 +4,14 @@
 
 #include <array>
 
-enum class TextAnchor {
+enum class TextAlign {
     UpperLeft, UpperCenter, UpperRight,
     MiddleLeft, MiddleCenter, MiddleRight,
     LowerLeft, LowerCenter, LowerRight
 };
 
 template <>
-struct EnumNames<TextAnchor> {
+struct EnumNames<TextAlign> {
     static constexpr std::array names{"UpperLeft",  "UpperCenter",  "UpperRight",
                                       "MiddleLeft", "MiddleCenter", "MiddleRight",
                                       "LowerLeft",  "LowerCenter",  "LowerRight"};

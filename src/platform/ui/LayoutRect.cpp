@@ -1,42 +1,42 @@
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/LayoutRect.h"
 
 #include "platform/reflect/TypeRegistry.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 
-void RectTransform::Reflect(Reflector<RectTransform>& r) {
-    r.Field("anchorMin", &RectTransform::anchorMin);
-    r.Field("anchorMax", &RectTransform::anchorMax);
-    r.Field("pivot", &RectTransform::pivot);
-    r.Field("anchoredPosition", &RectTransform::_anchoredPosition);
-    r.Field("sizeDelta", &RectTransform::sizeDelta);
+void LayoutRect::Reflect(Reflector<LayoutRect>& r) {
+    r.Field("anchorMin", &LayoutRect::anchorMin);
+    r.Field("anchorMax", &LayoutRect::anchorMax);
+    r.Field("pivot", &LayoutRect::pivot);
+    r.Field("anchoredPosition", &LayoutRect::_anchoredPosition);
+    r.Field("sizeDelta", &LayoutRect::sizeDelta);
 }
-REGISTER_COMPONENT(RectTransform);
+REGISTER_COMPONENT(LayoutRect);
 
-glm::vec2 RectTransform::AnchorReference(const UiRect& parentRect, glm::vec2 anchorMin, glm::vec2 anchorMax,
+glm::vec2 LayoutRect::AnchorReference(const UiRect& parentRect, glm::vec2 anchorMin, glm::vec2 anchorMax,
                                          glm::vec2 pivot) {
     const glm::vec2 low = parentRect.min + anchorMin * parentRect.size;
     const glm::vec2 high = parentRect.min + anchorMax * parentRect.size;
     return glm::mix(low, high, pivot);
 }
 
-glm::vec2 RectTransform::SizeIn(const UiRect& parentRect, glm::vec2 anchorMin, glm::vec2 anchorMax,
+glm::vec2 LayoutRect::SizeIn(const UiRect& parentRect, glm::vec2 anchorMin, glm::vec2 anchorMax,
                                 glm::vec2 sizeDelta) {
     return (anchorMax - anchorMin) * parentRect.size + sizeDelta;
 }
 
-int RectTransform::ParentId() const {
+int LayoutRect::ParentId() const {
     const Transform* parent = transform().parent();
     return parent ? parent->GetInstanceID() : 0;
 }
 
-UiRect RectTransform::CurrentParentRect() const {
+UiRect LayoutRect::CurrentParentRect() const {
     if (ParentId() == _parentId) return _parentRect;
     const Transform* parent = transform().parent();
-    const RectTransform* rect = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    const LayoutRect* rect = parent ? parent->sceneObject().FindComponent<LayoutRect>() : nullptr;
     return rect && rect->laidOut() ? rect->rect() : UiRect{};
 }
 
-void RectTransform::SyncFromTransform() const {
+void LayoutRect::SyncFromTransform() const {
     if (!_laidOut) return;
     const glm::vec3 local = transform().localPosition();
     if (local == _writtenLocal && ParentId() == _parentId) return;
@@ -46,12 +46,12 @@ void RectTransform::SyncFromTransform() const {
     _writtenLocal = local;
 }
 
-glm::vec2 RectTransform::anchoredPosition() const {
+glm::vec2 LayoutRect::anchoredPosition() const {
     SyncFromTransform();
     return _anchoredPosition;
 }
 
-void RectTransform::SetAnchoredPosition(glm::vec2 position) {
+void LayoutRect::SetAnchoredPosition(glm::vec2 position) {
     SyncFromTransform();
     _anchoredPosition = position;
     if (!_laidOut) return;
@@ -60,7 +60,7 @@ void RectTransform::SetAnchoredPosition(glm::vec2 position) {
     transform().SetLocalPosition(_writtenLocal);
 }
 
-void RectTransform::Layout(const UiRect& parentRect) {
+void LayoutRect::Layout(const UiRect& parentRect) {
     SyncFromTransform();
     const glm::vec2 size = SizeIn(parentRect, anchorMin, anchorMax, sizeDelta);
     _rect = UiRect{-pivot * size, size};
@@ -73,7 +73,7 @@ void RectTransform::Layout(const UiRect& parentRect) {
     _laidOut = true;
 }
 
-void RectTransform::LayoutAsCanvas(glm::vec2 canvasSize) {
+void LayoutRect::LayoutAsCanvas(glm::vec2 canvasSize) {
     anchorMin = anchorMax = glm::vec2(0.0f);
     pivot = glm::vec2(0.5f);
     sizeDelta = canvasSize;
@@ -85,14 +85,14 @@ void RectTransform::LayoutAsCanvas(glm::vec2 canvasSize) {
     _laidOut = true;
 }
 
-std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
+std::array<glm::vec3, 4> LayoutRect::GetWorldCorners() const {
     const glm::mat4& m = transform().localToWorldMatrix();
     const glm::vec2 lo = _rect.min, hi = _rect.max();
     auto at = [&m](float x, float y) { return glm::vec3(m * glm::vec4(x, y, 0.0f, 1.0f)); };
     return {at(lo.x, lo.y), at(lo.x, hi.y), at(hi.x, hi.y), at(hi.x, lo.y)};
 }
 
-bool RectTransform::ContainsScreenPoint(glm::vec2 point) const {
+bool LayoutRect::ContainsScreenPoint(glm::vec2 point) const {
     if (!_laidOut) return false;
     const glm::mat4& m = transform().localToWorldMatrix();
     // Screen-space UI lies in a plane of constant depth; test at the element's own depth.

@@ -7,12 +7,12 @@
 
 template <typename T> class Reflector;
 
-class CanvasGroup final : public Component {
+class FadeGroup final : public Component {
 public:
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
 
-    static void Reflect(Reflector<CanvasGroup>& r);
+    static void Reflect(Reflector<FadeGroup>& r);
 };

@@ -1,15 +1,15 @@
-#include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/PhysicsBody2D.h"
 
 #include "support/SceneFixture.h"
 
 namespace {
 
-class Rigidbody2DTest : public SceneFixture {};
+class PhysicsBody2DTest : public SceneFixture {};
 
-TEST_F(Rigidbody2DTest, RotationDrivesTheZTurnAndStartsFromTheTransform) {
-    GameObject& wheel = scene.CreateGameObject("Wheel");
+TEST_F(PhysicsBody2DTest, RotationDrivesTheZTurnAndStartsFromTheTransform) {
+    SceneObject& wheel = scene.CreateObject("Wheel");
     wheel.transform().SetLocalEulerAngles({10, 0, 30});
-    Rigidbody2D& body = wheel.AddComponent<Rigidbody2D>();
+    PhysicsBody2D& body = wheel.Add<PhysicsBody2D>();
     EXPECT_NEAR(body.rotation(), 30.0f, 1e-4);
 
     struct Case {

@@ -5,17 +5,17 @@
 
 #include <vector>
 
-class MeshCollider final : public Collider {
+class MeshShape final : public Collider {
 public:
     bool convex = false;
     std::vector<glm::vec3> vertices;  // local units
     std::vector<int> triangles;       // three vertex indices per triangle
 
-    static void Reflect(Reflector<MeshCollider>& r) {
+    static void Reflect(Reflector<MeshShape>& r) {
         r.Inherit<Collider>();
-        r.Field("convex", &MeshCollider::convex);
-        r.Field("vertices", &MeshCollider::vertices);
-        r.Field("triangles", &MeshCollider::triangles);
+        r.Field("convex", &MeshShape::convex);
+        r.Field("vertices", &MeshShape::vertices);
+        r.Field("triangles", &MeshShape::triangles);
     }
     std::unique_ptr<btCollisionShape> CreateShape(glm::vec3 scale, bool movable) const override;
 };

@@ -5,7 +5,7 @@
 
 class PreferenceStore;
 
-class PlayerPrefs {
+class Preferences {
 public:
     // The caller keeps ownership and must Use(nullptr) before destroying the store.
     static void Use(PreferenceStore* store);

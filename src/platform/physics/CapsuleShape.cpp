@@ -1,11 +1,11 @@
-#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CapsuleShape.h"
 
 #include "platform/physics/BulletMath.h"
 #include "platform/reflect/TypeRegistry.h"
 
-REGISTER_COMPONENT(CapsuleCollider);
+REGISTER_COMPONENT(CapsuleShape);
 
-std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(glm::vec3 scale, bool) const {
+std::unique_ptr<btCollisionShape> CapsuleShape::CreateShape(glm::vec3 scale, bool) const {
     const glm::vec3 s = glm::abs(scale);
     const int axis = static_cast<int>(direction);
     const float across = axis == 0 ? std::max(s.y, s.z) : axis == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y);

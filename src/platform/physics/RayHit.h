@@ -5,16 +5,16 @@
 #include <glm/glm.hpp>
 
 class Collider;
-class GameObject;
-class Rigidbody;
+class SceneObject;
+class PhysicsBody;
 
-struct RaycastHit {
+struct RayHit {
     glm::vec3 point{0.0f};   // world point struck
     glm::vec3 normal{0.0f};  // surface normal there
     float distance = 0.0f;   // metres from the ray origin
     Ref<Collider> collider;
-    Ref<Rigidbody> rigidbody;  // the collider's body; none when static
+    Ref<PhysicsBody> physicsBody;  // the collider's body; none when static
     // The object carrying the struck collider's body, or the collider's own
     // object when it has none.
-    Ref<GameObject> gameObject;
+    Ref<SceneObject> sceneObject;
 };

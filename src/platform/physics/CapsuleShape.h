@@ -9,17 +9,17 @@ struct EnumNames<CapsuleDirection> {
     static constexpr std::array names{"X", "Y", "Z"};
 };
 
-class CapsuleCollider final : public Collider {
+class CapsuleShape final : public Collider {
 public:
     float radius = 0.5f;  // local units
     float height = 2.0f;  // full length including both caps, local units
     CapsuleDirection direction = CapsuleDirection::Y;  // local axis of the length
 
-    static void Reflect(Reflector<CapsuleCollider>& r) {
+    static void Reflect(Reflector<CapsuleShape>& r) {
         r.Inherit<Collider>();
-        r.Field("radius", &CapsuleCollider::radius);
-        r.Field("height", &CapsuleCollider::height);
-        r.Field("direction", &CapsuleCollider::direction);
+        r.Field("radius", &CapsuleShape::radius);
+        r.Field("height", &CapsuleShape::height);
+        r.Field("direction", &CapsuleShape::direction);
     }
     std::unique_ptr<btCollisionShape> CreateShape(glm::vec3 scale, bool movable) const override;
 };

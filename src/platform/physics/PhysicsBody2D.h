@@ -4,16 +4,16 @@
 // owns its object's z rotation and writes it straight to the transform.
 #include "platform/scene/Component.h"
 
-class Rigidbody2D final : public Component {
+class PhysicsBody2D final : public Component {
 public:
     // Degrees, counter-clockwise seen from the camera at -z; any value (it
     // does not wrap, so a tween can run past 360).
     float rotation() const { return _rotation; }
     void SetRotation(float degrees);
-    void MoveRotation(float degrees) { SetRotation(degrees); }
+    void TurnTo(float degrees) { SetRotation(degrees); }
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     float _rotation = 0.0f;

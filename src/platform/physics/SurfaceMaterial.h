@@ -2,12 +2,12 @@
 // How a collider's surface responds. Bullet multiplies the two sides' values.
 #include "platform/reflect/Reflector.h"
 
-struct PhysicMaterial {
+struct SurfaceMaterial {
     float friction = 0.6f;    // Coulomb coefficient; 0 slides like ice
     float bounciness = 0.0f;  // restitution in 0..1
 
-    static void Reflect(Reflector<PhysicMaterial>& r) {
-        r.Field("friction", &PhysicMaterial::friction);
-        r.Field("bounciness", &PhysicMaterial::bounciness);
+    static void Reflect(Reflector<SurfaceMaterial>& r) {
+        r.Field("friction", &SurfaceMaterial::friction);
+        r.Field("bounciness", &SurfaceMaterial::bounciness);
     }
 };

@@ -1,18 +1,18 @@
-#include "platform/physics/MeshCollider.h"
+#include "platform/physics/MeshShape.h"
 
 #include "platform/log/Log.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/TriangleMeshShape.h"
 #include "platform/reflect/TypeRegistry.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 
-REGISTER_COMPONENT(MeshCollider);
+REGISTER_COMPONENT(MeshShape);
 
 namespace {
 constexpr float HULL_MARGIN = 0.01f;  // metres; Bullet adds it outside the hull
 }
 
-std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(glm::vec3 scale, bool movable) const {
+std::unique_ptr<btCollisionShape> MeshShape::CreateShape(glm::vec3 scale, bool movable) const {
     const size_t triangleCount = triangles.size() / 3;
     if (!convex && !movable && triangleCount > 0) {
         auto mesh = std::make_unique<btTriangleMesh>();
@@ -20,7 +20,7 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(glm::vec3 scale, boo
         for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
             const int a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
             if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) {
-                Log::Error("MeshCollider on \"{}\": triangle {} names a vertex outside 0..{}", gameObject().name,
+                Log::Error("MeshShape on \"{}\": triangle {} names a vertex outside 0..{}", sceneObject().name,
                            i / 3, count - 1);
                 continue;
             }
@@ -29,10 +29,10 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(glm::vec3 scale, boo
         if (mesh->getNumTriangles() > 0) return std::make_unique<TriangleMeshShape>(std::move(mesh));
     }
     if (!convex && movable && triangleCount > 0)
-        Log::Warning("MeshCollider on \"{}\": a moving body needs a convex mesh; using its convex hull",
-                     gameObject().name);
+        Log::Warning("MeshShape on \"{}\": a moving body needs a convex mesh; using its convex hull",
+                     sceneObject().name);
     if (vertices.empty()) {
-        Log::Error("MeshCollider on \"{}\": no vertices; it collides with nothing", gameObject().name);
+        Log::Error("MeshShape on \"{}\": no vertices; it collides with nothing", sceneObject().name);
         return std::make_unique<btCompoundShape>();
     }
     auto hull = std::make_unique<btConvexHullShape>();

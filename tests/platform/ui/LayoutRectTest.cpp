@@ -1,26 +1,26 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/LayoutRect.h"
 #include "platform/ui/UiLayout.h"
 #include "support/SceneFixture.h"
 
 namespace {
 
-class RectTransformTest : public SceneFixture {
+class LayoutRectTest : public SceneFixture {
 protected:
-    RectTransformTest() { Input::Reset(); }
-    ~RectTransformTest() override { Input::Reset(); }
+    LayoutRectTest() { Input::Reset(); }
+    ~LayoutRectTest() override { Input::Reset(); }
 
     Canvas& MakeCanvas(float match = 0.0f) {
-        GameObject& object = scene.CreateGameObject("Canvas");
-        object.AddComponent<RectTransform>();
-        Canvas& canvas = object.AddComponent<Canvas>();
+        SceneObject& object = scene.CreateObject("Canvas");
+        object.Add<LayoutRect>();
+        Canvas& canvas = object.Add<Canvas>();
         canvas.matchWidthOrHeight = match;
         return canvas;
     }
-    RectTransform& MakeElement(Transform& parent, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,
+    LayoutRect& MakeElement(Transform& parent, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,
                                glm::vec2 position, glm::vec2 size) {
-        RectTransform& rect = scene.CreateGameObject("Element", &parent).AddComponent<RectTransform>();
+        LayoutRect& rect = scene.CreateObject("Element", &parent).Add<LayoutRect>();
         rect.anchorMin = anchorMin;
         rect.anchorMax = anchorMax;
         rect.pivot = pivot;
@@ -33,7 +33,7 @@ protected:
         UiFrame frame;
         UiLayout::Run(scene, screen, frame);
     }
-    static void ExpectScreenRect(const RectTransform& rect, glm::vec2 min, glm::vec2 max) {
+    static void ExpectScreenRect(const LayoutRect& rect, glm::vec2 min, glm::vec2 max) {
         const auto corners = rect.GetWorldCorners();
         EXPECT_NEAR(corners[0].x, min.x, 0.01f);
         EXPECT_NEAR(corners[0].y, min.y, 0.01f);
@@ -42,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(RectTransformTest, AnchorsPivotsAndScreenSizesPlaceElementsInScreenPixels) {
+TEST_F(LayoutRectTest, AnchorsPivotsAndScreenSizesPlaceElementsInScreenPixels) {
     struct Case {
         const char* what;
         glm::vec2 screen;
@@ -71,18 +71,18 @@ TEST_F(RectTransformTest, AnchorsPivotsAndScreenSizesPlaceElementsInScreenPixels
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Canvas& canvas = MakeCanvas(c.match);
-        RectTransform& rect = MakeElement(canvas.transform(), c.anchorMin, c.anchorMax, c.pivot, c.position, c.size);
+        LayoutRect& rect = MakeElement(canvas.transform(), c.anchorMin, c.anchorMax, c.pivot, c.position, c.size);
         Layout(c.screen);
         ExpectScreenRect(rect, c.min, c.max);
-        scene.Destroy(canvas.gameObject());
+        scene.Destroy(canvas.sceneObject());
         scene.FlushDestroyed();
     }
 }
 
-TEST_F(RectTransformTest, ChildrenAnchorToTheirParentsRectangleScaleAndRotation) {
+TEST_F(LayoutRectTest, ChildrenAnchorToTheirParentsRectangleScaleAndRotation) {
     Canvas& canvas = MakeCanvas();
-    RectTransform& panel = MakeElement(canvas.transform(), {0, 0}, {0, 0}, {0, 0}, {0, 0}, {400, 400});
-    RectTransform& child = MakeElement(panel.transform(), {0.5f, 0.5f}, {1, 1}, {0, 0}, {0, 0}, {0, 0});
+    LayoutRect& panel = MakeElement(canvas.transform(), {0, 0}, {0, 0}, {0, 0}, {0, 0}, {400, 400});
+    LayoutRect& child = MakeElement(panel.transform(), {0.5f, 0.5f}, {1, 1}, {0, 0}, {0, 0}, {0, 0});
     Layout({1080, 1920});
     ExpectScreenRect(child, {200, 200}, {400, 400});
 
@@ -101,9 +101,9 @@ TEST_F(RectTransformTest, ChildrenAnchorToTheirParentsRectangleScaleAndRotation)
     EXPECT_FALSE(child.ContainsScreenPoint({300, 300}));
 }
 
-TEST_F(RectTransformTest, MovingTheTransformInScreenPixelsMovesTheAnchoredPosition) {
+TEST_F(LayoutRectTest, MovingTheTransformInScreenPixelsMovesTheAnchoredPosition) {
     Canvas& canvas = MakeCanvas();
-    RectTransform& marker = MakeElement(canvas.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {80, 80});
+    LayoutRect& marker = MakeElement(canvas.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {80, 80});
     Layout({540, 960});  // half scale: one canvas unit is half a pixel
     marker.transform().SetPosition({300, 500, 0});
     EXPECT_NEAR(marker.anchoredPosition().x, 60, 1e-3);
@@ -120,11 +120,11 @@ TEST_F(RectTransformTest, MovingTheTransformInScreenPixelsMovesTheAnchoredPositi
     EXPECT_EQ(marker.anchoredPosition(), glm::vec2(-20, 0));
 }
 
-TEST_F(RectTransformTest, ReparentingKeepingTheWorldPlaceKeepsItThroughLayout) {
+TEST_F(LayoutRectTest, ReparentingKeepingTheWorldPlaceKeepsItThroughLayout) {
     Canvas& canvas = MakeCanvas();
-    RectTransform& wheel = MakeElement(canvas.transform(), {0, 0}, {0, 0}, {0.5f, 0.5f}, {300, 300}, {400, 400});
-    RectTransform& screen = MakeElement(canvas.transform(), {1, 1}, {1, 1}, {1, 1}, {0, 0}, {500, 500});
-    RectTransform& spin = MakeElement(wheel.transform(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 50}, {100, 100});
+    LayoutRect& wheel = MakeElement(canvas.transform(), {0, 0}, {0, 0}, {0.5f, 0.5f}, {300, 300}, {400, 400});
+    LayoutRect& screen = MakeElement(canvas.transform(), {1, 1}, {1, 1}, {1, 1}, {0, 0}, {500, 500});
+    LayoutRect& spin = MakeElement(wheel.transform(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 50}, {100, 100});
     Layout({540, 960});
     const glm::vec3 before = spin.transform().position();
     spin.transform().SetParent(&screen.transform(), true);

@@ -19,14 +19,14 @@
 
 template <typename T> class Reflector;
 
-class RectTransform final : public Component {
+class LayoutRect final : public Component {
 public:
     glm::vec2 anchorMin{0.5f};
     glm::vec2 anchorMax{0.5f};
     glm::vec2 pivot{0.5f};
     glm::vec2 sizeDelta{100.0f};
 
-    static void Reflect(Reflector<RectTransform>& r);
+    static void Reflect(Reflector<LayoutRect>& r);
 
     glm::vec2 anchoredPosition() const;
     void SetAnchoredPosition(glm::vec2 position);

@@ -12,9 +12,9 @@
 
 class Scene;
 
-class GameObject final : public Object {
+class SceneObject final : public Object {
 public:
-    ~GameObject() override;
+    ~SceneObject() override;
 
     std::string name;
     std::string tag = "Untagged";
@@ -23,30 +23,30 @@ public:
     Scene& scene() const { return *_scene; }
     Transform& transform() const { return *_transform; }
 
-    bool activeSelf() const { return _activeSelf; }
-    bool activeInHierarchy() const { return _activeInHierarchy; }
-    void SetActive(bool active);
-    bool CompareTag(const std::string& other) const { return tag == other; }
+    bool IsActiveSelf() const { return _activeOwn; }
+    bool IsActiveInTree() const { return _activeInTree; }
+    void Activate(bool active);
+    bool HasTag(const std::string& other) const { return tag == other; }
 
     template <typename T>
-    T& AddComponent() {
+    T& Add() {
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>();
         T& added = *component;
         Attach(std::move(component));
         return added;
     }
-    Component& AddComponent(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
+    Component& Add(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
 
     template <typename T>
-    T* GetComponent() const {
+    T* FindComponent() const {
         for (const auto& component : _components) {
             if (auto* found = dynamic_cast<T*>(component.get()); found && found->IsAlive()) return found;
         }
         return nullptr;
     }
     template <typename T>
-    std::vector<T*> GetComponents() const {
+    std::vector<T*> FindComponents() const {
         std::vector<T*> found;
         for (const auto& component : _components) {
             if (auto* match = dynamic_cast<T*>(component.get()); match && match->IsAlive()) found.push_back(match);
@@ -55,26 +55,26 @@ public:
     }
     // This object first, then each ancestor.
     template <typename T>
-    T* GetComponentInParent(bool includeInactive = false) const {
+    T* FindInAncestors(bool includeInactive = false) const {
         for (const Transform* t = _transform; t; t = t->parent()) {
-            const GameObject& object = t->gameObject();
-            if (!includeInactive && !object.activeInHierarchy()) continue;
-            if (T* found = object.GetComponent<T>()) return found;
+            const SceneObject& object = t->sceneObject();
+            if (!includeInactive && !object.IsActiveInTree()) continue;
+            if (T* found = object.FindComponent<T>()) return found;
         }
         return nullptr;
     }
     // This object first, then its descendants depth first.
     template <typename T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy()) return nullptr;
-        if (T* found = GetComponent<T>()) return found;
+    T* FindInDescendants(bool includeInactive = false) const {
+        if (!includeInactive && !IsActiveInTree()) return nullptr;
+        if (T* found = FindComponent<T>()) return found;
         for (Transform* child : _transform->children()) {
-            if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) return found;
+            if (T* found = child->sceneObject().FindInDescendants<T>(includeInactive)) return found;
         }
         return nullptr;
     }
     template <typename T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> FindAllInDescendants(bool includeInactive = false) const {
         std::vector<T*> found;
         CollectInChildren(found, includeInactive);
         return found;
@@ -85,34 +85,34 @@ public:
 private:
     friend class Scene;
     friend class Transform;
-    explicit GameObject(Scene& scene);
+    explicit SceneObject(Scene& scene);
     Component& Attach(std::unique_ptr<Component> component);
     void OnParentChanged();
     void MarkDestroyed() { Invalidate(); }
 
     template <typename T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy()) return;
-        for (T* match : GetComponents<T>()) found.push_back(match);
-        for (Transform* child : _transform->children()) child->gameObject().CollectInChildren(found, includeInactive);
+        if (!includeInactive && !IsActiveInTree()) return;
+        for (T* match : FindComponents<T>()) found.push_back(match);
+        for (Transform* child : _transform->children()) child->sceneObject().CollectInChildren(found, includeInactive);
     }
 
     Scene* _scene;
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
-    bool _activeSelf = true;
-    bool _activeInHierarchy = true;
+    bool _activeOwn = true;
+    bool _activeInTree = true;
     bool _destroyQueued = false;
     bool _torn = false;  // its moments ran; freed at the next sweep
 };
 
-template <typename T> T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }
-template <typename T> T* Component::GetComponentInParent(bool includeInactive) const {
-    return _gameObject->GetComponentInParent<T>(includeInactive);
+template <typename T> T* Component::FindComponent() const { return _sceneObject->FindComponent<T>(); }
+template <typename T> T* Component::FindInAncestors(bool includeInactive) const {
+    return _sceneObject->FindInAncestors<T>(includeInactive);
 }
-template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const {
-    return _gameObject->GetComponentInChildren<T>(includeInactive);
+template <typename T> T* Component::FindInDescendants(bool includeInactive) const {
+    return _sceneObject->FindInDescendants<T>(includeInactive);
 }
-template <typename T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
-    return _gameObject->GetComponentsInChildren<T>(includeInactive);
+template <typename T> std::vector<T*> Component::FindAllInDescendants(bool includeInactive) const {
+    return _sceneObject->FindAllInDescendants<T>(includeInactive);
 }

@@ -1,13 +1,13 @@
 #pragma once
 #include "platform/physics/Collider.h"
 
-class BoxCollider final : public Collider {
+class BoxShape final : public Collider {
 public:
     glm::vec3 size{1.0f};  // full edge lengths, local units
 
-    static void Reflect(Reflector<BoxCollider>& r) {
+    static void Reflect(Reflector<BoxShape>& r) {
         r.Inherit<Collider>();
-        r.Field("size", &BoxCollider::size);
+        r.Field("size", &BoxShape::size);
     }
     std::unique_ptr<btCollisionShape> CreateShape(glm::vec3 scale, bool movable) const override;
 };

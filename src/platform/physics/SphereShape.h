@@ -1,13 +1,13 @@
 #pragma once
 #include "platform/physics/Collider.h"
 
-class SphereCollider final : public Collider {
+class SphereShape final : public Collider {
 public:
     float radius = 0.5f;  // local units, scaled by the largest scale axis
 
-    static void Reflect(Reflector<SphereCollider>& r) {
+    static void Reflect(Reflector<SphereShape>& r) {
         r.Inherit<Collider>();
-        r.Field("radius", &SphereCollider::radius);
+        r.Field("radius", &SphereShape::radius);
     }
     std::unique_ptr<btCollisionShape> CreateShape(glm::vec3 scale, bool movable) const override;
 };

@@ -1,0 +1,24 @@
+#pragma once
+// Axes a body may not move along or turn about (world axes).
+#include "platform/reflect/Reflector.h"
+
+struct BodyConstraints {
+    bool freezePositionX = false;
+    bool freezePositionY = false;
+    bool freezePositionZ = false;
+    bool freezeRotationX = false;
+    bool freezeRotationY = false;
+    bool freezeRotationZ = false;
+
+    static BodyConstraints FreezeRotation() { return {false, false, false, true, true, true}; }
+    bool operator==(const BodyConstraints&) const = default;
+
+    static void Reflect(Reflector<BodyConstraints>& r) {
+        r.Field("freezePositionX", &BodyConstraints::freezePositionX);
+        r.Field("freezePositionY", &BodyConstraints::freezePositionY);
+        r.Field("freezePositionZ", &BodyConstraints::freezePositionZ);
+        r.Field("freezeRotationX", &BodyConstraints::freezeRotationX);
+        r.Field("freezeRotationY", &BodyConstraints::freezeRotationY);
+        r.Field("freezeRotationZ", &BodyConstraints::freezeRotationZ);
+    }
+};

@@ -1,0 +1,11 @@
+#include "platform/ui/FadeGroup.h"
+
+#include "platform/reflect/TypeRegistry.h"
+
+void FadeGroup::Reflect(Reflector<FadeGroup>& r) {
+    r.Field("alpha", &FadeGroup::alpha);
+    r.Field("interactable", &FadeGroup::interactable);
+    r.Field("blocksRaycasts", &FadeGroup::blocksRaycasts);
+    r.Field("ignoreParentGroups", &FadeGroup::ignoreParentGroups);
+}
+REGISTER_COMPONENT(FadeGroup);
