@@ -8,6 +8,9 @@
 
 #include <vector>
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 
 void BM_AnimatorEvaluateRunningHumanoids(benchmark::State& state) {

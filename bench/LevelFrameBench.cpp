@@ -29,6 +29,9 @@
 #include <cstdlib>
 #include <vector>
 
+using namespace engine;
+using namespace splashrun;
+
 int main(int argc, char** argv) {
     const int level = argc > 1 ? std::atoi(argv[1]) : 0;
     const int frames = argc > 2 ? std::atoi(argv[2]) : 600;

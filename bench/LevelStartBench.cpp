@@ -21,6 +21,9 @@
 #include <sstream>
 #include <stdlib.h>
 
+using namespace engine;
+using namespace splashrun;
+
 namespace fs = std::filesystem;
 
 namespace {

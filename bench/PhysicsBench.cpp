@@ -18,6 +18,9 @@
 #include <memory>
 #include <vector>
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 
 constexpr float DT = 0.02f;

@@ -21,6 +21,8 @@
 #include <memory>
 #include <vector>
 
+using namespace engine;
+
 namespace {
 using Clock = std::chrono::steady_clock;
 constexpr float FRAME = 1.0f / 60.0f;

@@ -12,6 +12,9 @@
 #include <cstdlib>
 #include <new>
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 std::atomic<long long> allocations{0};
 }  // namespace

@@ -21,6 +21,8 @@ std::size_t g_allocations = 0;
 // These replace the global pair, so malloc and free do match here.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
+using namespace engine;
+
 void* operator new(std::size_t size) {
     ++g_allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;

@@ -15,6 +15,8 @@
 
 #include <string>
 
+using namespace engine;
+
 namespace {
 
 void BuildMenu(Scene& scene, int buttons) {

@@ -7,6 +7,9 @@
 
 #include <exception>
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(AnalyticsManager);
 
 namespace {
@@ -181,3 +184,5 @@ void AnalyticsManager::AddItemFA(const std::string& itemType, float amountOfAddI
     Deliver("AddItem", {{"ItemType", itemType}, {"AmountOfAddItem", amountOfAddItem}, {"GetType", getType},
                         {"ItemID", itemId}});
 }
+
+}  // namespace splashrun

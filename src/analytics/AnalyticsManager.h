@@ -10,6 +10,9 @@
 #include <string>
 #include <utility>
 
+namespace splashrun {
+using namespace engine;
+
 class AnalyticsManager final : public Component {
 public:
     static constexpr size_t MAX_UNDELIVERED_EVENTS = 1000;
@@ -71,3 +74,5 @@ private:
     bool _warnedFailure = false;
     bool _warnedDrop = false;
 };
+
+}  // namespace splashrun

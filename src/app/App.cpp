@@ -28,6 +28,9 @@
 
 #include <cstdio>
 
+namespace splashrun {
+using namespace engine;
+
 namespace {
 ScreenOutputOptions OutputOptionsOf(const Options& options) {
     ScreenOutputOptions output;
@@ -146,3 +149,5 @@ int App::Run(const Options& options) {
     Input::Reset();
     return exitCode;
 }
+
+}  // namespace splashrun

@@ -3,8 +3,14 @@
 // scene and its main loop.
 #include "app/CommandLine.h"
 
+namespace engine {
 class Scene;
 class ScreenOutput;
+}  // namespace engine
+
+namespace splashrun {
+using namespace engine;
+
 
 class App {
 public:
@@ -26,3 +32,5 @@ private:
     // error line per problem) when the script is broken.
     static bool PrepareInput(const Options& options);
 };
+
+}  // namespace splashrun

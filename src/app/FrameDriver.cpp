@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <limits>
 
+namespace splashrun {
+using namespace engine;
+
 long long FrameDriver::Run() {
     MainLoop loop(_scene);
     const bool windowed = !_options.headless && _output.window();
@@ -57,3 +60,5 @@ bool FrameDriver::PumpEvents() {
     }
     return true;
 }
+
+}  // namespace splashrun

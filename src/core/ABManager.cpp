@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <numeric>
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(ABManager);
 
 std::string ABManager::WeightProblem(size_t variants, const std::vector<int>& weights) {
@@ -165,3 +168,5 @@ const bool weightsChecked = AssetChecker::RegisterTreeCheck([](std::vector<LoadP
     }
 });
 }  // namespace
+
+}  // namespace splashrun

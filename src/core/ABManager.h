@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+namespace splashrun {
+using namespace engine;
+
 class ABManager final : public Component {
 public:
     static constexpr const char* GAME_CONFIG_VARIANT = "GameConfigVariant";
@@ -57,3 +60,5 @@ private:
 
     int gameConfigVarIndex = 0;
 };
+
+}  // namespace splashrun

@@ -3,6 +3,9 @@
 #include "core/GameConfigVar.h"
 #include "platform/assets/AssetChecker.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_RECORD_ASSET(GameConfig);
 REGISTER_RECORD_ASSET(GameConfigVar);
 
@@ -15,3 +18,5 @@ const bool exactlyOneConfig = AssetChecker::RegisterTreeCheck([](std::vector<Loa
         problems.push_back({configs[i]->relative, "$.type", "There are more than 1 object of type GameConfig"});
 });
 }  // namespace
+
+}  // namespace splashrun

@@ -14,20 +14,23 @@
 #include "core/config/RailsDropSettings.h"
 #include "core/config/TutorialSettings.h"
 
+namespace splashrun {
+using namespace engine;
+
 class GameConfig : public SingletonScriptableObject<GameConfig> {
 public:
     static constexpr const char* ASSET_TYPE = "GameConfig";
 
-    ::LevelSystem Levels;
-    ::CameraBehaviour CameraBehaviour;
-    ::InputSystem InputSystem;
-    ::GameSettings GameSettings;
-    ::RailsDropSettings RailsDropSettings;
-    ::PiggyBankSettings PiggyBankSettings;
-    ::RailsChestRoomSettings RailsChestRoomSettings;
-    ::DailyRewardSettings DailyRewardSettings;
-    ::TutorialSettings TutorialSettings;
-    ::Other Other;
+    splashrun::LevelSystem Levels;
+    splashrun::CameraBehaviour CameraBehaviour;
+    splashrun::InputSystem InputSystem;
+    splashrun::GameSettings GameSettings;
+    splashrun::RailsDropSettings RailsDropSettings;
+    splashrun::PiggyBankSettings PiggyBankSettings;
+    splashrun::RailsChestRoomSettings RailsChestRoomSettings;
+    splashrun::DailyRewardSettings DailyRewardSettings;
+    splashrun::TutorialSettings TutorialSettings;
+    splashrun::Other Other;
 
     static void Reflect(Reflector<GameConfig>& r) {
         r.Field("Levels", &GameConfig::Levels);
@@ -42,3 +45,5 @@ public:
         r.Field("Other", &GameConfig::Other);
     }
 };
+
+}  // namespace splashrun

@@ -8,15 +8,18 @@
 #include "core/config/PiggyBankSettingsVarient.h"
 #include "core/config/RailsDropSettingsVarient.h"
 
+namespace splashrun {
+using namespace engine;
+
 struct GameConfigVar {
     static constexpr const char* ASSET_TYPE = "GameConfigVar";
 
     LevelSystemVarient LevelsVarient;
-    ::CameraBehaviourVarient CameraBehaviourVarient;
-    ::InputSystemVarient InputSystemVarient;
-    ::RailsDropSettingsVarient RailsDropSettingsVarient;
-    ::PiggyBankSettingsVarient PiggyBankSettingsVarient;
-    ::OtherVarient OtherVarient;
+    splashrun::CameraBehaviourVarient CameraBehaviourVarient;
+    splashrun::InputSystemVarient InputSystemVarient;
+    splashrun::RailsDropSettingsVarient RailsDropSettingsVarient;
+    splashrun::PiggyBankSettingsVarient PiggyBankSettingsVarient;
+    splashrun::OtherVarient OtherVarient;
 
     static void Reflect(Reflector<GameConfigVar>& r) {
         r.Field("LevelsVarient", &GameConfigVar::LevelsVarient);
@@ -27,3 +30,5 @@ struct GameConfigVar {
         r.Field("OtherVarient", &GameConfigVar::OtherVarient);
     }
 };
+
+}  // namespace splashrun

@@ -8,6 +8,9 @@
 #include "platform/log/Log.h"
 #include "platform/reflect/TypeRegistry.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(GameManager);
 
 void GameManager::OnCreate() { StartUp(); }
@@ -87,3 +90,5 @@ void GameManager::GameOver() {
     }
     GameManagerBase::GameOver();
 }
+
+}  // namespace splashrun

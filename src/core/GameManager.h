@@ -5,6 +5,9 @@
 #include "gameplay/PlayerController.h"
 #include "platform/scene/Ref.h"
 
+namespace splashrun {
+using namespace engine;
+
 class GameManager final : public GameManagerBase {
 public:
     Ref<PlayerController> player;  // the scene's runner, for the enemies to find
@@ -29,3 +32,5 @@ private:
     };
     static LevelReport CurrentReport();
 };
+
+}  // namespace splashrun

@@ -16,6 +16,9 @@
 
 #include <climits>
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(LevelManager);
 
 namespace {
@@ -111,3 +114,5 @@ void LevelManager::RestartAfterLose() {
 void LevelManager::Tell(bool won) {
     for (const auto& listener : _listeners) listener(won);
 }
+
+}  // namespace splashrun

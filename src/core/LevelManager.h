@@ -9,6 +9,9 @@
 #include <functional>
 #include <vector>
 
+namespace splashrun {
+using namespace engine;
+
 class LevelManager final : public LevelOutcome {
 public:
     static constexpr int WIN_BONUS = 100;
@@ -48,3 +51,5 @@ private:
     bool _attemptEnded = false;
     std::vector<std::function<void(bool)>> _listeners;
 };
+
+}  // namespace splashrun

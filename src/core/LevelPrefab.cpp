@@ -6,6 +6,9 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/SceneObject.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(LevelPrefab);
 
 void LevelPrefab::OnCreate() { HandPathToPlayer(); }
@@ -18,3 +21,5 @@ void LevelPrefab::HandPathToPlayer() {
     }
     if (PlayerController* player = Singleton<PlayerController>::Instance()) player->AssignPath(spline.Get());
 }
+
+}  // namespace splashrun

@@ -5,6 +5,9 @@
 #include "platform/reflect/Reflector.h"
 #include "platform/scene/Component.h"
 
+namespace splashrun {
+using namespace engine;
+
 class LevelPrefab final : public Component {
 public:
     Ref<LevelPath> spline;  // the path in the template the player runs along
@@ -16,3 +19,5 @@ public:
 protected:
     void OnCreate() override;
 };
+
+}  // namespace splashrun

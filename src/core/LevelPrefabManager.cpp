@@ -2,6 +2,11 @@
 
 #include "platform/reflect/TypeRegistry.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(LevelPrefabManager);
 
 void LevelPrefabManager::CreateLevel(bool isRestart) { LevelPrefabManagerBase::CreateLevel(false); }
+
+}  // namespace splashrun

@@ -2,9 +2,14 @@
 // The scene's level builder.
 #include "core/LevelPrefabManagerBase.h"
 
+namespace splashrun {
+using namespace engine;
+
 class LevelPrefabManager final : public LevelPrefabManagerBase {
 public:
     static void Reflect(Reflector<LevelPrefabManager>& r) { r.Inherit<LevelPrefabManagerBase>(); }
 
     void CreateLevel(bool isRestart) override;
 };
+
+}  // namespace splashrun

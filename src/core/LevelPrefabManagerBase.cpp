@@ -5,6 +5,9 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Scene.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(LevelPrefabManagerBase);
 
 void LevelPrefabManagerBase::CreateLevel(bool isRestart) {
@@ -22,3 +25,5 @@ void LevelPrefabManagerBase::CreateLevel(bool isRestart) {
         scene().Destroy(instance);
     }
 }
+
+}  // namespace splashrun

@@ -5,6 +5,9 @@
 #include "platform/reflect/Reflector.h"
 #include "platform/scene/Component.h"
 
+namespace splashrun {
+using namespace engine;
+
 class LevelPrefabManagerBase : public Component {
 public:
     Ref<LevelPrefab> CurrentLevelPrefab;  // the live level instance, or none
@@ -16,3 +19,5 @@ public:
     // `isRestart` is not used here: a restart rebuilds the same template.
     virtual void CreateLevel(bool isRestart);
 };
+
+}  // namespace splashrun

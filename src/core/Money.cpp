@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <limits>
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(Money);
 
 namespace {
@@ -25,3 +28,5 @@ void Money::AddMoneyToStorage() {
     if (!storage) return;
     storage->SetCurrentMoneyIndex(SaturatingSum(storage->CurrentMoneyIndex(), moneyCollectedThisLevel));
 }
+
+}  // namespace splashrun

@@ -3,6 +3,9 @@
 // the wallet only when the player continues after a win.
 #include "core/Singleton.h"
 
+namespace splashrun {
+using namespace engine;
+
 class Money : public Singleton<Money> {
 public:
     int moneyCollectedThisLevel = 0;
@@ -16,3 +19,5 @@ public:
     // Wallet <- wallet + counter, stored; the counter itself is kept.
     void AddMoneyToStorage();
 };
+
+}  // namespace splashrun

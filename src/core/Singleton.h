@@ -12,6 +12,9 @@
 #include <mutex>
 #include <string>
 
+namespace splashrun {
+using namespace engine;
+
 template <typename T>
 class Singleton : public Component {
 public:
@@ -87,3 +90,5 @@ private:
         return cut == std::string::npos ? full : full.substr(cut + 2);
     }
 };
+
+}  // namespace splashrun

@@ -3,6 +3,9 @@
 #include "platform/prefs/Preferences.h"
 #include "platform/reflect/TypeRegistry.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(StorageManager);
 
 void StorageManager::SetCurrentLevelIndex(int value) {
@@ -53,3 +56,5 @@ void StorageManager::ClearLevelSortIndexPrefs() {
     Preferences::SetInt(LEVEL_INDEX_SORT_KEY, 0);
     _currentLevelSortIndex = 0;
 }
+
+}  // namespace splashrun

@@ -4,6 +4,9 @@
 // and written through to the preference store by its own rule.
 #include "core/Singleton.h"
 
+namespace splashrun {
+using namespace engine;
+
 class StorageManager : public Singleton<StorageManager> {
 public:
     static constexpr const char* HIGH_SCORE_LEVEL_KEY = "HighScoreLevelIndex";
@@ -53,3 +56,5 @@ private:
     int _currentPiggyBankIndex = 0;
     int _currentLevelSortIndex = 0;
 };
+
+}  // namespace splashrun

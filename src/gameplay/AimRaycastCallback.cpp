@@ -6,6 +6,9 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/Camera.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(AimRaycastCallback);
 
 SceneObject* AimRaycastCallback::GetAimInf(glm::vec3 startPos) {
@@ -18,3 +21,5 @@ SceneObject* AimRaycastCallback::GetAimInf(glm::vec3 startPos) {
     _hitCameraPos = hit.point;
     return hit.sceneObject.Get();
 }
+
+}  // namespace splashrun

@@ -6,6 +6,9 @@
 
 #include <glm/glm.hpp>
 
+namespace splashrun {
+using namespace engine;
+
 class AimRaycastCallback final : public Component {
 public:
     static void Reflect(Reflector<AimRaycastCallback>&) {}
@@ -19,3 +22,5 @@ public:
 private:
     glm::vec3 _hitCameraPos{0.0f};
 };
+
+}  // namespace splashrun

@@ -7,6 +7,9 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/LayoutRect.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(AimUI);
 
 namespace {
@@ -50,3 +53,5 @@ void AimUI::AimUIToDeffault() {
     firstPressPos = glm::vec3(0.0f);
     aimUIPos = glm::vec3(0.0f);
 }
+
+}  // namespace splashrun

@@ -11,6 +11,9 @@
 
 #include "platform/ui/LayoutRect.h"
 
+namespace splashrun {
+using namespace engine;
+
 class AimUI final : public Component {
 public:
     static constexpr float RETURN_SPEED = 750.0f;  // canvas units per second
@@ -33,3 +36,5 @@ public:
     void AimUIPositionToDeffault();
     void AimUIToDeffault();
 };
+
+}  // namespace splashrun

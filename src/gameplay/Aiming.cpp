@@ -16,6 +16,9 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/UiHitTest.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(Aiming);
 
 namespace {
@@ -77,3 +80,5 @@ void Aiming::ResetFlow() {
     }
     if (WaterFlow* flow = Singleton<WaterFlow>::Instance()) flow->WaterFlowToDeffault();
 }
+
+}  // namespace splashrun

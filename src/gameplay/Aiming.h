@@ -9,6 +9,9 @@
 
 #include <glm/glm.hpp>
 
+namespace splashrun {
+using namespace engine;
+
 class Aiming final : public Component {
 public:
     glm::vec3 aimUIPos{0.0f};  // the marker's position computed this frame
@@ -26,3 +29,5 @@ protected:
 private:
     void AimingActions(bool pressed, bool held);
 };
+
+}  // namespace splashrun

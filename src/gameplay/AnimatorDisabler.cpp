@@ -8,6 +8,9 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/SceneObject.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(AnimatorDisabler);
 
 void AnimatorDisabler::Reflect(Reflector<AnimatorDisabler>& r) {
@@ -34,3 +37,5 @@ void AnimatorDisabler::OnTriggerEntered(Collider& other) {
         mover->moveSpeed = 0.0f;
     }
 }
+
+}  // namespace splashrun

@@ -6,7 +6,13 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
+namespace engine {
 class Animator;
+}  // namespace engine
+
+namespace splashrun {
+using namespace engine;
+
 class EnemyMover;
 
 class AnimatorDisabler final : public Component {
@@ -22,3 +28,5 @@ public:
 protected:
     void OnCreate() override;
 };
+
+}  // namespace splashrun

@@ -19,6 +19,9 @@
 #include <cstdio>
 #include <limits>
 
+namespace splashrun {
+using namespace engine;
+
 namespace {
 
 // A button smaller than this on screen is hidden (result screens hide theirs
@@ -183,3 +186,5 @@ void AutoplayBot::LetGo(InputState& state) {
     state.Push(InputEvent::Up(0, _pointer));
     _held = false;
 }
+
+}  // namespace splashrun

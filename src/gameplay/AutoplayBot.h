@@ -11,9 +11,15 @@
 
 #include <optional>
 
+namespace engine {
 class Button;
-class LevelManager;
 class InputState;
+}  // namespace engine
+
+namespace splashrun {
+using namespace engine;
+
+class LevelManager;
 
 class AutoplayBot final : public InputSource {
 public:
@@ -52,3 +58,5 @@ private:
     std::optional<Outcome> _pendingWin;  // reported once its coins are banked
     int _reported = 0;
 };
+
+}  // namespace splashrun

@@ -4,6 +4,9 @@
 
 #include "platform/reflect/TypeRegistry.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(BodyPartShape);
 
 void BodyPartShape::OnCreate() {
@@ -35,3 +38,5 @@ void BodyPartShape::SetColor(Color newColor) {
         renderer->material().color = newColor.ToVec4();
     }
 }
+
+}  // namespace splashrun

@@ -11,12 +11,19 @@
 
 #include <array>
 
+namespace splashrun {
+using namespace engine;
+
 enum class BodyShape { Capsule, Box, Sphere };
 
+}  // namespace splashrun
+
 template <>
-struct EnumNames<BodyShape> {
+struct engine::EnumNames<splashrun::BodyShape> {
     static constexpr std::array names{"capsule", "box", "sphere"};
 };
+
+namespace splashrun {
 
 class BodyPartShape final : public Component {
 public:
@@ -36,3 +43,5 @@ public:
 protected:
     void OnCreate() override;
 };
+
+}  // namespace splashrun

@@ -4,6 +4,9 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(CameraController);
 
 void CameraController::Follow() {
@@ -13,3 +16,5 @@ void CameraController::Follow() {
     const glm::vec3 p = target->transform().position();
     camera->transform().SetPosition({p.x, p.y + Y_OFFSET, p.z + Z_OFFSET});
 }
+
+}  // namespace splashrun

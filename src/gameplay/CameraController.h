@@ -7,6 +7,9 @@
 
 #include "platform/render/Camera.h"
 
+namespace splashrun {
+using namespace engine;
+
 class CameraController final : public Component {
 public:
     static constexpr float Y_OFFSET = 5.81f;
@@ -26,3 +29,5 @@ protected:
     // After every Update, so the camera stands where the player moved to this frame.
     void OnAfterUpdate() override { Follow(); }
 };
+
+}  // namespace splashrun

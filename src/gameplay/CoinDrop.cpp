@@ -7,6 +7,9 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scene.h"
 
+namespace splashrun {
+using namespace engine;
+
 void CoinDrop::Run(Component& enemy, const PrefabRef& coin, bool& isCoinCreated) {
     if (isCoinCreated) return;
     Transform& at = enemy.transform();
@@ -22,3 +25,5 @@ void CoinDrop::Run(Component& enemy, const PrefabRef& coin, bool& isCoinCreated)
     Money* money = Singleton<Money>::Instance();
     if (config && money) money->AddMoney(config->GameSettings.moneyPerHit);
 }
+
+}  // namespace splashrun

@@ -6,6 +6,9 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tweens.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(CoinMover);
 
 void CoinMover::OnCreate() {
@@ -25,3 +28,5 @@ void CoinMover::OnDestroyed() {
     // A level rebuilt mid-flight takes its coins with it: nothing of theirs plays on.
     _flight.Kill();
 }
+
+}  // namespace splashrun

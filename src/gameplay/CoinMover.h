@@ -6,6 +6,9 @@
 #include "platform/scene/Ref.h"
 #include "platform/tween/Sequence.h"
 
+namespace splashrun {
+using namespace engine;
+
 class CoinMover final : public Component {
 public:
     static constexpr float AHEAD = 8.0f;            // metres along +z past the player
@@ -26,3 +29,5 @@ protected:
 private:
     Sequence _flight;
 };
+
+}  // namespace splashrun

@@ -12,6 +12,9 @@
 
 #include <cmath>
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(CubeCrashHandler);
 
 void CubeCrashHandler::Reflect(Reflector<CubeCrashHandler>& r) {
@@ -56,3 +59,5 @@ Routine CubeCrashHandler::StopColliding(Ref<MeshShape> fragment) {
     co_await WaitForSeconds{FRAGMENT_SOLID_SECONDS};
     if (MeshShape* collider = fragment.Get()) collider->SetEnabled(false);
 }
+
+}  // namespace splashrun

@@ -8,10 +8,16 @@
 
 #include <glm/glm.hpp>
 
+namespace engine {
 class BoxShape;
 class MeshShape;
 class MeshRenderer;
 class Routine;
+}  // namespace engine
+
+namespace splashrun {
+using namespace engine;
+
 
 class CubeCrashHandler final : public Component {
 public:
@@ -37,3 +43,5 @@ private:
     Routine StopColliding(Ref<MeshShape> fragment);
     bool _broken = false;
 };
+
+}  // namespace splashrun

@@ -3,6 +3,9 @@
 #include "platform/physics/PhysicsBody.h"
 #include "platform/scene/SceneObject.h"
 
+namespace splashrun {
+using namespace engine;
+
 void EnemyBodies::SetKinematic(SceneObject& enemy, bool isKinematic) {
     for (PhysicsBody* body : enemy.FindAllInDescendants<PhysicsBody>()) {
         body->isKinematic = isKinematic;
@@ -10,3 +13,5 @@ void EnemyBodies::SetKinematic(SceneObject& enemy, bool isKinematic) {
         if (!isKinematic) body->WakeUp();
     }
 }
+
+}  // namespace splashrun

@@ -9,6 +9,9 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/SceneObject.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(EnemyController);
 
 namespace {
@@ -69,3 +72,5 @@ void EnemyController::TurnGrey() {
         renderer->material().color = colour.ToVec4();
     }
 }
+
+}  // namespace splashrun

@@ -9,7 +9,13 @@
 
 #include <string>
 
+namespace engine {
 class Animator;
+}  // namespace engine
+
+namespace splashrun {
+using namespace engine;
+
 
 class EnemyController final : public PunchingEnemy {
 public:
@@ -29,3 +35,5 @@ protected:
 private:
     void TurnGrey();
 };
+
+}  // namespace splashrun

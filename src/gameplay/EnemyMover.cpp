@@ -12,6 +12,9 @@
 
 #include <algorithm>
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(EnemyMover);
 
 namespace {
@@ -75,3 +78,5 @@ void EnemyMover::MoveStep(float t) {
     const glm::quat facing = LookRotation(look, {0, 1, 0});
     self.SetRotation(glm::normalize(glm::slerp(self.rotation(), facing, std::min(TURN_RATE * t, 1.0f))));
 }
+
+}  // namespace splashrun

@@ -5,7 +5,13 @@
 #include "platform/reflect/Reflector.h"
 #include "platform/scene/Ref.h"
 
+namespace engine {
 class Animator;
+}  // namespace engine
+
+namespace splashrun {
+using namespace engine;
+
 class PlayerController;
 
 class EnemyMover final : public ChasingEnemy {
@@ -33,3 +39,5 @@ protected:
 private:
     void FindLinks();
 };
+
+}  // namespace splashrun

@@ -5,6 +5,9 @@
 #include "platform/anim/Animator.h"
 #include "platform/reflect/TypeRegistry.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(EnemyWithTorus);
 
 void EnemyWithTorus::Reflect(Reflector<EnemyWithTorus>& r) {
@@ -24,3 +27,5 @@ void EnemyWithTorus::Update() {
     MakeRBKinematic(false);
     CoinDrop::Run(*this, coin, isCoinCreated);
 }
+
+}  // namespace splashrun

@@ -6,7 +6,13 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
+namespace engine {
 class Animator;
+}  // namespace engine
+
+namespace splashrun {
+using namespace engine;
+
 
 class EnemyWithTorus final : public Component {
 public:
@@ -22,3 +28,5 @@ protected:
     void OnFirstFrame() override;
     void Update() override;
 };
+
+}  // namespace splashrun

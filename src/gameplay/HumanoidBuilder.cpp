@@ -8,6 +8,9 @@
 #include <map>
 #include <string>
 
+namespace splashrun {
+using namespace engine;
+
 namespace {
 
 enum class Shade { Body, Limb, Head };
@@ -77,3 +80,5 @@ SceneObject& HumanoidBuilder::Build(Scene& scene, const HumanoidLook& look, Tran
 void HumanoidBuilder::Paint(SceneObject& root, Color color) {
     for (BodyPartShape* part : root.FindAllInDescendants<BodyPartShape>(true)) part->SetColor(color);
 }
+
+}  // namespace splashrun

@@ -11,9 +11,15 @@
 #include <array>
 #include <string_view>
 
+namespace engine {
 class SceneObject;
 class Scene;
 class Transform;
+}  // namespace engine
+
+namespace splashrun {
+using namespace engine;
+
 
 class HumanoidBuilder {
 public:
@@ -25,3 +31,5 @@ public:
     // Gives every body part below `root` one colour (a downed enemy goes grey).
     static void Paint(SceneObject& root, Color color);
 };
+
+}  // namespace splashrun

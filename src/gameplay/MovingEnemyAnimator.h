@@ -5,6 +5,9 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
+namespace splashrun {
+using namespace engine;
+
 class EnemyMover;
 
 class MovingEnemyAnimator final : public Component {
@@ -15,3 +18,5 @@ public:
 
     void StopMovingEnemy();
 };
+
+}  // namespace splashrun

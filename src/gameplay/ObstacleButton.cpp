@@ -7,6 +7,9 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/Tweens.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(ObstacleButton);
 
 void ObstacleButton::OnCreate() { parentTransform = transform().parent(); }
@@ -25,3 +28,5 @@ void ObstacleButton::OnTriggerEntered(Collider& other) {
     const glm::vec3 at = wall->position();
     _drop = Tweens::Move(*wall, {at.x, at.y - DROP, at.z}, DROP_SECONDS).WithEase(Ease::Linear);
 }
+
+}  // namespace splashrun

@@ -8,6 +8,9 @@
 
 #include <string>
 
+namespace splashrun {
+using namespace engine;
+
 class ObstacleButton final : public Component {
 public:
     static constexpr float DROP = 10.0f;           // metres per hit
@@ -28,3 +31,5 @@ protected:
 private:
     Tween _drop;
 };
+
+}  // namespace splashrun

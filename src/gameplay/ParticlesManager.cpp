@@ -4,6 +4,9 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/scene/SceneObject.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(ParticlesManager);
 
 void ParticlesManager::ActivateParticles() {
@@ -14,3 +17,5 @@ void ParticlesManager::ActivateParticles() {
         if (!effect->isPlaying()) effect->Play();
     }
 }
+
+}  // namespace splashrun

@@ -8,6 +8,9 @@
 
 #include "platform/render/ParticleEffect.h"
 
+namespace splashrun {
+using namespace engine;
+
 class ParticlesManager final : public Component {
 public:
     std::vector<Ref<ParticleEffect>> particles;
@@ -21,3 +24,5 @@ public:
     // stopped plays again, so every finish celebrates.
     void ActivateParticles();
 };
+
+}  // namespace splashrun

@@ -4,6 +4,9 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
+namespace splashrun {
+using namespace engine;
+
 class PlayerController;
 
 class PlayerAnimator final : public Component {
@@ -20,3 +23,5 @@ public:
     void Stop();
     void ResumeMovement();
 };
+
+}  // namespace splashrun

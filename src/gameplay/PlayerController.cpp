@@ -23,6 +23,9 @@
 
 #include <cmath>
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(PlayerController);
 
 namespace {
@@ -197,3 +200,5 @@ Routine PlayerController::WinAfterDelay() {
     if (LevelOutcome* outcome = Singleton<LevelOutcome>::Find()) outcome->Win();
     else Log::Warning("No level outcome in the scene: the finish wins nothing");
 }
+
+}  // namespace splashrun

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+namespace engine {
 class Animator;
 class Camera;
 class CapsuleShape;
@@ -18,6 +19,11 @@ class LevelPath;
 class PathFollower;
 class PhysicsBody;
 class Routine;
+}  // namespace engine
+
+namespace splashrun {
+using namespace engine;
+
 
 class PlayerController final : public Component {
 public:
@@ -72,3 +78,5 @@ private:
     // Bumped by a loss and a reset: a pending activation of an older epoch does nothing.
     uint32_t _epoch = 0;
 };
+
+}  // namespace splashrun

@@ -8,6 +8,9 @@
 #include <cmath>
 #include <numbers>
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(Rotation);
 
 void Rotation::OnFirstFrame() {
@@ -21,3 +24,5 @@ void Rotation::Update() {
     movementFactor = static_cast<float>((std::sin(2.0 * std::numbers::pi * cycles) + 1.0) * 0.5);
     transform().SetPosition(startingPosition + movementVector * movementFactor);
 }
+
+}  // namespace splashrun

@@ -6,6 +6,9 @@
 
 #include <glm/glm.hpp>
 
+namespace splashrun {
+using namespace engine;
+
 class Rotation final : public Component {
 public:
     glm::vec3 startingPosition{0.0f};  // taken before the first frame
@@ -22,3 +25,5 @@ protected:
     void OnFirstFrame() override;
     void Update() override;
 };
+
+}  // namespace splashrun

@@ -7,6 +7,9 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/SceneObject.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(Shooting);
 
 void Shooting::Shoot(SceneObject* catchedObject, glm::vec3 contactPosition) {
@@ -20,3 +23,5 @@ void Shooting::Shoot(SceneObject* catchedObject, glm::vec3 contactPosition) {
     const glm::vec3 d = catchedObject->transform().position() - from;
     body->ApplyForceAtPoint(d * config->GameSettings.shootingForce, contactPosition, ForceKind::Force);
 }
+
+}  // namespace splashrun

@@ -5,6 +5,9 @@
 
 #include <glm/glm.hpp>
 
+namespace splashrun {
+using namespace engine;
+
 class Shooting final : public Component {
 public:
     static void Reflect(Reflector<Shooting>&) {}
@@ -14,3 +17,5 @@ public:
     // shooter is the scene's ShootingOrigin, or the world origin without one.
     void Shoot(SceneObject* catchedObject, glm::vec3 contactPosition);
 };
+
+}  // namespace splashrun

@@ -4,6 +4,11 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Transform.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(Spinner);
 
 void Spinner::Update() { transform().Rotate({0.0f, degreesPerSecond * Time::FrameSeconds(), 0.0f}); }
+
+}  // namespace splashrun

@@ -4,6 +4,9 @@
 #include "platform/reflect/Reflector.h"
 #include "platform/scene/Component.h"
 
+namespace splashrun {
+using namespace engine;
+
 class Spinner final : public Component {
 public:
     float degreesPerSecond = 180.0f;
@@ -13,3 +16,5 @@ public:
 protected:
     void Update() override;
 };
+
+}  // namespace splashrun

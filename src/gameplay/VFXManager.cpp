@@ -4,6 +4,9 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/scene/Transform.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(VFXManager);
 
 namespace {
@@ -33,3 +36,5 @@ void VFXManager::SetWaterCollision(glm::vec3 collisionPos) {
 void VFXManager::RemoveWaterStream() { StopIfPlaying(waterStream.Get()); }
 
 void VFXManager::RemoveWaterCollision() { StopIfPlaying(waterCollision.Get()); }
+
+}  // namespace splashrun

@@ -9,6 +9,9 @@
 
 #include "platform/render/ParticleEffect.h"
 
+namespace splashrun {
+using namespace engine;
+
 class VFXManager final : public Component {
 public:
     static constexpr float SPLASH_DROP = 0.2f;  // the splash sits this far below the hit point
@@ -31,3 +34,5 @@ public:
     void RemoveWaterStream();
     void RemoveWaterCollision();
 };
+
+}  // namespace splashrun

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(WaterAmount);
 
 void WaterAmount::OnCreate() {
@@ -34,3 +37,5 @@ Material* WaterAmount::water() const {
 void WaterAmount::ShowLevel() {
     if (Material* material = water()) material->SetFloat(FILL_PROPERTY, currentWaterAmount);
 }
+
+}  // namespace splashrun

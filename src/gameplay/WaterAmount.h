@@ -6,8 +6,14 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
+namespace engine {
 class Material;
 class MeshRenderer;
+}  // namespace engine
+
+namespace splashrun {
+using namespace engine;
+
 
 class WaterAmount final : public Component {
 public:
@@ -39,3 +45,5 @@ private:
     void ShowLevel();
     Ref<MeshRenderer> _renderer;  // insideWater's; its material() is this tank's own instance
 };
+
+}  // namespace splashrun

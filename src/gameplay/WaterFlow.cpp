@@ -8,6 +8,9 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(WaterFlow);
 
 namespace {
@@ -58,3 +61,5 @@ void WaterFlow::WaterFlowToDeffault() {
     stretched.SetLocalScale({scale.x, 0.0f, scale.z});
     body->Activate(false);
 }
+
+}  // namespace splashrun

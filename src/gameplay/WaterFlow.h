@@ -6,6 +6,9 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
+namespace splashrun {
+using namespace engine;
+
 class WaterFlow final : public Component {
 public:
     static constexpr float WATER_PER_FRAME = 0.02f;  // drained each frame of spraying
@@ -32,3 +35,5 @@ public:
 protected:
     void Update() override;
 };
+
+}  // namespace splashrun

@@ -5,6 +5,9 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/FadeGroup.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(FadePulse);
 
 void FadePulse::OnEnabled() {
@@ -23,3 +26,5 @@ void FadePulse::OnEnabled() {
 }
 
 void FadePulse::OnDisabled() { _fade.Kill(); }
+
+}  // namespace splashrun

@@ -5,6 +5,9 @@
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
 
+namespace splashrun {
+using namespace engine;
+
 class FadePulse final : public Component {
 public:
     float lowestAlpha = 0.25f;
@@ -22,3 +25,5 @@ protected:
 private:
     Tween _fade;
 };
+
+}  // namespace splashrun

@@ -12,6 +12,9 @@
 
 #include <cmath>
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(LvlUI);
 
 namespace {
@@ -115,3 +118,5 @@ void LvlUI::OnAfterUpdate() {
     if (!renewResultCoinsValueText) return;
     if (Text* label = collectedCoinsText.Get()) label->text = fmt::format("+{}", currentResultCoinsValue);
 }
+
+}  // namespace splashrun

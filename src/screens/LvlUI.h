@@ -14,6 +14,9 @@
 
 #include <vector>
 
+namespace splashrun {
+using namespace engine;
+
 class LvlUI : public Singleton<LvlUI> {
 public:
     Ref<Text> levelComplete;
@@ -67,3 +70,5 @@ private:
     bool renewResultCoinsValueText = false;
     ResultScreen _shownResult = ResultScreen::Hidden;
 };
+
+}  // namespace splashrun

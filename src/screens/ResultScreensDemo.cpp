@@ -5,6 +5,9 @@
 #include "screens/LvlUI.h"
 #include "screens/UISmoothBlackout.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(ResultScreensDemo);
 
 void ResultScreensDemo::OnFirstFrame() {
@@ -27,3 +30,5 @@ Routine ResultScreensDemo::LoseLater() {
     if (UISmoothBlackout* blackout = UISmoothBlackout::Instance()) blackout->SmoothBlackout();
     if (LvlUI* ui = LvlUI::Instance()) ui->ShowLevelFailed();
 }
+
+}  // namespace splashrun

@@ -6,6 +6,9 @@
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 
+namespace splashrun {
+using namespace engine;
+
 class ResultScreensDemo final : public Component {
 public:
     int coins = 107;
@@ -27,3 +30,5 @@ protected:
 private:
     Routine LoseLater();
 };
+
+}  // namespace splashrun

@@ -2,9 +2,14 @@
 
 #include "platform/reflect/TypeRegistry.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(TapCounter);
 
 void TapCounter::Count(int step) {
     taps += step;
     if (Text* text = label.Get()) text->text = prefix + std::to_string(taps);
 }
+
+}  // namespace splashrun

@@ -6,6 +6,9 @@
 
 #include <string>
 
+namespace splashrun {
+using namespace engine;
+
 class TapCounter final : public Component {
 public:
     Ref<Text> label;
@@ -19,3 +22,5 @@ public:
     }
     void Count(int step);
 };
+
+}  // namespace splashrun

@@ -6,6 +6,9 @@
 
 #include <fmt/format.h>
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(UILevelCounter);
 
 void UILevelCounter::RenewLvlTextInf() {
@@ -13,3 +16,5 @@ void UILevelCounter::RenewLvlTextInf() {
     const StorageManager* storage = StorageManager::Instance();
     if (label && storage) label->text = fmt::format("Level {}", storage->CurrentLevelIndex() + 1);
 }
+
+}  // namespace splashrun

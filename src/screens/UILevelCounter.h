@@ -4,6 +4,9 @@
 #include "core/Singleton.h"
 #include "platform/ui/Text.h"
 
+namespace splashrun {
+using namespace engine;
+
 class UILevelCounter : public Singleton<UILevelCounter> {
 public:
     Ref<Text> lvlText;
@@ -15,3 +18,5 @@ public:
 
     void RenewLvlTextInf();
 };
+
+}  // namespace splashrun

@@ -5,6 +5,9 @@
 #include "platform/ui/Image.h"
 #include "screens/LvlUI.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(UISmoothBlackout);
 
 Tween UISmoothBlackout::FadeTo(float alpha) {
@@ -24,3 +27,5 @@ void UISmoothBlackout::DisableSmoothBlackout() {
         if (SceneObject* overlay = ui ? ui->tutorial.Get() : nullptr) overlay->Activate(true);
     });
 }
+
+}  // namespace splashrun

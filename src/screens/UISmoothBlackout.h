@@ -9,6 +9,9 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 
+namespace splashrun {
+using namespace engine;
+
 class UISmoothBlackout : public Singleton<UISmoothBlackout> {
 public:
     Ref<Image> panel;
@@ -31,3 +34,5 @@ private:
 
     Tween _fade;
 };
+
+}  // namespace splashrun

@@ -5,6 +5,9 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Scene.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(Tutorial);
 
 void Tutorial::OnDisabled() {
@@ -12,3 +15,5 @@ void Tutorial::OnDisabled() {
     if (scene().isShuttingDown()) return;
     if (PlayerController* player = Singleton<PlayerController>::Find()) player->ActivateControlsAfterTime(ACTIVATION_DELAY);
 }
+
+}  // namespace splashrun

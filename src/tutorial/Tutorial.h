@@ -4,6 +4,9 @@
 #include "platform/reflect/Reflector.h"
 #include "platform/scene/Component.h"
 
+namespace splashrun {
+using namespace engine;
+
 class Tutorial final : public Component {
 public:
     static constexpr float ACTIVATION_DELAY = 0.1f;
@@ -13,3 +16,5 @@ public:
 protected:
     void OnDisabled() override;
 };
+
+}  // namespace splashrun

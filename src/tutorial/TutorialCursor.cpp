@@ -12,6 +12,9 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(TutorialCursor);
 
 namespace {
@@ -302,3 +305,5 @@ void TutorialCursor::ArrowsCondition(bool activeCondition) {
         if (SceneObject* a = arrow.Get()) a->Activate(activeCondition);
     }
 }
+
+}  // namespace splashrun

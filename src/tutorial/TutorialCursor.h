@@ -13,9 +13,15 @@
 
 #include <vector>
 
+namespace engine {
 class Image;
 class Routine;
 class Trail;
+}  // namespace engine
+
+namespace splashrun {
+using namespace engine;
+
 
 class TutorialCursor final : public Component {
 public:
@@ -86,3 +92,5 @@ private:
     float _inputTimeCounter = 0.0f;
     bool _watching = false;
 };
+
+}  // namespace splashrun

@@ -6,6 +6,9 @@
 #include <functional>
 #include <string>
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 
 using Text = std::string;

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 
 class ABManagerTest : public LevelsFixture {

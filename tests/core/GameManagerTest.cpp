@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 
 std::vector<PrefabRef> Levels(int count) {

@@ -11,6 +11,9 @@
 
 #include <climits>
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 
 class LevelManagerTest : public LevelsFixture {

@@ -7,6 +7,9 @@
 #include <climits>
 #include <vector>
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 
 using MoneyTest = GameFixture;

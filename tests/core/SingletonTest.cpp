@@ -3,6 +3,9 @@
 #include "support/GameFixture.h"
 #include "support/LogCapture.h"
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 
 class Plain : public Component {};

@@ -4,6 +4,9 @@
 #include <functional>
 #include <string>
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 
 using StorageManagerTest = GameFixture;

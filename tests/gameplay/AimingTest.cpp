@@ -12,6 +12,9 @@
 #include "platform/ui/LayoutRect.h"
 #include "support/RunnerFixture.h"
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 
 class Origin final : public ShootingOrigin {};

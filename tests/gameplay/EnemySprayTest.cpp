@@ -9,6 +9,9 @@
 #include "platform/ui/LayoutRect.h"
 #include "support/RunnerFixture.h"
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 
 // The runner rig with the game's water body: a kinematic trigger tagged

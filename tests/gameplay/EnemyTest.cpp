@@ -22,6 +22,9 @@
 #include "platform/render/MeshRenderer.h"
 #include "support/WaterHitFixture.h"
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 
 class EnemyTest : public WaterHitFixture {

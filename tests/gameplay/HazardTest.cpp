@@ -11,6 +11,9 @@
 #include "support/WaterHitFixture.h"
 #include "support/LogCapture.h"
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 
 class HazardTest : public WaterHitFixture {

@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <string>
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 
 class HumanoidBuilderTest : public SceneFixture {

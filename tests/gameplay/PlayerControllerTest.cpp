@@ -10,6 +10,9 @@
 
 #include <cmath>
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 
 class FakePuncher final : public PunchingEnemy {

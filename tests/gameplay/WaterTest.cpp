@@ -7,6 +7,9 @@
 #include "gameplay/WaterAmount.h"
 #include "support/GameFixture.h"
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 
 class WaterTest : public GameFixture {};

@@ -7,6 +7,9 @@
 #include <set>
 #include <string>
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 
 using LvlUITest = ResultScreensFixture;

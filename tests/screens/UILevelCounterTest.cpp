@@ -3,6 +3,9 @@
 #include "core/StorageManager.h"
 #include "support/GameFixture.h"
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 
 using UILevelCounterTest = GameFixture;

@@ -2,6 +2,9 @@
 
 #include "support/ResultScreensFixture.h"
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 
 using UISmoothBlackoutTest = ResultScreensFixture;

@@ -7,6 +7,9 @@
 
 #include <memory>
 
+using namespace engine;
+using namespace splashrun;
+
 class GameFixture : public SceneFixture {
 protected:
     GameFixture() : store(PreferenceStore::OpenInMemory()) {

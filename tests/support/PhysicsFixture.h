@@ -7,6 +7,8 @@
 #include "platform/physics/SphereShape.h"
 #include "support/SceneFixture.h"
 
+using namespace engine;
+
 class PhysicsFixture : public SceneFixture {
 protected:
     static constexpr float DT = 0.02f;

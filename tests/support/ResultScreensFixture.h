@@ -19,6 +19,9 @@
 
 #include <string>
 
+using namespace engine;
+using namespace splashrun;
+
 class OutcomeProbe final : public Component {
 public:
     int continues = 0;

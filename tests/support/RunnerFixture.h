@@ -21,6 +21,9 @@
 
 #include <string>
 
+using namespace engine;
+using namespace splashrun;
+
 class RecordingOutcome final : public LevelOutcome {
 public:
     void Win() override { ++wins; }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace engine;
+
 class SceneFixture : public ::testing::Test {
 protected:
     SceneFixture() {

@@ -1,5 +1,7 @@
 #include "support/TestSkeleton.h"
 
+using namespace engine;
+
 namespace {
 SceneObject& Bone(Scene& scene, const char* name, Transform& parent, glm::vec3 local) {
     SceneObject& bone = scene.CreateObject(name, &parent);

@@ -3,4 +3,6 @@
 // standing on the origin (left is -x, forward +z).
 #include "platform/scene/Scene.h"
 
+using namespace engine;
+
 SceneObject& BuildTestSkeleton(Scene& scene, glm::vec3 position);

@@ -6,6 +6,8 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "support/GameFixture.h"
 
+using namespace engine;
+
 class WaterHitFixture : public GameFixture {
 protected:
     WaterHitFixture() {

@@ -7,6 +7,9 @@
 
 #include <functional>
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 
 class TutorialCursorTest : public GameFixture {

@@ -2,6 +2,11 @@
 // Configuration section: no fields; kept so the configuration keeps its sections.
 #include "platform/reflect/Reflector.h"
 
+namespace splashrun {
+using namespace engine;
+
 struct CameraBehaviour {
     static void Reflect(Reflector<CameraBehaviour>&) {}
 };
+
+}  // namespace splashrun

@@ -2,6 +2,11 @@
 // Configuration section: no fields.
 #include "platform/reflect/Reflector.h"
 
+namespace splashrun {
+using namespace engine;
+
 struct CameraBehaviourVarient {
     static void Reflect(Reflector<CameraBehaviourVarient>&) {}
 };
+
+}  // namespace splashrun

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+namespace splashrun {
+using namespace engine;
+
 struct DailyRewardSettings {
     int dayIndex = 0;
     std::vector<int> coinsReward;
@@ -25,3 +28,5 @@ struct DailyRewardSettings {
         r.Field("roomIndex", &DailyRewardSettings::roomIndex);
     }
 };
+
+}  // namespace splashrun

@@ -2,6 +2,9 @@
 // Configuration section: shot force and coins per enemy hit.
 #include "platform/reflect/Reflector.h"
 
+namespace splashrun {
+using namespace engine;
+
 struct GameSettings {
     float shootingForce = 1.0f;  // push = (hit - shooter) * shootingForce
     int moneyPerHit = 10;  // coins per downed enemy
@@ -11,3 +14,5 @@ struct GameSettings {
         r.Field("moneyPerHit", &GameSettings::moneyPerHit);
     }
 };
+
+}  // namespace splashrun

@@ -2,6 +2,9 @@
 // Configuration section: bounds of the aim marker in screen pixels.
 #include "platform/reflect/Reflector.h"
 
+namespace splashrun {
+using namespace engine;
+
 struct InputSystem {
     float maxVertical = 1400.0f;
     float minVertical = 300.0f;
@@ -15,3 +18,5 @@ struct InputSystem {
         r.Field("maxLeftHorizontal", &InputSystem::maxLeftHorizontal);
     }
 };
+
+}  // namespace splashrun

@@ -2,6 +2,11 @@
 // Configuration section: no fields.
 #include "platform/reflect/Reflector.h"
 
+namespace splashrun {
+using namespace engine;
+
 struct InputSystemVarient {
     static void Reflect(Reflector<InputSystemVarient>&) {}
 };
+
+}  // namespace splashrun

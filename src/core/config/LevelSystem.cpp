@@ -7,6 +7,9 @@
 
 #include <set>
 
+namespace splashrun {
+using namespace engine;
+
 namespace {
 // A stored or copied index outside its list (an edited store, a shorter list
 // after an update) is pulled into range rather than read out of bounds.
@@ -74,3 +77,5 @@ const bool levelListsChecked = AssetChecker::RegisterTreeCheck([](std::vector<Lo
     }
 });
 }  // namespace
+
+}  // namespace splashrun

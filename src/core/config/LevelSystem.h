@@ -4,6 +4,9 @@
 #include "platform/assets/PrefabLibrary.h"
 #include <vector>
 
+namespace splashrun {
+using namespace engine;
+
 struct LevelSystem {
     std::vector<PrefabRef> LevelPrefabs;  // authored levels in play order
     std::vector<PrefabRef> NewSortLevelPrefabs;  // replay order; filled at run time
@@ -20,3 +23,5 @@ struct LevelSystem {
         r.Field("CurrentLevelPrefabIndex", &LevelSystem::CurrentLevelPrefabIndex);
     }
 };
+
+}  // namespace splashrun

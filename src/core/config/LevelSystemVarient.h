@@ -4,6 +4,9 @@
 #include "platform/assets/PrefabLibrary.h"
 #include <vector>
 
+namespace splashrun {
+using namespace engine;
+
 struct LevelSystemVarient {
     std::vector<PrefabRef> LevelPrefabs;
     int CurrentLevelPrefabIndex = 0;
@@ -13,3 +16,5 @@ struct LevelSystemVarient {
         r.Field("CurrentLevelPrefabIndex", &LevelSystemVarient::CurrentLevelPrefabIndex);
     }
 };
+
+}  // namespace splashrun

@@ -2,6 +2,9 @@
 // Configuration section: pointer cursor switch and speed.
 #include "platform/reflect/Reflector.h"
 
+namespace splashrun {
+using namespace engine;
+
 struct Other {
     bool enableTheCursor = false;
     float cursorAnimCoef = 1.0f;
@@ -11,3 +14,5 @@ struct Other {
         r.Field("cursorAnimCoef", &Other::cursorAnimCoef);
     }
 };
+
+}  // namespace splashrun

@@ -2,6 +2,9 @@
 // Configuration section: a variant's cursor settings.
 #include "platform/reflect/Reflector.h"
 
+namespace splashrun {
+using namespace engine;
+
 struct OtherVarient {
     bool enableTheCursor = false;
     float cursorAnimCoef = 1.0f;
@@ -11,3 +14,5 @@ struct OtherVarient {
         r.Field("cursorAnimCoef", &OtherVarient::cursorAnimCoef);
     }
 };
+
+}  // namespace splashrun

@@ -2,6 +2,9 @@
 // Configuration section: piggy bank capacity and reward.
 #include "platform/reflect/Reflector.h"
 
+namespace splashrun {
+using namespace engine;
+
 struct PiggyBankSettings {
     int piggyBankSize = 0;  // capacity in coins
     int coinReward = 0;  // coins per deposit
@@ -11,3 +14,5 @@ struct PiggyBankSettings {
         r.Field("coinReward", &PiggyBankSettings::coinReward);
     }
 };
+
+}  // namespace splashrun

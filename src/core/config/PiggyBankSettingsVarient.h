@@ -2,6 +2,9 @@
 // Configuration section: a variant's piggy bank.
 #include "platform/reflect/Reflector.h"
 
+namespace splashrun {
+using namespace engine;
+
 struct PiggyBankSettingsVarient {
     int piggyBankSize = 0;
     int coinReward = 0;
@@ -11,3 +14,5 @@ struct PiggyBankSettingsVarient {
         r.Field("coinReward", &PiggyBankSettingsVarient::coinReward);
     }
 };
+
+}  // namespace splashrun

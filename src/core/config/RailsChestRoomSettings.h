@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+namespace splashrun {
+using namespace engine;
+
 struct RailsChestRoomSettings {
     std::vector<int> orderDrop;
     int orderIndex = 0;
@@ -25,3 +28,5 @@ struct RailsChestRoomSettings {
         r.Field("maxCoinsReward", &RailsChestRoomSettings::maxCoinsReward);
     }
 };
+
+}  // namespace splashrun

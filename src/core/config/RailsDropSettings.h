@@ -4,6 +4,9 @@
 #include "platform/assets/PrefabLibrary.h"
 #include <vector>
 
+namespace splashrun {
+using namespace engine;
+
 struct RailsDropSettings {
     std::vector<PrefabRef> railsDropObjects;
     int railsDropIndex = 0;
@@ -13,3 +16,5 @@ struct RailsDropSettings {
         r.Field("railsDropIndex", &RailsDropSettings::railsDropIndex);
     }
 };
+
+}  // namespace splashrun

@@ -4,6 +4,9 @@
 #include "platform/assets/PrefabLibrary.h"
 #include <vector>
 
+namespace splashrun {
+using namespace engine;
+
 struct RailsDropSettingsVarient {
     std::vector<PrefabRef> railsDropObjects;
     int railsDropIndex = 0;
@@ -13,3 +16,5 @@ struct RailsDropSettingsVarient {
         r.Field("railsDropIndex", &RailsDropSettingsVarient::railsDropIndex);
     }
 };
+
+}  // namespace splashrun

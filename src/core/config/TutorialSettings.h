@@ -2,6 +2,9 @@
 // Configuration section: tutorial switch and idle time.
 #include "platform/reflect/Reflector.h"
 
+namespace splashrun {
+using namespace engine;
+
 struct TutorialSettings {
     bool isTutorialEnabled = true;
     float repeatTime = 3.0f;  // idle seconds before a step shows again
@@ -11,3 +14,5 @@ struct TutorialSettings {
         r.Field("repeatTime", &TutorialSettings::repeatTime);
     }
 };
+
+}  // namespace splashrun

@@ -13,6 +13,8 @@
 #include <random>
 #include <unistd.h>
 
+namespace engine {
+
 namespace {
 
 std::string NewSessionId() {
@@ -152,3 +154,5 @@ void AnalyticsJournal::WarnOnce(const std::string& why) {
     Log::Warning("Analytics: cannot write {} ({}); events are kept in memory and written once it can be",
                  _path.string(), why);
 }
+
+}  // namespace engine

@@ -11,6 +11,8 @@
 #include <mutex>
 #include <string>
 
+namespace engine {
+
 class AnalyticsJournal {
 public:
     static constexpr const char* FILE_NAME = "analytics.jsonl";
@@ -47,3 +49,5 @@ private:
     bool _warned = false;
     bool _warnedDrop = false;
 };
+
+}  // namespace engine

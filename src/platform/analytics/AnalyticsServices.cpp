@@ -4,6 +4,8 @@
 #include "platform/analytics/JournalProgressionService.h"
 #include "platform/prefs/DataDirectory.h"
 
+namespace engine {
+
 namespace {
 AnalyticsServices::Factory& CurrentFactory() {
     static AnalyticsServices::Factory factory;
@@ -26,3 +28,5 @@ AnalyticsServices AnalyticsServices::Embedded() {
     services.events = std::make_unique<JournalEventService>(journal);
     return services;
 }
+
+}  // namespace engine

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+namespace engine {
+
 struct AnalyticsServices {
     std::unique_ptr<ProgressionService> progression;
     std::unique_ptr<EventService> events;
@@ -19,3 +21,5 @@ struct AnalyticsServices {
     // Both services on one journal in DataDirectory::Current() (memory only without one).
     static AnalyticsServices Embedded();
 };
+
+}  // namespace engine

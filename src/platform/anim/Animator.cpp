@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace engine {
+
 REGISTER_COMPONENT(Animator);
 
 namespace {
@@ -271,3 +273,5 @@ float Animator::transitionWeight() const {
     if (!_fading || _fadeDuration <= 0.0f) return 1.0f;
     return std::clamp(_fadeElapsed / _fadeDuration, 0.0f, 1.0f);
 }
+
+}  // namespace engine

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+
 class Animator final : public Component {
 public:
     std::string controller;  // AnimatorController asset name (see AnimationLibrary)
@@ -86,3 +88,5 @@ private:
     std::vector<const AnimationEvent*> _pendingEvents;
     std::set<std::string> _warned;
 };
+
+}  // namespace engine

@@ -9,6 +9,8 @@
 #include <memory>
 #include <set>
 
+namespace engine {
+
 namespace {
 std::unique_ptr<Scene> templates;
 std::map<std::string, const SceneObject*> loaded;
@@ -63,3 +65,5 @@ void FieldCodec<PrefabRef>::Load(PrefabRef& v, const nlohmann::json& j, LoadCont
     v.name = j.get<std::string>();
     if (!Assets::Find("Prefab", v.name)) ctx.Error(path, "no prefab named \"" + v.name + "\"");
 }
+
+}  // namespace engine

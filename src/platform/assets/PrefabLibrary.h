@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace engine {
+
 class SceneObject;
 class Scene;
 
@@ -32,3 +34,5 @@ struct FieldCodec<PrefabRef> {
     static nlohmann::json Save(const PrefabRef& v) { return v.name; }
     static void Copy(const PrefabRef& from, PrefabRef& to, const RemapTable&) { to = from; }
 };
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Scene.h"
 
+namespace engine {
+
 namespace {
 
 void LoadTransform(Transform& transform, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
@@ -150,3 +152,5 @@ bool SceneLoader::LoadSceneAsset(Scene& scene, const std::string& name) {
     for (const LoadProblem& problem : ctx.problems()) Log::Error("{}", problem.ToString());
     return ctx.ok();
 }
+
+}  // namespace engine

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+
 class SceneObject;
 class Scene;
 class Transform;
@@ -27,3 +29,5 @@ public:
     // if there was any.
     static bool LoadSceneAsset(Scene& scene, const std::string& name);
 };
+
+}  // namespace engine

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <numeric>
 
+namespace engine {
+
 DevOverlay::DevOverlay(Window& window) : _window(window) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -117,3 +119,5 @@ void DevOverlay::DrawObjectTree(SceneObject& object) {
         ImGui::TreePop();
     }
 }
+
+}  // namespace engine

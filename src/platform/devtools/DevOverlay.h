@@ -5,6 +5,9 @@
 #include <memory>
 
 union SDL_Event;
+
+namespace engine {
+
 class SceneObject;
 class Scene;
 class Window;
@@ -36,3 +39,5 @@ private:
     int _recorded = 0;  // frames in the history so far
     int _selected = 0;  // instance id of the inspected object
 };
+
+}  // namespace engine

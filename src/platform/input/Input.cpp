@@ -5,6 +5,8 @@
 
 #include <set>
 
+namespace engine {
+
 float Input::Axis(std::string_view name) {
     if (name == "Mouse X") return _state.delta().x * MOUSE_AXIS_PER_PIXEL;
     if (name == "Mouse Y") return _state.delta().y * MOUSE_AXIS_PER_PIXEL;
@@ -31,3 +33,5 @@ void Input::Reset() {
     _state.BeginFrame();
     _source.reset();
 }
+
+}  // namespace engine

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+
 class Input {
 public:
     // "Mouse X"/"Mouse Y" are the pointer's movement this frame in pixels
@@ -55,3 +57,5 @@ private:
     static inline InputState _state;
     static inline std::unique_ptr<InputSource> _source;
 };
+
+}  // namespace engine

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+namespace engine {
+
 class InputFeed final : public SceneSystem {
 public:
     void BeginFrame(float unscaledDt) override { FeedOnce(); }
@@ -20,3 +22,5 @@ public:
 private:
     uint64_t _fedFrame = UINT64_MAX;
 };
+
+}  // namespace engine

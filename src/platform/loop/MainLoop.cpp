@@ -4,6 +4,8 @@
 #include "platform/loop/Time.h"
 #include "platform/scene/Scene.h"
 
+namespace engine {
+
 namespace {
 // By index: a hook may be the first user of a system, which then joins the list.
 template <typename Hook>
@@ -48,3 +50,5 @@ void RunFrames(Scene& scene, int frames, float dt) {
     MainLoop loop(scene);
     for (int i = 0; i < frames; ++i) loop.RunFrame(dt);
 }
+
+}  // namespace engine

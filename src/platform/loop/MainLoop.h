@@ -4,6 +4,8 @@
 // render -> developer overlay -> end-of-frame routines -> deferred destroys.
 #include <functional>
 
+namespace engine {
+
 class Scene;
 
 class MainLoop {
@@ -27,3 +29,5 @@ private:
 
 // Steps `frames` frames of `dt` seconds each: the tests' and tools' way to run.
 void RunFrames(Scene& scene, int frames, float dt = 1.0f / 60.0f);
+
+}  // namespace engine

@@ -3,6 +3,8 @@
 // 0; unscaled time is real time. Inside OnPhysicsStep, FrameSeconds is the step.
 #include <cstdint>
 
+namespace engine {
+
 class Time {
 public:
     static float FrameSeconds() { return _inFixedStep ? _fixedDeltaTime : _deltaTime; }
@@ -34,3 +36,5 @@ private:
     static inline uint64_t _frameCount = 0;
     static inline bool _inFixedStep = false;
 };
+
+}  // namespace engine

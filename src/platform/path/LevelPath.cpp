@@ -3,6 +3,8 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Transform.h"
 
+namespace engine {
+
 REGISTER_COMPONENT(LevelPath);
 
 const Spline& LevelPath::spline() const {
@@ -30,3 +32,5 @@ std::vector<glm::vec3> LevelPath::Sample(int count) const {
     for (glm::vec3& p : world) p = transform().TransformPoint(p);
     return world;
 }
+
+}  // namespace engine

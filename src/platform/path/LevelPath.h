@@ -12,6 +12,8 @@
 
 #include <vector>
 
+namespace engine {
+
 class LevelPath final : public Component {
 public:
     std::vector<glm::vec3> points;
@@ -39,3 +41,5 @@ public:
 private:
     mutable Spline _spline;
 };
+
+}  // namespace engine

@@ -4,6 +4,8 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Transform.h"
 
+namespace engine {
+
 REGISTER_COMPONENT(PathFollower);
 
 void PathFollower::Restart() {
@@ -45,3 +47,5 @@ void PathFollower::Place() {
         transform().SetPosition(target->GetPointAtDistance(distance));
     }
 }
+
+}  // namespace engine

@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+namespace engine {
+
 class PathFollower final : public Component {
 public:
     float followSpeed = 0.0f;   // path units per second; negative runs backwards
@@ -44,3 +46,5 @@ private:
     void Place();
     bool _endReported = false;
 };
+
+}  // namespace engine

@@ -3,6 +3,8 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Transform.h"
 
+namespace engine {
+
 REGISTER_COMPONENT(PathPositioner);
 
 void PathPositioner::Apply() {
@@ -14,3 +16,5 @@ void PathPositioner::Apply() {
     if (orientAlongPath) transform().SetPositionAndRotation(position, along);
     else transform().SetPosition(position);
 }
+
+}  // namespace engine

@@ -9,6 +9,8 @@
 
 #include <glm/glm.hpp>
 
+namespace engine {
+
 class PathPositioner final : public Component {
 public:
     Ref<LevelPath> path;
@@ -29,3 +31,5 @@ protected:
     void OnFirstFrame() override { Apply(); }
     void Update() override { Apply(); }
 };
+
+}  // namespace engine

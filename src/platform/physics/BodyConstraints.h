@@ -2,6 +2,8 @@
 // Axes a body may not move along or turn about (world axes).
 #include "platform/reflect/Reflector.h"
 
+namespace engine {
+
 struct BodyConstraints {
     bool freezePositionX = false;
     bool freezePositionY = false;
@@ -22,3 +24,5 @@ struct BodyConstraints {
         r.Field("freezeRotationZ", &BodyConstraints::freezeRotationZ);
     }
 };
+
+}  // namespace engine

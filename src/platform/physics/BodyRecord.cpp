@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace engine {
+
 namespace {
 // Slower than this for two seconds and a body sleeps (m/s, rad/s).
 constexpr float SLEEP_LINEAR = 0.2f;
@@ -253,3 +255,5 @@ void BodyRecord::TakeMotionFrom(BodyRecord& previous) {
 glm::vec3 BodyRecord::LinearVelocity() const { return ToGlm(_object->getLinearVelocity()); }
 glm::vec3 BodyRecord::AngularVelocity() const { return ToGlm(_object->getAngularVelocity()); }
 bool BodyRecord::IsSleeping() const { return _kind == Kind::Dynamic && _object->getActivationState() == ISLAND_SLEEPING; }
+
+}  // namespace engine

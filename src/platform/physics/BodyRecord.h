@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+namespace engine {
+
 class Component;
 class Transform;
 
@@ -98,3 +100,5 @@ private:
     bool _constraintsApplied = false;
     glm::vec3 _velocityBeforeStep{0.0f};
 };
+
+}  // namespace engine

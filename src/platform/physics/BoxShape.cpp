@@ -3,8 +3,12 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/reflect/TypeRegistry.h"
 
+namespace engine {
+
 REGISTER_COMPONENT(BoxShape);
 
 std::unique_ptr<btCollisionShape> BoxShape::CreateShape(glm::vec3 scale, bool) const {
     return std::make_unique<btBoxShape>(ToBt(glm::abs(size * scale) * 0.5f));
 }
+
+}  // namespace engine

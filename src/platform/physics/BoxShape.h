@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/physics/Collider.h"
 
+namespace engine {
+
 class BoxShape final : public Collider {
 public:
     glm::vec3 size{1.0f};  // full edge lengths, local units
@@ -11,3 +13,5 @@ public:
     }
     std::unique_ptr<btCollisionShape> CreateShape(glm::vec3 scale, bool movable) const override;
 };
+
+}  // namespace engine

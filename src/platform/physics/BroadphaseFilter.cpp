@@ -2,6 +2,8 @@
 
 #include "platform/physics/BodyRecord.h"
 
+namespace engine {
+
 bool BroadphaseFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
     if (!(proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask)) return false;
     if (!(proxy1->m_collisionFilterGroup & proxy0->m_collisionFilterMask)) return false;
@@ -11,3 +13,5 @@ bool BroadphaseFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroa
     if (a->kind() == BodyRecord::Kind::Dynamic || b->kind() == BodyRecord::Kind::Dynamic) return true;
     return (a->isTrigger() || b->isTrigger()) && (a->hasPhysicsBody() || b->hasPhysicsBody());
 }
+
+}  // namespace engine

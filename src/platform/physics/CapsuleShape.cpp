@@ -3,6 +3,8 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/reflect/TypeRegistry.h"
 
+namespace engine {
+
 REGISTER_COMPONENT(CapsuleShape);
 
 std::unique_ptr<btCollisionShape> CapsuleShape::CreateShape(glm::vec3 scale, bool) const {
@@ -19,3 +21,5 @@ std::unique_ptr<btCollisionShape> CapsuleShape::CreateShape(glm::vec3 scale, boo
     }
     return std::make_unique<btCapsuleShape>(r, straight);
 }
+
+}  // namespace engine

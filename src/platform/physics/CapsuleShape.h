@@ -3,6 +3,8 @@
 
 #include <array>
 
+namespace engine {
+
 enum class CapsuleDirection { X, Y, Z };
 template <>
 struct EnumNames<CapsuleDirection> {
@@ -23,3 +25,5 @@ public:
     }
     std::unique_ptr<btCollisionShape> CreateShape(glm::vec3 scale, bool movable) const override;
 };
+
+}  // namespace engine

@@ -5,6 +5,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scene.h"
 
+namespace engine {
+
 PhysicsBody* Collider::attachedPhysicsBody() const { return FindInAncestors<PhysicsBody>(); }
 
 void Collider::OnEnabled() { scene().GetSystem<PhysicsWorld>().Register(*this); }
@@ -12,3 +14,5 @@ void Collider::OnEnabled() { scene().GetSystem<PhysicsWorld>().Register(*this); 
 void Collider::OnDisabled() {
     if (PhysicsWorld* world = scene().FindSystem<PhysicsWorld>()) world->Unregister(*this);
 }
+
+}  // namespace engine

@@ -13,6 +13,9 @@
 #include <memory>
 
 class btCollisionShape;
+
+namespace engine {
+
 class PhysicsBody;
 
 class Collider : public Component {
@@ -37,3 +40,5 @@ protected:
     void OnEnabled() override;
     void OnDisabled() override;
 };
+
+}  // namespace engine

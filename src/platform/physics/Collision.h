@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace engine {
+
 class Collider;
 class SceneObject;
 class PhysicsBody;
@@ -21,3 +23,5 @@ struct Collision {
     glm::vec3 relativeVelocity{0.0f};  // receiver's velocity minus the other's, before that step (m/s)
     std::vector<ContactPoint> contacts;
 };
+
+}  // namespace engine

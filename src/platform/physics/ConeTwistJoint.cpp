@@ -3,6 +3,8 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/reflect/TypeRegistry.h"
 
+namespace engine {
+
 REGISTER_COMPONENT(ConeTwistJoint);
 
 std::unique_ptr<btTypedConstraint> ConeTwistJoint::CreateConstraint(btRigidBody& own, btRigidBody& other) const {
@@ -12,3 +14,5 @@ std::unique_ptr<btTypedConstraint> ConeTwistJoint::CreateConstraint(btRigidBody&
     cone->setLimit(glm::radians(swingSpan1), glm::radians(swingSpan2), glm::radians(twistSpan));
     return cone;
 }
+
+}  // namespace engine

@@ -3,6 +3,8 @@
 // (shoulders, hips, neck, spine).
 #include "platform/physics/Joint.h"
 
+namespace engine {
+
 class ConeTwistJoint final : public Joint {
 public:
     float swingSpan1 = 45.0f;  // degrees of swing off the axis, one way
@@ -17,3 +19,5 @@ public:
     }
     std::unique_ptr<btTypedConstraint> CreateConstraint(btRigidBody& own, btRigidBody& other) const override;
 };
+
+}  // namespace engine

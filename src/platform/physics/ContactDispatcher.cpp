@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace engine {
+
 bool ContactDispatcher::KeyLess(const Pair& x, const Pair& y) {
     return x.a.key != y.a.key ? x.a.key < y.a.key : x.b.key < y.b.key;
 }
@@ -147,3 +149,5 @@ void ContactDispatcher::Deliver(const Side& self, const Side& other, Moment mome
         }
     }
 }
+
+}  // namespace engine

@@ -10,6 +10,9 @@
 #include <vector>
 
 class btDispatcher;
+
+namespace engine {
+
 class Collider;
 class PhysicsBody;
 
@@ -47,3 +50,5 @@ private:
     std::vector<Pair> _entered;
     std::vector<Pair> _exited;
 };
+
+}  // namespace engine

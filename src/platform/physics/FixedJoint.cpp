@@ -3,6 +3,8 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/reflect/TypeRegistry.h"
 
+namespace engine {
+
 REGISTER_COMPONENT(FixedJoint);
 
 std::unique_ptr<btTypedConstraint> FixedJoint::CreateConstraint(btRigidBody& own, btRigidBody& other) const {
@@ -10,3 +12,5 @@ std::unique_ptr<btTypedConstraint> FixedJoint::CreateConstraint(btRigidBody& own
     Frames(own, other, 0, ownFrame, otherFrame);
     return std::make_unique<btFixedConstraint>(own, other, ownFrame, otherFrame);
 }
+
+}  // namespace engine

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace engine {
+
 // How PhysicsBody::ApplyForce reads its vector (m: mass, dt: the fixed step).
 enum class ForceKind {
     Force,           // newtons, spread over the next step: dv = F / m * dt
@@ -6,3 +9,5 @@ enum class ForceKind {
     Impulse,         // newton-seconds, at once: dv = J / m
     VelocityChange,  // m/s, at once, mass ignored: dv = v
 };
+
+}  // namespace engine

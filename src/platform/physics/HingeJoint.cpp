@@ -3,6 +3,8 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/reflect/TypeRegistry.h"
 
+namespace engine {
+
 REGISTER_COMPONENT(HingeJoint);
 
 std::unique_ptr<btTypedConstraint> HingeJoint::CreateConstraint(btRigidBody& own, btRigidBody& other) const {
@@ -12,3 +14,5 @@ std::unique_ptr<btTypedConstraint> HingeJoint::CreateConstraint(btRigidBody& own
     if (useLimits) hinge->setLimit(glm::radians(lowerAngle), glm::radians(upperAngle));
     return hinge;
 }
+
+}  // namespace engine

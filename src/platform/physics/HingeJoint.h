@@ -2,6 +2,8 @@
 // Turns about `axis` only (elbows, knees, doors, wall buttons).
 #include "platform/physics/Joint.h"
 
+namespace engine {
+
 class HingeJoint final : public Joint {
 public:
     bool useLimits = false;
@@ -16,3 +18,5 @@ public:
     }
     std::unique_ptr<btTypedConstraint> CreateConstraint(btRigidBody& own, btRigidBody& other) const override;
 };
+
+}  // namespace engine

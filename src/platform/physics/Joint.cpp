@@ -5,6 +5,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scene.h"
 
+namespace engine {
+
 void Joint::Frames(const btRigidBody& own, const btRigidBody& other, int axisColumn, btTransform& ownFrame,
                    btTransform& otherFrame) const {
     const glm::vec3 direction = glm::length(axis) > 1e-6f ? glm::normalize(axis) : glm::vec3(1, 0, 0);
@@ -27,3 +29,5 @@ void Joint::OnEnabled() { scene().GetSystem<PhysicsWorld>().Register(*this); }
 void Joint::OnDisabled() {
     if (PhysicsWorld* world = scene().FindSystem<PhysicsWorld>()) world->Unregister(*this);
 }
+
+}  // namespace engine

@@ -14,6 +14,8 @@ class btRigidBody;
 class btTransform;
 class btTypedConstraint;
 
+namespace engine {
+
 class Joint : public Component {
 public:
     Ref<PhysicsBody> connectedBody;
@@ -39,3 +41,5 @@ protected:
     void OnEnabled() override;
     void OnDisabled() override;
 };
+
+}  // namespace engine

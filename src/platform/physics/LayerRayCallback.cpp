@@ -2,6 +2,8 @@
 
 #include "platform/physics/BodyRecord.h"
 
+namespace engine {
+
 LayerRayCallback::LayerRayCallback(const btVector3& from, const btVector3& to, int layerMask, bool hitTriggers)
     : ClosestRayResultCallback(from, to), _layerMask(layerMask), _hitTriggers(hitTriggers) {}
 
@@ -21,3 +23,5 @@ btScalar LayerRayCallback::addSingleResult(btCollisionWorld::LocalRayResult& res
         childIndex = (info && info->m_shapePart == -1) ? info->m_triangleIndex : -1;
     return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
 }
+
+}  // namespace engine

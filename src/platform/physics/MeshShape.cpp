@@ -6,6 +6,8 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/SceneObject.h"
 
+namespace engine {
+
 REGISTER_COMPONENT(MeshShape);
 
 namespace {
@@ -41,3 +43,5 @@ std::unique_ptr<btCollisionShape> MeshShape::CreateShape(glm::vec3 scale, bool m
     hull->setMargin(HULL_MARGIN);
     return hull;
 }
+
+}  // namespace engine

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace engine {
+
 class MeshShape final : public Collider {
 public:
     bool convex = false;
@@ -19,3 +21,5 @@ public:
     }
     std::unique_ptr<btCollisionShape> CreateShape(glm::vec3 scale, bool movable) const override;
 };
+
+}  // namespace engine

@@ -5,6 +5,8 @@
 
 #include <cassert>
 
+namespace engine {
+
 uint32_t* Physics::Matrix() {
     static uint32_t rows[LAYER_COUNT] = {};
     static bool initialised = false;
@@ -61,3 +63,5 @@ void Physics::ResetLayerCollisions() {
     for (int i = 0; i < LAYER_COUNT; ++i) Matrix()[i] = ~0u;
     ++_matrixVersion;
 }
+
+}  // namespace engine

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace engine {
+
 class Physics {
 public:
     static constexpr int LAYER_COUNT = 32;
@@ -43,3 +45,5 @@ private:
     static uint32_t* Matrix();
     static inline uint32_t _matrixVersion = 0;
 };
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scene.h"
 
+namespace engine {
+
 REGISTER_COMPONENT(PhysicsBody);
 
 glm::vec3 PhysicsBody::velocity() const {
@@ -78,3 +80,5 @@ void PhysicsBody::OnEnabled() { scene().GetSystem<PhysicsWorld>().Register(*this
 void PhysicsBody::OnDisabled() {
     if (PhysicsWorld* world = scene().FindSystem<PhysicsWorld>()) world->Unregister(*this);
 }
+
+}  // namespace engine

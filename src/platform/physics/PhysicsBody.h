@@ -12,6 +12,8 @@
 
 #include <optional>
 
+namespace engine {
+
 class BodyRecord;
 
 class PhysicsBody final : public Component {
@@ -70,3 +72,5 @@ private:
     std::optional<glm::vec3> _setAngularVelocity;
     bool _wakeRequested = false;
 };
+
+}  // namespace engine

@@ -3,6 +3,8 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/SceneObject.h"
 
+namespace engine {
+
 REGISTER_COMPONENT(PhysicsBody2D);
 
 void PhysicsBody2D::OnCreate() { _rotation = transform().localEulerAngles().z; }
@@ -13,3 +15,5 @@ void PhysicsBody2D::SetRotation(float degrees) {
     euler.z = degrees;
     transform().SetLocalEulerAngles(euler);
 }
+
+}  // namespace engine

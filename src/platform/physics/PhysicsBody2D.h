@@ -4,6 +4,8 @@
 // owns its object's z rotation and writes it straight to the transform.
 #include "platform/scene/Component.h"
 
+namespace engine {
+
 class PhysicsBody2D final : public Component {
 public:
     // Degrees, counter-clockwise seen from the camera at -z; any value (it
@@ -18,3 +20,5 @@ protected:
 private:
     float _rotation = 0.0f;
 };
+
+}  // namespace engine

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace engine {
+
 namespace {
 // Bullet casts need an end point; "unlimited" rays stop this far out (metres).
 constexpr float MAX_RAY_LENGTH = 100000.0f;
@@ -282,3 +284,5 @@ bool PhysicsWorld::CastRay(const Ray& ray, float maxDistance, RayHit& hit, int l
     hit.sceneObject = physicsBody ? &physicsBody->sceneObject() : collider ? &collider->sceneObject() : nullptr;
     return true;
 }
+
+}  // namespace engine

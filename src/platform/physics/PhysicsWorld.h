@@ -23,6 +23,9 @@ class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 class btSequentialImpulseConstraintSolver;
 class btTypedConstraint;
+
+namespace engine {
+
 class BroadphaseFilter;
 class Collider;
 class Joint;
@@ -97,3 +100,5 @@ private:
     bool _stepping = false;
     bool _aabbsStale = false;
 };
+
+}  // namespace engine

@@ -11,6 +11,8 @@
 
 #include <string>
 
+namespace engine {
+
 REGISTER_COMPONENT(Ragdoll);
 
 namespace {
@@ -191,3 +193,5 @@ void Ragdoll::Activate(bool active) {
         }
     }
 }
+
+}  // namespace engine

@@ -11,6 +11,8 @@
 #include <array>
 #include <vector>
 
+namespace engine {
+
 class Ragdoll final : public Component {
 public:
     static constexpr std::array<const char*, 12> BONE_NAMES{
@@ -40,3 +42,5 @@ private:
     std::vector<Ref<PhysicsBody>> _parts;
     bool _active = false;
 };
+
+}  // namespace engine

@@ -4,6 +4,8 @@
 
 #include <glm/glm.hpp>
 
+namespace engine {
+
 class Collider;
 class SceneObject;
 class PhysicsBody;
@@ -18,3 +20,5 @@ struct RayHit {
     // object when it has none.
     Ref<SceneObject> sceneObject;
 };
+
+}  // namespace engine

@@ -3,9 +3,13 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/reflect/TypeRegistry.h"
 
+namespace engine {
+
 REGISTER_COMPONENT(SphereShape);
 
 std::unique_ptr<btCollisionShape> SphereShape::CreateShape(glm::vec3 scale, bool) const {
     const glm::vec3 s = glm::abs(scale);
     return std::make_unique<btSphereShape>(radius * std::max({s.x, s.y, s.z}));
 }
+
+}  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/physics/Collider.h"
 
+namespace engine {
+
 class SphereShape final : public Collider {
 public:
     float radius = 0.5f;  // local units, scaled by the largest scale axis
@@ -11,3 +13,5 @@ public:
     }
     std::unique_ptr<btCollisionShape> CreateShape(glm::vec3 scale, bool movable) const override;
 };
+
+}  // namespace engine

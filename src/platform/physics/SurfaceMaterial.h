@@ -2,6 +2,8 @@
 // How a collider's surface responds. Bullet multiplies the two sides' values.
 #include "platform/reflect/Reflector.h"
 
+namespace engine {
+
 struct SurfaceMaterial {
     float friction = 0.6f;    // Coulomb coefficient; 0 slides like ice
     float bounciness = 0.0f;  // restitution in 0..1
@@ -11,3 +13,5 @@ struct SurfaceMaterial {
         r.Field("bounciness", &SurfaceMaterial::bounciness);
     }
 };
+
+}  // namespace engine

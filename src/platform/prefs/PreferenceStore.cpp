@@ -13,6 +13,8 @@
 #include <string>
 #include <system_error>
 
+namespace engine {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -293,3 +295,5 @@ void PreferenceStore::DeleteKey(std::string_view key) {
     BindKey(_delete, key);
     Step(_delete, key, "delete");
 }
+
+}  // namespace engine

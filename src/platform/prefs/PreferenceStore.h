@@ -9,6 +9,8 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+namespace engine {
+
 class PreferenceStore {
 public:
     // The store's file name inside the data directory.
@@ -47,3 +49,5 @@ private:
     sqlite3_stmt* _has = nullptr;
     sqlite3_stmt* _delete = nullptr;
 };
+
+}  // namespace engine

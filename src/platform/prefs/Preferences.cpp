@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace engine {
+
 PreferenceStore* Preferences::_store = nullptr;
 
 void Preferences::Use(PreferenceStore* store) { _store = store; }
@@ -21,3 +23,5 @@ void Preferences::SetInt(std::string_view key, int value) { Store().SetInt(key, 
 bool Preferences::HasKey(std::string_view key) { return Store().HasKey(key); }
 
 void Preferences::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
+
+}  // namespace engine

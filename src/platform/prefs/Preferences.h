@@ -3,6 +3,8 @@
 // until then (tests, tools) a process-wide memory store stands in, made on first use.
 #include <string_view>
 
+namespace engine {
+
 class PreferenceStore;
 
 class Preferences {
@@ -19,3 +21,5 @@ private:
     static PreferenceStore& Store();
     static PreferenceStore* _store;
 };
+
+}  // namespace engine

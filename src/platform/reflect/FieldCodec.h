@@ -18,6 +18,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace engine {
+
 using RemapTable = std::unordered_map<const Object*, Object*>;
 
 template <typename T> class Reflector;
@@ -194,3 +196,5 @@ struct FieldCodec<R> {
     static nlohmann::json Save(const R& v);
     static void Copy(const R& from, R& to, const RemapTable& remap);
 };
+
+}  // namespace engine

@@ -3,6 +3,8 @@
 #include "platform/log/Log.h"
 #include "platform/reflect/TypeRegistry.h"
 
+namespace engine {
+
 bool HandlerBinding::Invoke() const {
     SceneObject* object = target.Get();
     const TypeInfo* type = TypeRegistry::Find(component);
@@ -63,3 +65,5 @@ void FieldCodec<HandlerBinding>::Copy(const HandlerBinding& from, HandlerBinding
     to.handler = from.handler;
     to.argument = from.argument;
 }
+
+}  // namespace engine

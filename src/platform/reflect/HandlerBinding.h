@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace engine {
+
 struct HandlerBinding {
     Ref<SceneObject> target;
     std::string component;
@@ -25,3 +27,5 @@ struct FieldCodec<HandlerBinding> {
     static nlohmann::json Save(const HandlerBinding& v);
     static void Copy(const HandlerBinding& from, HandlerBinding& to, const RemapTable& remap);
 };
+
+}  // namespace engine

@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+namespace engine {
+
 void LoadContext::DeferReference(const std::string& path, std::string reference, Resolver resolve) {
     _pending.push_back({path, std::move(reference), std::move(resolve)});
 }
@@ -39,3 +41,5 @@ void LoadContext::ResolveReferences() {
         p.resolve(target, *this, p.path);
     }
 }
+
+}  // namespace engine

@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace engine {
+
 class SceneObject;
 class Scene;
 
@@ -53,3 +55,5 @@ private:
 // JSON path helpers for error lines.
 inline std::string JsonKey(const std::string& path, const std::string& key) { return path + "." + key; }
 inline std::string JsonIndex(const std::string& path, size_t index) { return path + "[" + std::to_string(index) + "]"; }
+
+}  // namespace engine

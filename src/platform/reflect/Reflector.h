@@ -10,6 +10,8 @@
 #include <string>
 #include <type_traits>
 
+namespace engine {
+
 template <typename T>
 class Reflector {
 public:
@@ -122,3 +124,5 @@ template <Reflected R>
 void FieldCodec<R>::Copy(const R& from, R& to, const RemapTable& remap) {
     RecordInfo<R>().CopyFields(&from, &to, remap);
 }
+
+}  // namespace engine

@@ -10,6 +10,8 @@
 #include <typeindex>
 #include <vector>
 
+namespace engine {
+
 class Component;
 
 struct FieldInfo {
@@ -56,3 +58,5 @@ struct TypeInfo {
 
 // Checks that a JSON argument suits a handler; returns the problem or nothing.
 std::optional<std::string> CheckHandlerArgument(const HandlerInfo& handler, const nlohmann::json& argument);
+
+}  // namespace engine

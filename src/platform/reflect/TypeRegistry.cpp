@@ -4,6 +4,8 @@
 
 #include <cassert>
 
+namespace engine {
+
 std::map<std::string, TypeInfo>& TypeRegistry::ByName() {
     static std::map<std::string, TypeInfo> byName;
     return byName;
@@ -46,3 +48,5 @@ bool TypeRegistry::InvokeOnObject(SceneObject& object, const std::string& handle
     }
     return false;
 }
+
+}  // namespace engine

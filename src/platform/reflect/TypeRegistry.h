@@ -9,6 +9,8 @@
 #include <typeindex>
 #include <unordered_map>
 
+namespace engine {
+
 class TypeRegistry {
 public:
     template <typename T>
@@ -44,4 +46,6 @@ private:
 };
 
 #define REGISTER_COMPONENT(T) \
-    [[maybe_unused]] static const bool registered_##T = ::TypeRegistry::RegisterComponent<T>(#T)
+    [[maybe_unused]] static const bool registered_##T = ::engine::TypeRegistry::RegisterComponent<T>(#T)
+
+}  // namespace engine

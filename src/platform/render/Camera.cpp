@@ -6,6 +6,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 
+namespace engine {
+
 REGISTER_COMPONENT(Camera);
 
 void Camera::OnCreate() { scene().GetSystem<RenderSystem>(); }
@@ -32,3 +34,5 @@ CameraView Camera::View() const {
     view.viewportSize = _screenSize;
     return view;
 }
+
+}  // namespace engine

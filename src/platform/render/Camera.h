@@ -6,6 +6,8 @@
 #include "platform/render/CameraView.h"
 #include "platform/scene/Component.h"
 
+namespace engine {
+
 class Camera : public Component {
 public:
     float fieldOfView = 60.0f;   // vertical, degrees
@@ -39,3 +41,5 @@ protected:
 private:
     static inline glm::vec2 _screenSize{540.0f, 960.0f};
 };
+
+}  // namespace engine

@@ -4,6 +4,10 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Scene.h"
 
+namespace engine {
+
 REGISTER_COMPONENT(Light);
 
 void Light::OnCreate() { scene().GetSystem<RenderSystem>(); }
+
+}  // namespace engine

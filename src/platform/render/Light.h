@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace engine {
+
 enum class LightType { Directional, Point };
 template <>
 struct EnumNames<LightType> {
@@ -31,3 +33,5 @@ public:
 protected:
     void OnCreate() override;
 };
+
+}  // namespace engine

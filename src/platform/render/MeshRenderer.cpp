@@ -6,6 +6,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scene.h"
 
+namespace engine {
+
 REGISTER_COMPONENT(MeshRenderer);
 
 void MeshRenderer::OnCreate() { scene().GetSystem<RenderSystem>(); }
@@ -39,3 +41,5 @@ void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     _shared = std::move(material);
     _instance.reset();
 }
+
+}  // namespace engine

@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+namespace engine {
+
 class MeshRenderer : public Component {
 public:
     std::string mesh = "Cube";          // a primitive or a mesh file below assets/
@@ -54,3 +56,5 @@ private:
     std::shared_ptr<Material> _shared;
     std::shared_ptr<Material> _instance;
 };
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 
+namespace engine {
+
 REGISTER_COMPONENT(ParticleEffect);
 
 void ParticleEffect::Reflect(Reflector<ParticleEffect>& r) {
@@ -101,3 +103,5 @@ void ParticleEffect::Stop() {
 void ParticleEffect::Clear() { _system.Clear(); }
 
 void ParticleEffect::Update() { _system.Simulate(Time::FrameSeconds(), transform().localToWorldMatrix()); }
+
+}  // namespace engine

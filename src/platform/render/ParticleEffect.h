@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+
 template <>
 struct EnumNames<ParticleSettings::Shape> {
     static constexpr std::array names{"Point", "Sphere", "Cone", "Box"};
@@ -65,3 +67,5 @@ private:
     ParticleSystem _system;
     Material _material;
 };
+
+}  // namespace engine

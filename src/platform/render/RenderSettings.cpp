@@ -5,6 +5,8 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Scene.h"
 
+namespace engine {
+
 REGISTER_COMPONENT(RenderSettings);
 
 void RenderSettings::OnCreate() {
@@ -21,3 +23,5 @@ void RenderSettings::OnCreate() {
     env.ambientGround = glm::vec3(ambientGroundColor.ToVec4());
     if (!skyMaterial.empty()) system.skyMaterial = MaterialLibrary::Find(skyMaterial);
 }
+
+}  // namespace engine

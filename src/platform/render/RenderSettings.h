@@ -6,6 +6,8 @@
 #include "platform/reflect/Reflector.h"
 #include "platform/scene/Component.h"
 
+namespace engine {
+
 class RenderSettings : public Component {
 public:
     Color skyTopColor{0.24f, 0.56f, 0.96f, 1.0f};
@@ -35,3 +37,5 @@ public:
 protected:
     void OnCreate() override;
 };
+
+}  // namespace engine

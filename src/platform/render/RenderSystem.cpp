@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+namespace engine {
+
 void RenderSystem::AddScreenLayer(ScreenLayer* layer) {
     if (std::find(_layers.begin(), _layers.end(), layer) == _layers.end()) _layers.push_back(layer);
 }
@@ -92,3 +94,5 @@ void RenderSystem::Render() {
         _stats.triangles += ui.stats().triangles;
     }
 }
+
+}  // namespace engine

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+
 struct ScreenshotRequest {
     std::string path;
     double at = 0.0;  // game seconds
@@ -48,3 +50,5 @@ private:
     size_t _nextScreenshot = 0;
     bool _screenshotFailed = false;
 };
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 
+namespace engine {
+
 REGISTER_COMPONENT(Trail);
 
 void Trail::OnCreate() {
@@ -27,3 +29,5 @@ void Trail::OnAfterUpdate() {
     _geometry.emitting = emitting;
     _geometry.Update(transform().position(), Time::Seconds());
 }
+
+}  // namespace engine

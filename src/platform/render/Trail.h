@@ -6,6 +6,8 @@
 #include "platform/render/TrailGeometry.h"
 #include "platform/scene/Component.h"
 
+namespace engine {
+
 class Trail : public Component {
 public:
     float time = 0.5f;
@@ -43,3 +45,5 @@ private:
     TrailGeometry _geometry;
     Material _material;
 };
+
+}  // namespace engine

@@ -5,6 +5,8 @@
 
 #include <exception>
 
+namespace engine {
+
 void Routine::promise_type::unhandled_exception() {
     try {
         std::rethrow_exception(std::current_exception());
@@ -34,3 +36,5 @@ std::suspend_always Routine::promise_type::await_transform(NextFrame) {
     wait = {WaitKind::NextFrame, 0.0, Time::FrameCount()};
     return {};
 }
+
+}  // namespace engine

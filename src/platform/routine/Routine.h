@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <utility>
 
+namespace engine {
+
 struct WaitForSeconds {
     float seconds;  // scaled game time
 };
@@ -59,3 +61,5 @@ private:
     explicit Routine(Handle handle) : _handle(handle) {}
     Handle _handle;
 };
+
+}  // namespace engine

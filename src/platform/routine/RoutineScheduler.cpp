@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace engine {
+
 RoutineScheduler::~RoutineScheduler() {
     for (Running& r : _running) {
         if (r.handle) r.handle.destroy();
@@ -101,3 +103,5 @@ size_t RoutineScheduler::RunningCount() const {
     return static_cast<size_t>(std::count_if(_running.begin(), _running.end(),
                                              [](const Running& r) { return !r.stopRequested; }));
 }
+
+}  // namespace engine

@@ -3,6 +3,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scene.h"
 
+namespace engine {
+
 Component::~Component() = default;
 
 Transform& Component::transform() const { return _sceneObject->transform(); }
@@ -39,3 +41,5 @@ void Component::StopAllRoutines() { scene().routines().StopAll(*this); }
 void Component::Update() { _noUpdate = true; }
 void Component::OnPhysicsStep() { _noFixedUpdate = true; }
 void Component::OnAfterUpdate() { _noLateUpdate = true; }
+
+}  // namespace engine

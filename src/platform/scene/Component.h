@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+
 class Collider;
 struct Collision;
 class SceneObject;
@@ -70,3 +72,5 @@ private:
     bool _noFixedUpdate = false;
     bool _noLateUpdate = false;
 };
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+
 namespace {
 
 struct Pair {
@@ -60,3 +62,5 @@ SceneObject& ObjectCloner::Clone(Scene& into, const SceneObject& original, Trans
     into.ResumeLifecycle();
     return copy;
 }
+
+}  // namespace engine

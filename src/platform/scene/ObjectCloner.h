@@ -3,6 +3,8 @@
 // registered field, with references inside the tree pointed at the copies.
 #include <glm/glm.hpp>
 
+namespace engine {
+
 class SceneObject;
 class Scene;
 class Transform;
@@ -13,3 +15,5 @@ public:
     // and its references are in place.
     static SceneObject& Clone(Scene& into, const SceneObject& original, Transform* parent);
 };
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 #include <concepts>
 #include <cstdint>
 
+namespace engine {
+
 template <typename T>
 class Ref {
 public:
@@ -41,3 +43,5 @@ private:
     uint32_t _index = 0;
     uint32_t _generation = 0;
 };
+
+}  // namespace engine

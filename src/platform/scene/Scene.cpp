@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cassert>
 
+namespace engine {
+
 namespace {
 enum Step { UPDATE = 0, FIXED_UPDATE = 1, LATE_UPDATE = 2 };
 }
@@ -293,3 +295,5 @@ void Scene::Quit() {
         }
     }
 }
+
+}  // namespace engine

@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace engine {
+
 class Scene {
 public:
     enum class Kind { Live, Template };
@@ -142,3 +144,5 @@ private:
     bool _tearingDown = false;
     static inline Scene* _active = nullptr;
 };
+
+}  // namespace engine

@@ -2,6 +2,8 @@
 
 #include "platform/scene/Scene.h"
 
+namespace engine {
+
 SceneObject::SceneObject(Scene& scene) : _scene(&scene) {}
 
 SceneObject::~SceneObject() = default;
@@ -27,3 +29,5 @@ void SceneObject::OnParentChanged() {
     const Transform* parent = _transform->parent();
     _scene->RefreshActivation(*this, parent ? parent->sceneObject().IsActiveInTree() : true);
 }
+
+}  // namespace engine

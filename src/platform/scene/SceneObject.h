@@ -10,6 +10,8 @@
 #include <type_traits>
 #include <vector>
 
+namespace engine {
+
 class Scene;
 
 class SceneObject final : public Object {
@@ -116,3 +118,5 @@ template <typename T> T* Component::FindInDescendants(bool includeInactive) cons
 template <typename T> std::vector<T*> Component::FindAllInDescendants(bool includeInactive) const {
     return _sceneObject->FindAllInDescendants<T>(includeInactive);
 }
+
+}  // namespace engine

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace engine {
+
 // A per-scene engine service (physics world, tweens, renderer, input feed).
 // The main loop calls each hook at its fixed place in the frame.
 class SceneObject;
@@ -24,3 +27,5 @@ private:
     friend class Scene;
     Scene* _scene = nullptr;
 };
+
+}  // namespace engine

@@ -8,6 +8,8 @@
 #include <cassert>
 #include <cmath>
 
+namespace engine {
+
 namespace {
 
 float WrapDegrees(float degrees) {
@@ -192,3 +194,5 @@ void Transform::MarkDirty() {
     _dirty = true;
     for (Transform* child : _children) child->MarkDirty();
 }
+
+}  // namespace engine

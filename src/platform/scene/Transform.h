@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace engine {
+
 class Transform final : public Component {
 public:
     glm::vec3 localPosition() const { return _localPosition; }
@@ -71,3 +73,5 @@ private:
 // Degrees <-> quaternion in the game's Z, X, Y order.
 glm::quat EulerToQuat(glm::vec3 degrees);
 glm::vec3 QuatToEuler(glm::quat rotation);
+
+}  // namespace engine

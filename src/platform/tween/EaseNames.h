@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace engine {
+
 template <>
 struct EnumNames<Ease> {
     static constexpr std::array names{"Linear",  "InSine",  "OutSine",  "InOutSine", "InQuad",
@@ -12,3 +14,5 @@ struct EnumNames<Ease> {
                                       "OutCirc", "OutBack", "OutElastic", "OutBounce", "Flash"};
 };
 static_assert(EnumNames<Ease>::names.size() == static_cast<size_t>(Ease::Flash) + 1, "one name per curve");
+
+}  // namespace engine

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 
+namespace engine {
 
 bool TweenControl::IsActive() const {
     TweenManager* m = TweenManager::Owner(_id);
@@ -117,3 +118,5 @@ void TweenControl::SetCallback(Event event, TweenCallback&& callback) {
     case Event::Complete: x.onComplete = std::move(callback); break;
     }
 }
+
+}  // namespace engine

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace engine {
+
 struct TweenId {
     std::uint32_t index = TWEEN_NONE;
     std::uint32_t generation = 0;
@@ -49,3 +51,5 @@ protected:
 
     TweenId _id;
 };
+
+}  // namespace engine

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace engine {
+
 template <class Self>
 class TweenHandle : public TweenControl {
 public:
@@ -65,3 +67,5 @@ protected:
 private:
     Self& Me() { return static_cast<Self&>(*this); }
 };
+
+}  // namespace engine

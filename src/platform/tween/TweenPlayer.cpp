@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+namespace engine {
+
 namespace {
 
 int LoopCount(const TweenRecord& r) { return r.loops < 0 ? -1 : std::max(1, r.loops); }
@@ -376,3 +378,5 @@ void TweenPlayer::ResetChildren(std::uint32_t index) {
     }
     --_silent;
 }
+
+}  // namespace engine

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace engine {
+
 using TweenCallback = InlineFunction<void(), 48>;
 using TweenSetter = InlineFunction<void(void* target, const TweenValue& value), 32>;  // hot: kept small
 using TweenGetter = InlineFunction<void(void* target, TweenValue& value), 48>;
@@ -88,3 +90,5 @@ struct TweenExtras {
     PathOptions pathOptions;
     TweenPath path;
 };
+
+}  // namespace engine

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+namespace engine {
+
 namespace {
 
 TweenTarget Target(Transform& transform) { return TweenTarget::Of(Ref<Transform>(&transform), &transform); }
@@ -111,3 +113,5 @@ Tween Tweens::ShakeRotation(Transform& transform, float duration, glm::vec3 stre
         Target(transform), [](Transform& t) { return t.localRotation(); },
         [](Transform& t, glm::quat q) { t.SetLocalRotation(q); }, offsets, duration);
 }
+
+}  // namespace engine

@@ -15,6 +15,8 @@
 #include <span>
 #include <vector>
 
+namespace engine {
+
 class Transform;
 
 class Tweens {
@@ -70,3 +72,5 @@ private:
     static TweenManager& Active();
     static inline std::vector<glm::vec3> _shakeScratch;  // reused: shakes allocate only their own waypoints
 };
+
+}  // namespace engine

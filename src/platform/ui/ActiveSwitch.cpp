@@ -3,4 +3,8 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/SceneObject.h"
 
+namespace engine {
+
 REGISTER_COMPONENT(ActiveSwitch);
+
+}  // namespace engine

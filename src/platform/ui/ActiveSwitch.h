@@ -5,6 +5,8 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
+namespace engine {
+
 class ActiveSwitch final : public Component {
 public:
     Ref<SceneObject> target;  // none: this component's own object
@@ -21,3 +23,5 @@ public:
 private:
     SceneObject& Target() const { return target ? *target : sceneObject(); }
 };
+
+}  // namespace engine

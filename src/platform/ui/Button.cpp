@@ -5,6 +5,8 @@
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Graphic.h"
 
+namespace engine {
+
 void Button::Reflect(Reflector<Button>& r) {
     r.Field("interactable", &Button::interactable);
     r.Field("targetGraphic", &Button::targetGraphic);
@@ -33,3 +35,5 @@ bool Button::IsInteractable() const {
     }
     return true;
 }
+
+}  // namespace engine

@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+namespace engine {
+
 class Graphic;
 template <typename T> class Reflector;
 
@@ -36,3 +38,5 @@ public:
 private:
     std::vector<std::function<void()>> _listeners;
 };
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace engine {
+
 void Canvas::Reflect(Reflector<Canvas>& r) {
     r.Field("referenceResolution", &Canvas::referenceResolution);
     r.Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
@@ -25,3 +27,5 @@ bool Canvas::isRoot() const {
     const Transform* parent = transform().parent();
     return !parent || !parent->sceneObject().FindInAncestors<Canvas>(true);
 }
+
+}  // namespace engine

@@ -11,6 +11,8 @@
 
 #include <glm/glm.hpp>
 
+namespace engine {
+
 template <typename T> class Reflector;
 
 class Canvas final : public Component {
@@ -28,3 +30,5 @@ public:
     // True for a canvas with no canvas above it (nested canvases are plain elements).
     bool isRoot() const;
 };
+
+}  // namespace engine

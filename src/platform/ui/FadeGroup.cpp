@@ -2,6 +2,8 @@
 
 #include "platform/reflect/TypeRegistry.h"
 
+namespace engine {
+
 void FadeGroup::Reflect(Reflector<FadeGroup>& r) {
     r.Field("alpha", &FadeGroup::alpha);
     r.Field("interactable", &FadeGroup::interactable);
@@ -9,3 +11,5 @@ void FadeGroup::Reflect(Reflector<FadeGroup>& r) {
     r.Field("ignoreParentGroups", &FadeGroup::ignoreParentGroups);
 }
 REGISTER_COMPONENT(FadeGroup);
+
+}  // namespace engine

@@ -5,6 +5,8 @@
 // combine unless ignoreParentGroups.
 #include "platform/scene/Component.h"
 
+namespace engine {
+
 template <typename T> class Reflector;
 
 class FadeGroup final : public Component {
@@ -16,3 +18,5 @@ public:
 
     static void Reflect(Reflector<FadeGroup>& r);
 };
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 #include "platform/reflect/Reflector.h"
 #include "platform/scene/Component.h"
 
+namespace engine {
+
 class Graphic : public Component {
 public:
     Color color = Color::White();
@@ -17,3 +19,5 @@ public:
         r.Field("catchesPointer", &Graphic::catchesPointer);
     }
 };
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+namespace engine {
+
 enum class ImageFill { None, Horizontal, Vertical };
 
 template <>
@@ -25,3 +27,5 @@ public:
 
     static void Reflect(Reflector<Image>& r);
 };
+
+}  // namespace engine

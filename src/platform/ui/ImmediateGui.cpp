@@ -3,6 +3,8 @@
 #include "platform/input/Input.h"
 #include "platform/loop/Time.h"
 
+namespace engine {
+
 namespace {
 
 std::vector<UiTextRun> frameLabels;
@@ -33,3 +35,5 @@ const std::vector<UiTextRun>& ImmediateGui::labels() {
     DropIfStale();
     return frameLabels;
 }
+
+}  // namespace engine

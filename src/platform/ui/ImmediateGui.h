@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+
 struct GuiStyle {
     float fontSize = 14.0f;  // pixels
     Color textColor = Color::Black();
@@ -25,3 +27,5 @@ public:
 private:
     static void DropIfStale();
 };
+
+}  // namespace engine

@@ -3,6 +3,8 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/SceneObject.h"
 
+namespace engine {
+
 void LayoutRect::Reflect(Reflector<LayoutRect>& r) {
     r.Field("anchorMin", &LayoutRect::anchorMin);
     r.Field("anchorMax", &LayoutRect::anchorMax);
@@ -99,3 +101,5 @@ bool LayoutRect::ContainsScreenPoint(glm::vec2 point) const {
     const glm::vec4 local = glm::inverse(m) * glm::vec4(point, m[3].z, 1.0f);
     return _rect.Contains(glm::vec2(local));
 }
+
+}  // namespace engine

@@ -17,6 +17,8 @@
 
 #include <array>
 
+namespace engine {
+
 template <typename T> class Reflector;
 
 class LayoutRect final : public Component {
@@ -64,3 +66,5 @@ private:
     mutable int _parentId = 0;
     bool _laidOut = false;
 };
+
+}  // namespace engine

@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace engine {
+
 class Text final : public Graphic {
 public:
     Text() { catchesPointer = false; }
@@ -31,3 +33,5 @@ public:
     // The size the label is drawn at inside a rectangle of `box` canvas units.
     float FittedSize(glm::vec2 box) const;
 };
+
+}  // namespace engine

@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace engine {
+
 enum class TextAlign {
     UpperLeft, UpperCenter, UpperRight,
     MiddleLeft, MiddleCenter, MiddleRight,
@@ -16,3 +18,5 @@ struct EnumNames<TextAlign> {
                                       "MiddleLeft", "MiddleCenter", "MiddleRight",
                                       "LowerLeft",  "LowerCenter",  "LowerRight"};
 };
+
+}  // namespace engine

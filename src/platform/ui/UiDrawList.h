@@ -13,6 +13,8 @@
 #include <variant>
 #include <vector>
 
+namespace engine {
+
 struct UiQuad {
     glm::vec2 center{0.0f};
     glm::vec2 size{0.0f};
@@ -45,3 +47,5 @@ struct UiDrawList {
     std::vector<UiDrawItem> items;
     void Clear() { items.clear(); }
 };
+
+}  // namespace engine

@@ -3,6 +3,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiSystem.h"
 
+namespace engine {
+
 namespace {
 
 const UiSystem* ActiveUi() {
@@ -26,3 +28,5 @@ SceneObject* UiHitTest::ObjectUnderPointer() {
     const UiSystem* ui = ActiveUi();
     return ui ? ui->objectUnderPointer() : nullptr;
 }
+
+}  // namespace engine

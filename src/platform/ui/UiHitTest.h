@@ -1,4 +1,7 @@
 #pragma once
+
+namespace engine {
+
 // What the game's pointer code asks the UI, for the active scene: a press
 // that lands on a button or any other graphic catching the pointer belongs
 // to the UI, so aiming skips it:
@@ -14,3 +17,5 @@ public:
     static bool IsPressOverUi();
     static SceneObject* ObjectUnderPointer();
 };
+
+}  // namespace engine

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <typeinfo>
 
+namespace engine {
+
 void UiLayout::Run(Scene& scene, glm::vec2 screen, UiFrame& out) {
     out.elements.clear();
     out.buttons.clear();
@@ -82,3 +84,5 @@ void UiLayout::Visit(Transform& node, const UiRect& parentRect, Group group, boo
     if (button && button->enabled()) out.buttons.push_back({button, ownGraphic, group.interactable});
     for (Transform* child : node.children()) Visit(*child, rect, group, false, out);
 }
+
+}  // namespace engine

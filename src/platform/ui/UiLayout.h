@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace engine {
+
 class Button;
 class Graphic;
 class LayoutRect;
@@ -47,3 +49,5 @@ private:
     };
     static void Visit(Transform& node, const UiRect& parentRect, Group group, bool isCanvasRoot, UiFrame& out);
 };
+
+}  // namespace engine

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <typeinfo>
 
+namespace engine {
+
 namespace {
 
 glm::vec2 ScreenSize() { return {static_cast<float>(Input::screenWidth()), static_cast<float>(Input::screenHeight())}; }
@@ -135,3 +137,5 @@ void UiSystem::AddGraphic(const UiElement& element, Color tint) {
                                                shadow, text->shadowOffset * p.pixelsPerUnit});
     }
 }
+
+}  // namespace engine

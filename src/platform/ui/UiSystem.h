@@ -21,6 +21,8 @@
 
 #include <vector>
 
+namespace engine {
+
 class SceneObject;
 
 class UiSystem final : public SceneSystem {
@@ -56,3 +58,5 @@ private:
     Ref<Button> _pressed;
     bool _pressBeganOverUi = false;
 };
+
+}  // namespace engine

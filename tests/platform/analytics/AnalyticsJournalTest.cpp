@@ -12,6 +12,8 @@
 #include <regex>
 #include <thread>
 
+using namespace engine;
+
 namespace {
 
 std::vector<nlohmann::ordered_json> ReadLines(const std::filesystem::path& file) {

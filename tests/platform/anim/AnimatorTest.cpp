@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+using namespace engine;
+
 namespace {
 
 class EventCounter : public Component {

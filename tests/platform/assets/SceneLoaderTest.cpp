@@ -4,6 +4,8 @@
 #include "support/LogCapture.h"
 #include "support/SceneFixture.h"
 
+using namespace engine;
+
 namespace {
 
 class Door : public Component {

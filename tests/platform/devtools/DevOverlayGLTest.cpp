@@ -7,6 +7,8 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+using namespace engine;
+
 TEST(DevOverlayGLTest, F1ShowsTheFrameGraphAndInspectorOverThePicture) {
     OffscreenGl& gl = OffscreenGl::Get();
     ASSERT_TRUE(gl.error.empty()) << gl.error;

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+using namespace engine;
+
 namespace {
 
 std::filesystem::path WriteScript(const std::string& name, const std::string& text) {

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+using namespace engine;
+
 namespace {
 
 class SdlInputFeedTest : public ::testing::Test {

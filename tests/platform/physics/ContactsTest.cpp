@@ -4,6 +4,8 @@
 
 #include <functional>
 
+using namespace engine;
+
 namespace {
 
 // Records the contact moments its object receives.

@@ -2,6 +2,8 @@
 
 #include "support/SceneFixture.h"
 
+using namespace engine;
+
 namespace {
 
 class PhysicsBody2DTest : public SceneFixture {};

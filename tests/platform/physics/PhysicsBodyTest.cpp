@@ -7,6 +7,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+using namespace engine;
+
 namespace {
 
 class PhysicsBodyTest : public PhysicsFixture {};

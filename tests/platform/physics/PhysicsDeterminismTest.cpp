@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+using namespace engine;
+
 namespace {
 
 // FNV-1a over the exact bits of every transform's world position and rotation.

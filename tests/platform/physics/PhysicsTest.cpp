@@ -4,6 +4,8 @@
 #include "platform/physics/MeshShape.h"
 #include "support/PhysicsFixture.h"
 
+using namespace engine;
+
 namespace {
 
 class PhysicsTest : public PhysicsFixture {};

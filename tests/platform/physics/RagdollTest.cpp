@@ -6,6 +6,8 @@
 
 #include <utility>
 
+using namespace engine;
+
 namespace {
 
 class RagdollTest : public PhysicsFixture {

@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace engine;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -11,6 +11,8 @@
 
 #include <glm/geometric.hpp>
 
+using namespace engine;
+
 class RenderComponentsTest : public SceneFixture {};
 
 TEST_F(RenderComponentsTest, MaterialInstanceIsCopiedOnceAndLeavesTheSharedOneAlone) {

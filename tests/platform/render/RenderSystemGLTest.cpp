@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace engine;
+
 namespace {
 float Difference(glm::vec4 a, glm::vec4 b) { return glm::length(glm::vec3(a) - glm::vec3(b)); }
 

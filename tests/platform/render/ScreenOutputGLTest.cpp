@@ -11,6 +11,8 @@
 
 #include <filesystem>
 
+using namespace engine;
+
 TEST(ScreenOutputGLTest, HeadlessRunSavesTheScreenshotOnceItsTimeComes) {
     const std::string path = (std::filesystem::temp_directory_path() / "splashrun_screen_output.png").string();
     std::filesystem::remove(path);

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+using namespace engine;
+
 namespace {
 
 class Waiter : public Component {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+using namespace engine;
+
 namespace {
 
 // A stand-in for a scene object held by a checked handle.

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <vector>
 
+using namespace engine;
+
 namespace {
 
 class TweensTest : public SceneFixture {

@@ -4,6 +4,8 @@
 #include "platform/ui/UiLayout.h"
 #include "support/SceneFixture.h"
 
+using namespace engine;
+
 namespace {
 
 class LayoutRectTest : public SceneFixture {

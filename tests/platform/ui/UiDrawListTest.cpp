@@ -11,6 +11,8 @@
 #include "platform/ui/UiSystem.h"
 #include "support/SceneFixture.h"
 
+using namespace engine;
+
 namespace {
 
 class UiDrawListTest : public SceneFixture {

@@ -13,6 +13,8 @@
 #include "platform/ui/UiSystem.h"
 #include "support/SceneFixture.h"
 
+using namespace engine;
+
 namespace {
 
 class ClickLog : public Component {
