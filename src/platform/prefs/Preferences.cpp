@@ -24,4 +24,14 @@ bool Preferences::HasKey(std::string_view key) { return Store().HasKey(key); }
 
 void Preferences::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 
+Preferences::Batch::Batch() { Store().BeginBatch(); }
+
+Preferences::Batch::~Batch() { Commit(); }
+
+bool Preferences::Batch::Commit() {
+    if (!_open) return true;
+    _open = false;
+    return Store().CommitBatch();
+}
+
 }  // namespace engine

@@ -17,6 +17,22 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
 
+    // Values that change together (coins and what they buy) are set inside one
+    // batch: a crash or a full disk keeps all of them or none.
+    //   { Preferences::Batch batch; SetInt(...); SetInt(...); }   // one commit
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        // Writes now; false when the store refused (none of it was kept).
+        bool Commit();
+
+    private:
+        bool _open = true;
+    };
+
 private:
     static PreferenceStore& Store();
     static PreferenceStore* _store;
