@@ -4,14 +4,18 @@
 #include "core/ABManager.h"
 #include "core/GameConfig.h"
 #include "core/LevelPrefabManager.h"
+#include "core/PathRunner.h"
 #include "core/StorageManager.h"
 #include "platform/log/Log.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 
 namespace splashrun {
 using namespace engine;
 
 REGISTER_COMPONENT(GameManager);
+
+void GameManager::Reflect(Reflector<GameManager>& r) { r.Field("player", &GameManager::player); }
 
 void GameManager::OnCreate() { StartUp(); }
 

@@ -4,7 +4,7 @@
 // the aim canvas, the water pieces and the aiming services; a fake level
 // outcome records Win and Lose. Pointer events go straight into Input.
 #include "core/GameConfig.h"
-#include "gameplay/LevelOutcome.h"
+#include "core/LevelOutcome.h"
 #include "gameplay/PlayerController.h"
 #include "gameplay/WaterAmount.h"
 #include "platform/assets/SceneLoader.h"

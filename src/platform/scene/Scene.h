@@ -6,6 +6,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/SceneSystem.h"
 
+#include <concepts>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -40,11 +41,13 @@ public:
     SceneObject& Spawn(const SceneObject& original, glm::vec3 position, glm::quat rotation,
                             Transform* parent = nullptr);
 
+    // Components of type T on active objects, in creation order; T may also
+    // be an interface that components implement.
     template <typename T>
     T* FindFirst() const {
         for (const Ref<Component>& c : BucketFor<T>()) {
             Component* component = c.Get();
-            if (component && component->sceneObject().IsActiveInTree()) return static_cast<T*>(component);
+            if (component && component->sceneObject().IsActiveInTree()) return As<T>(component);
         }
         return nullptr;
     }
@@ -54,7 +57,7 @@ public:
         for (const Ref<Component>& c : BucketFor<T>()) {
             Component* component = c.Get();
             if (component && (includeInactive || component->sceneObject().IsActiveInTree()))
-                found.push_back(static_cast<T*>(component));
+                found.push_back(As<T>(component));
         }
         return found;
     }
@@ -102,6 +105,12 @@ private:
     friend class SceneObject;
     friend class Component;
 
+    // T is a component type or an interface that components implement.
+    template <typename T>
+    static T* As(Component* component) {
+        if constexpr (std::derived_from<T, Component>) return static_cast<T*>(component);
+        else return dynamic_cast<T*>(component);
+    }
     template <typename T>
     const std::vector<Ref<Component>>& BucketFor() const {
         return _index.Bucket(
