@@ -19,9 +19,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiScreenLayer.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/window/EventPump.h"
 #include "platform/window/Window.h"
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
@@ -68,10 +67,10 @@ int main(int argc, char** argv) {
         UiScreenLayer layer(ui, renderer->defaultFont(), renderer->resources());
         scene.GetSystem<RenderSystem>().AddScreenLayer(&layer);
         MainLoop loop(scene);
+        EventPump events;
         using Clock = std::chrono::steady_clock;
         for (int i = 0; i < frames; ++i) {
-            SDL_Event event;
-            while (SDL_PollEvent(&event)) {}
+            events.Pump(Input::state(), nullptr);
             const auto start = Clock::now();
             loop.RunFrame(1.0f / 60.0f);
             renderer->Present();

@@ -1,12 +1,11 @@
 #include "app/FrameDriver.h"
 
 #include "platform/input/Input.h"
+#include "platform/loop/FrameClock.h"
 #include "platform/loop/MainLoop.h"
 #include "platform/loop/Time.h"
 #include "platform/render/ScreenOutput.h"
 #include "platform/scene/Scene.h"
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <limits>
@@ -31,14 +30,11 @@ long long FrameDriver::Run() {
         loop.SetOverlay([this, &dt] { _overlay->Draw(_scene, dt); });
     }
     long long frames = 0;
-    Uint64 last = SDL_GetPerformanceCounter();
+    FrameClock clock;
     while (frames < frameLimit && Time::SecondsExact() + 1e-9 < secondsLimit) {
         if (windowed) {
-            if (!PumpEvents()) break;
-            const Uint64 now = SDL_GetPerformanceCounter();
-            dt = std::clamp(static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency()), 0.0f,
-                            MAX_FRAME_TIME);
-            last = now;
+            if (!_events.Pump(Input::state(), _overlay.get())) break;
+            dt = clock.Tick();
         }
         loop.RunFrame(dt);
         _output.EndFrame(Time::SecondsExact());
@@ -48,17 +44,6 @@ long long FrameDriver::Run() {
     loop.SetOverlay(nullptr);
     _overlay.reset();
     return frames;
-}
-
-bool FrameDriver::PumpEvents() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) return false;
-        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) return false;
-        if (_overlay && _overlay->HandleEvent(event)) continue;
-        _sdlInput.Handle(event, Input::state());
-    }
-    return true;
 }
 
 }  // namespace splashrun
