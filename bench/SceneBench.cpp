@@ -19,6 +19,9 @@ namespace {
 std::atomic<long long> allocations{0};
 }  // namespace
 
+// These replace the global pair, so malloc and free do match here.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;

@@ -153,7 +153,7 @@ TEST_F(GameManagerTest, RestartRebuildsTheSameTemplateAndTheOldInstanceIsNeverFo
     EXPECT_EQ(log.Count("GameManager - LevelStarted"), 1);
     ASSERT_EQ(SentNames(), (std::vector<std::string>{"LevelRestart", "GA Start", "LevelStart"}));
     for (const SentEvent& e : analytics.sent)
-        if (e.service == "event") EXPECT_EQ(e.parameters, LevelParameters(2, 0, 0));
+        if (e.service == "event") { EXPECT_EQ(e.parameters, LevelParameters(2, 0, 0)); }
     Frames(1);
     EXPECT_EQ(LiveLevelCount(), 1u);
 }
@@ -205,11 +205,14 @@ TEST_F(GameManagerTest, BadStoredIndicesAndMissingLevelsAreMendedNotReadOutOfRan
             EXPECT_EQ(storage().CurrentLevelSortIndex(), c.sortAfter) << c.what;
             EXPECT_EQ(StorageManager::SavedLevelSortIndex(), c.sortAfter) << c.what;
             LevelPrefab* live = Singleton<LevelPrefabManager>::Instance()->CurrentLevelPrefab.Get();
-            if (c.noLevels) EXPECT_EQ(live, nullptr) << c.what;
-            else ASSERT_NE(live, nullptr) << c.what;
-            if (!c.level.empty()) EXPECT_EQ(live->sceneObject().name, c.level) << c.what;
-            if (c.storedLevel >= 3) EXPECT_EQ(config().Levels.NewSortLevelPrefabs.size(), 3u) << c.what;
-            if (c.storedLevel <= 0 && !c.noLevels) EXPECT_TRUE(config().Levels.NewSortLevelPrefabs.empty()) << c.what;
+            if (c.noLevels) {
+                EXPECT_EQ(live, nullptr) << c.what;
+            } else {
+                ASSERT_NE(live, nullptr) << c.what;
+            }
+            if (!c.level.empty()) { EXPECT_EQ(live->sceneObject().name, c.level) << c.what; }
+            if (c.storedLevel >= 3) { EXPECT_EQ(config().Levels.NewSortLevelPrefabs.size(), 3u) << c.what; }
+            if (c.storedLevel <= 0 && !c.noLevels) { EXPECT_TRUE(config().Levels.NewSortLevelPrefabs.empty()) << c.what; }
             Scene::Activate(&scene);
         }
         LocatorReset::All();

@@ -131,12 +131,12 @@ TEST_F(PlayerControllerTest, EachTagHasItsEffect) {
             player->OnCollisionBegan(collision);
         }
         Frames(3, 0.02f);
-        if (std::string(c.tag) == "Jump") EXPECT_EQ(player->animator->currentStateName(), "Jump") << what;
+        if (std::string(c.tag) == "Jump") { EXPECT_EQ(player->animator->currentStateName(), "Jump") << what; }
         Frames(52, 0.02f);  // past the finish's second
         EXPECT_EQ(outcome->losses, c.losses) << what;
         EXPECT_EQ(outcome->wins, c.wins) << what;
-        if (puncher) EXPECT_EQ(puncher->punches, c.punches) << what;
-        if (chaser) EXPECT_EQ(chaser->chases, c.chases) << what;
+        if (puncher) { EXPECT_EQ(puncher->punches, c.punches) << what; }
+        if (chaser) { EXPECT_EQ(chaser->chases, c.chases) << what; }
         EXPECT_FLOAT_EQ(tank->currentWaterAmount, c.water) << what;
         EXPECT_EQ(!otherRef, c.otherDestroyed) << what;
         EXPECT_EQ(player->playerCollider->enabled(), c.colliderOn) << what;

@@ -58,8 +58,8 @@ TEST_F(LvlUITest, WinScreenGrowsInOrderAndCountsUpToTheExactTotal) {
             seen.insert(value);
         }
         EXPECT_LT(last, c.coins == 0 ? 1 : c.coins) << "still counting at 2.25 s";
-        if (c.coins > 100) EXPECT_GE(seen.size(), 10u) << "intermediate values are shown";
-        if (c.coins == 107) EXPECT_NEAR(Shown(CoinLabel()), 107 * 0.65 / 0.7, 2.0) << "linear count";
+        if (c.coins > 100) { EXPECT_GE(seen.size(), 10u) << "intermediate values are shown"; }
+        if (c.coins == 107) { EXPECT_NEAR(Shown(CoinLabel()), 107 * 0.65 / 0.7, 2.0) << "linear count"; }
 
         RunUntil(2.3);
         EXPECT_EQ(CoinLabel(), "+" + std::to_string(c.coins));

@@ -63,15 +63,12 @@ void Assets::ScanIfNeeded() {
         }
         std::stringstream text;
         text << in.rdbuf();
-        nlohmann::json data = nlohmann::json::parse(text.str(), nullptr, false);
-        if (data.is_discarded()) {
-            // Parse again with exceptions for the position of the fault.
-            try {
-                (void)nlohmann::json::parse(text.str());
-            } catch (const nlohmann::json::parse_error& e) {
-                unreadable.push_back(relative + ": $: not valid JSON (" + e.what() + ")");
-                continue;
-            }
+        nlohmann::json data;
+        try {
+            data = nlohmann::json::parse(text.str());
+        } catch (const nlohmann::json::parse_error& e) {
+            unreadable.push_back(relative + ": $: not valid JSON (" + e.what() + ")");
+            continue;
         }
         if (!data.is_object() || !data.contains("type") || !data["type"].is_string()) {
             unreadable.push_back(relative + ": $.type: expected a text naming the asset type");
