@@ -1,7 +1,7 @@
 // Fixed-step cost with 300 moving bodies (boxes and ragdoll parts) in
 // contact, and ray casts against a 500-collider scene.
 #include "gameplay/HumanoidBuilder.h"
-#include "platform/loop/Time.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/BoxShape.h"
 #include "platform/physics/CapsuleShape.h"
 #include "platform/physics/Physics.h"
@@ -35,40 +35,43 @@ void AddHumanoid(Scene& scene, glm::vec3 position) {
     root.Add<Ragdoll>().EnableRagdoll();
 }
 
-std::unique_ptr<Scene> BuildPile() {
-    Time::Reset();
+// A run of its own: the pile in a fresh engine's scene.
+struct PileRun {
+    PileRun();
+    Engine engine;
+    Scene scene;
+};
+
+PileRun::PileRun() {
     Random::InitState(1);
-    auto scene = std::make_unique<Scene>();
-    Scene::Activate(scene.get());
-    SceneObject& ground = scene->CreateObject("Ground");
+    SceneObject& ground = scene.CreateObject("Ground");
     ground.transform().SetPosition({0, -0.5f, 0});
     ground.Add<BoxShape>().size = {60, 1, 60};
-    for (int i = 0; i < RAGDOLLS; ++i) AddHumanoid(*scene, {-11.0f + 2.0f * i, 0, 6});
+    for (int i = 0; i < RAGDOLLS; ++i) AddHumanoid(scene, {-11.0f + 2.0f * i, 0, 6});
     for (int i = 0; i < BOXES; ++i) {
-        SceneObject& box = scene->CreateObject("Box");
+        SceneObject& box = scene.CreateObject("Box");
         // Columns of boxes, so they land on each other and topple.
         box.transform().SetPosition({-6.0f + (i % 13), 0.6f + 1.1f * (i / 13) * 0.5f, -2.0f + (i / 13) % 3});
         box.transform().SetEulerAngles({Random::Range(0.0f, 30.0f), Random::Range(0.0f, 90.0f), 0});
         box.Add<PhysicsBody>();
         box.Add<BoxShape>().size = glm::vec3(0.5f);
     }
-    return scene;
 }
 
 void BM_FixedStep300Bodies(benchmark::State& state) {
-    std::unique_ptr<Scene> scene = BuildPile();
+    auto run = std::make_unique<PileRun>();
     int step = 0;
     std::vector<double> stepMs;
     double pairs = 0.0;
     for (auto _ : state) {
         if (step == STEPS_PER_SCENE) {
             state.PauseTiming();
-            scene.reset();
-            scene = BuildPile();
+            run.reset();
+            run = std::make_unique<PileRun>();
             step = 0;
             state.ResumeTiming();
         }
-        PhysicsWorld& world = scene->GetSystem<PhysicsWorld>();
+        PhysicsWorld& world = run->scene.GetSystem<PhysicsWorld>();
         const auto start = std::chrono::steady_clock::now();
         world.FixedStep(DT);
         stepMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -77,18 +80,17 @@ void BM_FixedStep300Bodies(benchmark::State& state) {
     }
     std::nth_element(stepMs.begin(), stepMs.begin() + stepMs.size() / 2, stepMs.end());
     const double median = stepMs[stepMs.size() / 2];
-    state.counters["bodies"] = static_cast<double>(scene->GetSystem<PhysicsWorld>().bodyCount());
+    state.counters["bodies"] = static_cast<double>(run->scene.GetSystem<PhysicsWorld>().bodyCount());
     state.counters["median_step_ms"] = median;
     state.counters["budget_pct"] = 100.0 * median / (DT * 1000.0);
     state.counters["touching_pairs"] = pairs / static_cast<double>(stepMs.size());
-    Scene::Activate(nullptr);
 }
 BENCHMARK(BM_FixedStep300Bodies)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_Raycast500Colliders(benchmark::State& state) {
+    Engine engine;
     Random::InitState(2);
     Scene scene;
-    Scene::Activate(&scene);
     for (int i = 0; i < 500; ++i) {
         SceneObject& object = scene.CreateObject("Prop");
         object.transform().SetPosition({Random::Range(-50.0f, 50.0f), Random::Range(0.0f, 4.0f), Random::Range(0.0f, 200.0f)});
@@ -115,7 +117,6 @@ void BM_Raycast500Colliders(benchmark::State& state) {
     state.counters["rays_per_ms"] = benchmark::Counter(static_cast<double>(state.iterations()) / 1000.0,
                                                        benchmark::Counter::kIsRate);
     state.counters["hit_pct"] = 100.0 * static_cast<double>(hits) / static_cast<double>(state.iterations());
-    Scene::Activate(nullptr);
 }
 BENCHMARK(BM_Raycast500Colliders);
 

@@ -2,6 +2,7 @@
 // idle frame.
 #include "core/LocatorReset.h"
 #include "core/Singleton.h"
+#include "platform/engine/Engine.h"
 #include "platform/loop/MainLoop.h"
 #include "platform/loop/Time.h"
 #include "platform/scene/Scene.h"
@@ -47,22 +48,19 @@ void FillScene(Scene& scene, int objects) {
 }
 
 void BM_SingletonLookup(benchmark::State& state) {
-    LocatorReset::All();
+    Engine engine;
     Scene scene;
-    Scene::Activate(&scene);
     FillScene(scene, static_cast<int>(state.range(0)));
     scene.CreateObject("Service").Add<Service>();
     for (auto _ : state) benchmark::DoNotOptimize(Singleton<Service>::Instance());
-    Scene::Activate(nullptr);
 }
 BENCHMARK(BM_SingletonLookup)->Arg(100)->Arg(10000);
 
 // The cached service is gone and the cache forgotten each time, so every
 // lookup searches the type index, stepping over the destroyed entry.
 void BM_SingletonLookupAfterDestroy(benchmark::State& state) {
-    LocatorReset::All();
+    Engine engine;
     Scene scene;
-    Scene::Activate(&scene);
     FillScene(scene, static_cast<int>(state.range(0)));
     Service& first = scene.CreateObject("First").Add<Service>();
     scene.CreateObject("Second").Add<Service>();
@@ -72,15 +70,13 @@ void BM_SingletonLookupAfterDestroy(benchmark::State& state) {
         LocatorReset::All();
         benchmark::DoNotOptimize(Singleton<Service>::Instance());
     }
-    Scene::Activate(nullptr);
 }
 BENCHMARK(BM_SingletonLookupAfterDestroy)->Arg(100)->Arg(10000);
 
 // 1,000 objects, of which range(0) have an Update.
 void BM_IdleFrame(benchmark::State& state) {
-    Time::Reset();
+    Engine engine;
     Scene scene;
-    Scene::Activate(&scene);
     const int ticking = static_cast<int>(state.range(0));
     for (int i = 0; i < 1000; ++i) {
         SceneObject& object = scene.CreateObject("Object");
@@ -96,7 +92,6 @@ void BM_IdleFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
-    Scene::Activate(nullptr);
 }
 BENCHMARK(BM_IdleFrame)->Arg(0)->Arg(250)->Arg(500)->Arg(1000);
 

@@ -1,6 +1,7 @@
 // What the UI costs a frame: the layout and pointer pass at frame start and
 // the draw list at render, over menus of several sizes (a button is an
 // image, a button and a caption).
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/loop/Time.h"
 #include "platform/scene/Scene.h"
@@ -39,10 +40,9 @@ void BuildMenu(Scene& scene, int buttons) {
 }
 
 void BM_UiFrame(benchmark::State& state) {
-    Input::Reset();
+    Engine engine;
     Input::SetScreenSize(1080, 1920);
     Scene scene;
-    Scene::Activate(&scene);
     UiSystem& ui = scene.GetSystem<UiSystem>();
     BuildMenu(scene, static_cast<int>(state.range(0)));
     Input::state().Push(InputEvent::Down(0, {540, 960}));
@@ -52,8 +52,6 @@ void BM_UiFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(ui.BuildDrawList().items.size());
     }
     state.counters["graphics"] = static_cast<double>(2 * state.range(0));
-    Scene::Activate(nullptr);
-    Input::Reset();
 }
 BENCHMARK(BM_UiFrame)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 

@@ -4,12 +4,12 @@
 
 #include "core/GameConfig.h"
 #include "gameplay/AutoplayBot.h"
-#include "core/LocatorReset.h"
 #include "platform/assets/AssetChecker.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/PrefabLibrary.h"
 #include "platform/assets/SceneLoader.h"
 #include "platform/clock/DeviceClock.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputFeed.h"
 #include "platform/input/ScriptedInput.h"
@@ -17,7 +17,6 @@
 #include "platform/loop/MainLoop.h"
 #include "platform/loop/Time.h"
 #include "platform/prefs/DataDirectory.h"
-#include "platform/prefs/Preferences.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/random/Random.h"
 #include "platform/render/RenderSystem.h"
@@ -84,7 +83,6 @@ int App::CheckAssets() {
 }
 
 bool App::PrepareInput(const Options& options) {
-    Input::Reset();
     Input::SetScreenSize(options.windowWidth, options.windowHeight);
     if (options.autoplay) {
         Input::SetSource(std::make_unique<AutoplayBot>());
@@ -103,6 +101,8 @@ int App::Run(const Options& options) {
     Log::SetLevel(options.logLevel);
     Assets::SetRoot(options.assets.empty() ? Assets::DefaultRoot() : std::filesystem::path(options.assets));
     if (options.checkAssets) return CheckAssets();
+    // This run's time, input, store, scene and locators, all fresh; they end with it.
+    Engine engine;
     // A broken script stops the program before anything runs or is written.
     if (!PrepareInput(options)) return EXIT_BAD_INPUT_SCRIPT;
 
@@ -113,11 +113,8 @@ int App::Run(const Options& options) {
     }
     Log::AlsoWriteTo((dataDir.path / "splashrun.log").string());
     DataDirectory::SetCurrent(dataDir.path);
-    std::unique_ptr<PreferenceStore> store = PreferenceStore::Open(dataDir.path / PreferenceStore::FILE_NAME);
-    Preferences::Use(store.get());
+    engine.OwnStore(PreferenceStore::Open(dataDir.path / PreferenceStore::FILE_NAME));
     Random::InitState(options.seed ? *options.seed : static_cast<uint32_t>(DeviceClock::EpochMilliseconds()));
-    LocatorReset::All();
-    Time::Reset();
 
     int exitCode = EXIT_OK;
     std::string error;
@@ -130,7 +127,6 @@ int App::Run(const Options& options) {
         exitCode = EXIT_NO_WINDOW;
     } else {
         Scene scene;
-        Scene::Activate(&scene);
         // Input first, then the UI that reads it, before any scene object exists.
         scene.GetSystem<InputFeed>();
         scene.GetSystem<UiSystem>();
@@ -140,13 +136,10 @@ int App::Run(const Options& options) {
             exitCode = Play(scene, output.get(), options);
             scene.Quit();
         }
-        Scene::Activate(nullptr);
     }
     PrefabLibrary::Clear();
     output.reset();
-    Preferences::Use(nullptr);
     DataDirectory::SetCurrent({});
-    Input::Reset();
     return exitCode;
 }
 

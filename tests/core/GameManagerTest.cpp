@@ -187,9 +187,7 @@ TEST_F(GameManagerTest, BadStoredIndicesAndMissingLevelsAreMendedNotReadOutOfRan
         {"no level templates", 0, 0, {}, true, "No level templates", "", 0},
     };
     for (const Case& c : cases) {
-        auto fresh = PreferenceStore::OpenInMemory();
-        Preferences::Use(fresh.get());
-        LocatorReset::All();
+        Engine run;
         Preferences::SetInt(StorageManager::HIGH_SCORE_LEVEL_KEY, c.storedLevel);
         Preferences::SetInt(StorageManager::LEVEL_INDEX_SORT_KEY, c.storedSort);
         config().Levels.NewSortLevelPrefabs = c.replay;
@@ -197,7 +195,6 @@ TEST_F(GameManagerTest, BadStoredIndicesAndMissingLevelsAreMendedNotReadOutOfRan
         LogCapture log;
         {
             Scene own;
-            Scene::Activate(&own);
             own.CreateObject("Services").Add<StorageManager>();
             own.CreateObject("Levels").Add<LevelPrefabManager>();
             own.CreateObject("Game").Add<GameManager>();
@@ -213,10 +210,7 @@ TEST_F(GameManagerTest, BadStoredIndicesAndMissingLevelsAreMendedNotReadOutOfRan
             if (!c.level.empty()) { EXPECT_EQ(live->sceneObject().name, c.level) << c.what; }
             if (c.storedLevel >= 3) { EXPECT_EQ(config().Levels.NewSortLevelPrefabs.size(), 3u) << c.what; }
             if (c.storedLevel <= 0 && !c.noLevels) { EXPECT_TRUE(config().Levels.NewSortLevelPrefabs.empty()) << c.what; }
-            Scene::Activate(&scene);
         }
-        LocatorReset::All();
-        Preferences::Use(store.get());
     }
 }
 
@@ -230,12 +224,9 @@ TEST_F(GameManagerTest, StartUpIsTheSameWhicheverServiceIsCreatedFirst) {
     const std::string game = R"({"name": "Game", "components": [{"type": "GameManager"}]})";
     std::vector<std::vector<std::string>> runs;
     for (const std::string& objects : {game + "," + services, services + "," + game}) {
-        auto fresh = PreferenceStore::OpenInMemory();
-        Preferences::Use(fresh.get());
-        LocatorReset::All();
+        Engine run;
         analytics.sent.clear();
         Scene own;
-        Scene::Activate(&own);
         LoadContext ctx("inline");
         SceneLoader::Load(own, nlohmann::json::parse(R"({"type": "Scene", "objects": [)" + objects + "]}"), ctx);
         ASSERT_TRUE(ctx.ok()) << (ctx.problems().empty() ? "" : ctx.problems()[0].ToString());
@@ -246,12 +237,9 @@ TEST_F(GameManagerTest, StartUpIsTheSameWhicheverServiceIsCreatedFirst) {
         runs.push_back(SentNames());
         ASSERT_EQ(analytics.sent.size(), 3u);
         EXPECT_EQ(analytics.sent[2].parameters, LevelParameters(1, 0, 1));
-        Scene::Activate(&scene);
-        LocatorReset::All();
     }
     EXPECT_EQ(runs[0], (std::vector<std::string>{"GA Start", "ActivateApp", "LevelStart"}));
     EXPECT_EQ(runs[0], runs[1]);
-    Preferences::Use(store.get());
 }
 
 }  // namespace

@@ -72,12 +72,9 @@ TEST_F(LevelManagerTest, CoinRules) {
         {"a win never wraps the wallet round", INT_MAX - 50, 7, true, INT_MAX},
     };
     for (const Case& c : cases) {
-        auto fresh = PreferenceStore::OpenInMemory();
-        Preferences::Use(fresh.get());
+        Engine run;
         Preferences::SetInt(StorageManager::SCORE_MONEY_KEY, c.wallet);
         Scene local;
-        Scene::Activate(&local);
-        LocatorReset::All();
         StartGameIn(local);
         money().AddMoney(c.earned);
         if (c.win) {
@@ -93,9 +90,6 @@ TEST_F(LevelManagerTest, CoinRules) {
         EXPECT_EQ(money().moneyCollectedThisLevel, 0) << c.what;
         EXPECT_FALSE(Preferences::HasKey(LevelManager::PENDING_COINS_KEY)) << c.what;
         local.Quit();
-        Scene::Activate(&scene);
-        LocatorReset::All();
-        Preferences::Use(store.get());
     }
 }
 

@@ -63,7 +63,6 @@ protected:
     ]})";
 
     RunnerFixture() {
-        Input::Reset();
         Input::SetScreenSize(540, 960);
         Physics::ResetLayerCollisions();
         scene.GetSystem<InputFeed>();
@@ -78,7 +77,6 @@ protected:
         tank = scene.Find("Player")->FindComponent<WaterAmount>();
         config = GameConfig::Instance();
     }
-    ~RunnerFixture() override { Input::Reset(); }
 
     void Press(glm::vec2 at) { Input::state().Push(InputEvent::Down(0, at)); }
     void MoveTo(glm::vec2 to) { Input::state().Push(InputEvent::Move(to)); }

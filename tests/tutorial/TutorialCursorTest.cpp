@@ -15,7 +15,6 @@ namespace {
 class TutorialCursorTest : public GameFixture {
 protected:
     TutorialCursorTest() {
-        Input::Reset();
         scene.GetSystem<InputFeed>();
         settings().isTutorialEnabled = true;
         settings().repeatTime = 3.0f;
@@ -31,7 +30,6 @@ protected:
         scene.ResumeLifecycle();
         Frames(1, 0.02f);
     }
-    ~TutorialCursorTest() override { Input::Reset(); }
     static TutorialSettings& settings() { return GameConfig::Instance()->TutorialSettings; }
     void Touch(int frames) {
         Input::state().Push(InputEvent::Down(0, {100, 100}));

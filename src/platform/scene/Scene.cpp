@@ -1,5 +1,6 @@
 #include "platform/scene/Scene.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/scene/ObjectCloner.h"
 
 #include <algorithm>
@@ -12,8 +13,12 @@ enum Step { UPDATE = 0, FIXED_UPDATE = 1, LATE_UPDATE = 2 };
 }
 
 Scene::Scene(Kind kind) : _kind(kind) {
-    if (kind == Kind::Live && !_active) _active = this;
+    if (kind == Kind::Live && !Active()) Activate(this);
 }
+
+Scene* Scene::Active() { return Engine::Current()._activeScene; }
+
+void Scene::Activate(Scene* scene) { Engine::Current()._activeScene = scene; }
 
 Scene::~Scene() {
     _tearingDown = true;
@@ -28,7 +33,7 @@ Scene::~Scene() {
     }
     _systemOrder.clear();
     _systems.clear();
-    if (_active == this) _active = nullptr;
+    if (Active() == this) Activate(nullptr);
 }
 
 SceneObject& Scene::CreateObject(std::string name, Transform* parent) {

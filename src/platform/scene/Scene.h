@@ -23,9 +23,10 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    // The scene the game is playing; the first live scene made becomes it.
-    static Scene* Active() { return _active; }
-    static void Activate(Scene* scene) { _active = scene; }
+    // The scene the game is playing, held by the current Engine; the first
+    // live scene made becomes it.
+    static Scene* Active();
+    static void Activate(Scene* scene);
 
     bool isLive() const { return _kind == Kind::Live; }
 
@@ -151,7 +152,6 @@ private:
     int _lifecycleSuspended = 0;
     bool _quit = false;
     bool _tearingDown = false;
-    static inline Scene* _active = nullptr;
 };
 
 }  // namespace engine

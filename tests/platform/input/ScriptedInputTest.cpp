@@ -83,11 +83,9 @@ TEST(ScriptedInputTest, EveryProblemOfAScriptIsReportedAtOnce) {
 class ScriptedRunTest : public SceneFixture {
 protected:
     ScriptedRunTest() {
-        Input::Reset();
         Input::SetScreenSize(540, 960);
         scene.GetSystem<InputFeed>();
     }
-    ~ScriptedRunTest() override { Input::Reset(); }
 };
 
 // Records, per frame, what Update saw.

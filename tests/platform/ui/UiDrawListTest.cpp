@@ -18,13 +18,11 @@ namespace {
 class UiDrawListTest : public SceneFixture {
 protected:
     UiDrawListTest() {
-        Input::Reset();
         Input::SetScreenSize(540, 960);  // half the reference size
         scene.GetSystem<InputFeed>();
         ui = &scene.GetSystem<UiSystem>();
         canvas = &scene.CreateObject("Canvas").Add<Canvas>();
     }
-    ~UiDrawListTest() override { Input::Reset(); }
 
     SceneObject& Element(const char* name, Transform& parent, glm::vec2 position, glm::vec2 size) {
         SceneObject& object = scene.CreateObject(name, &parent);

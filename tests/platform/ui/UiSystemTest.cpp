@@ -12,6 +12,7 @@
 #include "platform/ui/UiHitTest.h"
 #include "platform/ui/UiSystem.h"
 #include "support/SceneFixture.h"
+#include "support/ScriptFromNow.h"
 
 using namespace engine;
 
@@ -62,7 +63,6 @@ const char* MENU = R"({"type": "Scene", "objects": [
 class UiSystemTest : public SceneFixture {
 protected:
     UiSystemTest() {
-        Input::Reset();
         Input::SetScreenSize(540, 960);
         scene.GetSystem<InputFeed>();
         scene.GetSystem<UiSystem>();
@@ -73,12 +73,20 @@ protected:
         button = scene.Find("Canvas/Play")->FindComponent<Button>();
         probe = &scene.CreateObject("Aiming").Add<AimProbe>();
     }
-    ~UiSystemTest() override { Input::Reset(); }
 
-    void Play(const std::string& events, int frames = 40) {
+    // Event times are seconds since the run began.
+    void Play(const std::string& events, int frames = 40) { Run(Script(events), frames); }
+    // Event times are seconds from now.
+    void PlayFromNow(const std::string& events, int frames) {
+        Run(std::make_unique<ScriptFromNow>(Script(events)), frames);
+    }
+    static std::unique_ptr<InputSource> Script(const std::string& events) {
         LoadContext ctx("tap.json");
         auto script = ScriptedInput::Parse(nlohmann::json::parse("{\"events\": [" + events + "]}"), 540, 960, ctx);
-        ASSERT_TRUE(script) << ctx.problems()[0].ToString();
+        EXPECT_TRUE(script) << ctx.problems()[0].ToString();
+        return script;
+    }
+    void Run(std::unique_ptr<InputSource> script, int frames) {
         Input::SetSource(std::move(script));
         Frames(frames, 0.02f);
     }
@@ -165,9 +173,8 @@ TEST_F(UiSystemTest, ClicksNeedAnInteractableButtonAndAPressThatStartsAndEndsOnI
         if (auto* group = scene.Find("Canvas")->FindComponent<FadeGroup>()) scene.Destroy(*group);
         if (SceneObject* overlay = scene.Find("Canvas/Overlay")) scene.Destroy(*overlay);
         scene.FlushDestroyed();
-        Time::Reset();
         c.arrange();
-        Play(c.events, 15);
+        PlayFromNow(c.events, 15);
         EXPECT_EQ(!log->calls.empty(), c.clicks);
         EXPECT_EQ(probe->presses, 1);
         EXPECT_EQ(probe->aims, c.overUi ? 0 : 1);
