@@ -9,7 +9,6 @@
 #include "platform/assets/SceneLoader.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputFeed.h"
 #include "platform/loop/MainLoop.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/random/Random.h"
@@ -54,11 +53,10 @@ int main(int argc, char** argv) {
     Input::SetSource(std::make_unique<AutoplayBot>());
     {
         Scene scene;
-        scene.GetSystem<InputFeed>();
-        UiSystem& ui = scene.GetSystem<UiSystem>();
+        UiSystem& ui = scene.ui();
         if (!SceneLoader::LoadSceneAsset(scene, "Game")) return 1;
         UiScreenLayer layer(ui, renderer->defaultFont(), renderer->resources());
-        scene.GetSystem<RenderSystem>().AddScreenLayer(&layer);
+        scene.render().AddScreenLayer(&layer);
         MainLoop loop(scene);
         EventPump events;
         using Clock = std::chrono::steady_clock;
@@ -69,7 +67,7 @@ int main(int argc, char** argv) {
             renderer->Present();
             ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         }
-        scene.GetSystem<RenderSystem>().RemoveScreenLayer(&layer);
+        scene.render().RemoveScreenLayer(&layer);
         scene.Quit();
     }
     PrefabLibrary::Clear();

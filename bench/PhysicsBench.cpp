@@ -71,16 +71,17 @@ void BM_FixedStep300Bodies(benchmark::State& state) {
             step = 0;
             state.ResumeTiming();
         }
-        PhysicsWorld& world = run->scene.GetSystem<PhysicsWorld>();
+        PhysicsWorld& world = run->scene.physics();
         const auto start = std::chrono::steady_clock::now();
-        world.FixedStep(DT);
+        world.Step(DT);
+        world.DispatchContacts();
         stepMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         pairs += static_cast<double>(world.touchingPairCount());
         ++step;
     }
     std::nth_element(stepMs.begin(), stepMs.begin() + stepMs.size() / 2, stepMs.end());
     const double median = stepMs[stepMs.size() / 2];
-    state.counters["bodies"] = static_cast<double>(run->scene.GetSystem<PhysicsWorld>().bodyCount());
+    state.counters["bodies"] = static_cast<double>(run->scene.physics().bodyCount());
     state.counters["median_step_ms"] = median;
     state.counters["budget_pct"] = 100.0 * median / (DT * 1000.0);
     state.counters["touching_pairs"] = pairs / static_cast<double>(stepMs.size());

@@ -65,8 +65,8 @@ BENCHMARK(BM_ClearAndPresent)->Unit(benchmark::kMillisecond);
 
 void BM_ShowcaseFrame(benchmark::State& state) {
     for (auto _ : state) ShowcaseFrame();
-    state.counters["drawCalls"] = scene->GetSystem<RenderSystem>().lastFrameStats().drawCalls;
-    state.counters["triangles"] = scene->GetSystem<RenderSystem>().lastFrameStats().triangles;
+    state.counters["drawCalls"] = scene->render().lastFrameStats().drawCalls;
+    state.counters["triangles"] = scene->render().lastFrameStats().triangles;
 }
 BENCHMARK(BM_ShowcaseFrame)->Unit(benchmark::kMillisecond);
 }  // namespace
@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     constexpr int FRAMES = 240;
     const double bare = MedianMs(ClearAndPresent, FRAMES);
     const double showcase = MedianMs(ShowcaseFrame, FRAMES);
-    const DrawStats stats = scene->GetSystem<RenderSystem>().lastFrameStats();
+    const DrawStats stats = scene->render().lastFrameStats();
     // After 480 frames the effects are in full flow: a fair picture of the scene. The
     // picture is read before Present, while the back buffer still holds it.
     if (const char* shot = std::getenv("SPLASHRUN_BENCH_SCREENSHOT")) {

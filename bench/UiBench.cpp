@@ -1,5 +1,5 @@
-// What the UI costs a frame: the layout and pointer pass at frame start and
-// the draw list at render, over menus of several sizes (a button is an
+// What the UI costs a frame that draws: the pointer pass at frame start and
+// the layout with its draw list, over menus of several sizes (a button is an
 // image, a button and a caption).
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
@@ -43,13 +43,13 @@ void BM_UiFrame(benchmark::State& state) {
     Engine engine;
     Input::SetScreenSize(1080, 1920);
     Scene scene;
-    UiSystem& ui = scene.GetSystem<UiSystem>();
+    UiSystem& ui = scene.ui();
     BuildMenu(scene, static_cast<int>(state.range(0)));
     Input::state().Push(InputEvent::Down(0, {540, 960}));
     Input::BeginFrame(0);
     for (auto _ : state) {
-        ui.BeginFrame(1.0f / 60.0f);
-        benchmark::DoNotOptimize(ui.BuildDrawList().items.size());
+        ui.HandlePointer();
+        benchmark::DoNotOptimize(ui.LayOut().items.size());
     }
     state.counters["graphics"] = static_cast<double>(2 * state.range(0));
 }

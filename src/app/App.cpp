@@ -11,7 +11,6 @@
 #include "platform/clock/DeviceClock.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputFeed.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/log/Log.h"
 #include "platform/loop/MainLoop.h"
@@ -48,9 +47,8 @@ ScreenOutputOptions OutputOptionsOf(const Options& options) {
 int App::Play(Scene& scene, ScreenOutput* output, const Options& options) {
     std::unique_ptr<UiScreenLayer> uiLayer;
     if (Renderer* renderer = output->renderer()) {
-        uiLayer = std::make_unique<UiScreenLayer>(scene.GetSystem<UiSystem>(), renderer->defaultFont(),
-                                                  renderer->resources());
-        scene.GetSystem<RenderSystem>().AddScreenLayer(uiLayer.get());
+        uiLayer = std::make_unique<UiScreenLayer>(scene.ui(), renderer->defaultFont(), renderer->resources());
+        scene.render().AddScreenLayer(uiLayer.get());
     }
     std::function<bool()> done;
     if (options.autoplay && options.levels) {
@@ -63,7 +61,7 @@ int App::Play(Scene& scene, ScreenOutput* output, const Options& options) {
     const long long frames = driver.Run();
     std::printf("Ran scene \"%s\": %lld frames, %.2f game seconds, %zu objects\n", options.scene.c_str(), frames,
                 Time::SecondsExact(), scene.objectCount());
-    if (RenderSystem* render = scene.FindSystem<RenderSystem>(); render && uiLayer) render->RemoveScreenLayer(uiLayer.get());
+    if (uiLayer) scene.render().RemoveScreenLayer(uiLayer.get());
     return EXIT_OK;
 }
 
@@ -127,9 +125,6 @@ int App::Run(const Options& options) {
         exitCode = EXIT_NO_WINDOW;
     } else {
         Scene scene;
-        // Input first, then the UI that reads it, before any scene object exists.
-        scene.GetSystem<InputFeed>();
-        scene.GetSystem<UiSystem>();
         if (!SceneLoader::LoadSceneAsset(scene, options.scene)) {
             exitCode = EXIT_BAD_ASSETS;
         } else {

@@ -8,7 +8,6 @@
 #include "platform/assets/PrefabLibrary.h"
 #include "platform/assets/SceneLoader.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputFeed.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/ui/Image.h"
@@ -43,8 +42,6 @@ protected:
         Assets::SetRoot(std::filesystem::path(SPLASHRUN_SOURCE_DIR) / "assets");
         PrefabLibrary::Clear();
         Input::SetScreenSize(540, 960);
-        scene.GetSystem<InputFeed>();
-        scene.GetSystem<UiSystem>();
         LoadContext ctx("results.json");
         SceneLoader::Load(scene, nlohmann::json::parse(SCENE), ctx);
         EXPECT_TRUE(ctx.ok()) << (ctx.ok() ? "" : ctx.problems()[0].ToString());

@@ -9,7 +9,6 @@
 #include "gameplay/WaterAmount.h"
 #include "platform/assets/SceneLoader.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputFeed.h"
 #include "platform/path/PathFollower.h"
 #include "platform/physics/BoxShape.h"
 #include "platform/physics/Physics.h"
@@ -65,9 +64,6 @@ protected:
     RunnerFixture() {
         Input::SetScreenSize(540, 960);
         Physics::ResetLayerCollisions();
-        scene.GetSystem<InputFeed>();
-        scene.GetSystem<UiSystem>();
-        scene.GetSystem<PhysicsWorld>();
         LoadContext ctx("rig");
         SceneLoader::Load(scene, nlohmann::json::parse(RIG), ctx);
         EXPECT_TRUE(ctx.ok()) << (ctx.ok() ? "" : ctx.problems()[0].ToString());

@@ -1,6 +1,5 @@
 #include "core/GameConfig.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputFeed.h"
 #include "platform/ui/Image.h"
 #include "support/GameFixture.h"
 #include "tutorial/TutorialCursor.h"
@@ -15,7 +14,6 @@ namespace {
 class TutorialCursorTest : public GameFixture {
 protected:
     TutorialCursorTest() {
-        scene.GetSystem<InputFeed>();
         settings().isTutorialEnabled = true;
         settings().repeatTime = 3.0f;
         scene.SuspendLifecycle();

@@ -9,10 +9,10 @@ namespace engine {
 
 PhysicsBody* Collider::attachedPhysicsBody() const { return FindInAncestors<PhysicsBody>(); }
 
-void Collider::OnEnabled() { scene().GetSystem<PhysicsWorld>().Register(*this); }
+void Collider::OnEnabled() { scene().physics().Register(*this); }
 
 void Collider::OnDisabled() {
-    if (PhysicsWorld* world = scene().FindSystem<PhysicsWorld>()) world->Unregister(*this);
+    scene().physics().Unregister(*this);
 }
 
 }  // namespace engine

@@ -22,6 +22,7 @@ public:
     // Re-checks before every callback that both colliders still live, so a
     // callback may destroy either side (or create new bodies).
     void Dispatch();
+    bool HasPending() const { return !_entered.empty() || !_exited.empty(); }
     // Drops the remembered pairs of a body that left the world: no exit follows.
     void Forget(int key);
     size_t touchingPairCount() const { return _touching.size(); }

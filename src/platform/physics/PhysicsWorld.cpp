@@ -96,7 +96,7 @@ BodyRecord* PhysicsWorld::BodyByKey(int key) const {
     return it == _bodyByKey.end() ? nullptr : it->second;
 }
 
-void PhysicsWorld::FixedStep(float fixedDt) {
+void PhysicsWorld::StepWorld(float fixedDt) {
     Sync();
     for (auto& body : _bodies) {
         body->ApplyRequests();
@@ -109,8 +109,8 @@ void PhysicsWorld::FixedStep(float fixedDt) {
     for (BodyRecord* body : _writeOrder) body->WriteBack();
     _aabbsStale = true;
     _contacts.Gather(*_dispatcher);
-    _contacts.Dispatch();
 }
+
 
 void PhysicsWorld::SyncTransforms() { Sync(); }
 

@@ -1,7 +1,6 @@
 #include "platform/render/Camera.h"
 
 #include "platform/reflect/TypeRegistry.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
@@ -9,8 +8,6 @@
 namespace engine {
 
 REGISTER_COMPONENT(Camera);
-
-void Camera::OnCreate() { scene().GetSystem<RenderSystem>(); }
 
 Camera* Camera::main() {
     Scene* scene = Scene::Active();

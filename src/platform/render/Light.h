@@ -29,9 +29,6 @@ public:
         r.Field("intensity", &Light::intensity);
         r.Field("range", &Light::range);
     }
-
-protected:
-    void OnCreate() override;
 };
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/MaterialLibrary.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scene.h"
 
@@ -10,7 +9,6 @@ namespace engine {
 
 REGISTER_COMPONENT(MeshRenderer);
 
-void MeshRenderer::OnCreate() { scene().GetSystem<RenderSystem>(); }
 
 Material& MeshRenderer::sharedMaterial() {
     if (_shared) return *_shared;

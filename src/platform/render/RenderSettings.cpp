@@ -10,7 +10,7 @@ namespace engine {
 REGISTER_COMPONENT(RenderSettings);
 
 void RenderSettings::OnCreate() {
-    RenderSystem& system = scene().GetSystem<RenderSystem>();
+    RenderSystem& system = scene().render();
     RenderEnvironment& env = system.environment;
     env.skyTop = skyTopColor.ToVec4();
     env.skyHorizon = skyHorizonColor.ToVec4();

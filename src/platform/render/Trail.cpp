@@ -2,7 +2,6 @@
 
 #include "platform/loop/Time.h"
 #include "platform/reflect/TypeRegistry.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 
@@ -11,7 +10,6 @@ namespace engine {
 REGISTER_COMPONENT(Trail);
 
 void Trail::OnCreate() {
-    scene().GetSystem<RenderSystem>();
     _material.mainTextureName = texture;
     _material.transparent = true;
 }

@@ -1,19 +1,24 @@
 #pragma once
 // Owns the SceneObjects of one world and runs their moments. A template scene
-// (prefab storage) holds objects that never wake; a live scene runs them.
+// (prefab storage) holds objects that never wake; a live scene runs them and
+// owns the engine's systems, made with it in one fixed order: physics,
+// tweens, UI, rendering. MainLoop::RunFrame calls each at its place.
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/ComponentIndex.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/scene/SceneSystem.h"
 
 #include <concepts>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
+
+class PhysicsWorld;
+class RenderSystem;
+class TweenManager;
+class UiSystem;
 
 class Scene {
 public:
@@ -67,21 +72,11 @@ public:
     const std::vector<SceneObject*>& rootObjects() const { return _roots; }
     size_t objectCount() const { return _objects.size(); }
 
-    template <typename S>
-    S& GetSystem() {
-        auto it = _systems.find(std::type_index(typeid(S)));
-        if (it != _systems.end()) return static_cast<S&>(*it->second);
-        auto system = std::make_unique<S>();
-        S& added = *system;
-        AddSystem(std::type_index(typeid(S)), std::move(system));
-        return added;
-    }
-    template <typename S>
-    S* FindSystem() const {
-        auto it = _systems.find(std::type_index(typeid(S)));
-        return it == _systems.end() ? nullptr : static_cast<S*>(it->second.get());
-    }
-    const std::vector<SceneSystem*>& systems() const { return _systemOrder; }
+    // The systems of a live scene (a template scene has none).
+    PhysicsWorld& physics() const { return *_physics; }
+    TweenManager& tweens() const { return *_tweens; }
+    UiSystem& ui() const { return *_ui; }
+    RenderSystem& render() const { return *_render; }
 
     RoutineScheduler& routines() { return _routines; }
 
@@ -114,9 +109,10 @@ private:
     }
     template <typename T>
     const std::vector<Ref<Component>>& BucketFor() const {
-        return _index.Bucket(
-            std::type_index(typeid(T)),
-            [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; },
+        const size_t slot = ComponentIndex::SlotOf<std::remove_cv_t<T>>();
+        if (const ComponentIndex::Bucket* built = _index.Find(slot)) return *built;
+        return _index.Build(
+            slot, [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; },
             [this](std::vector<Ref<Component>>& out) {
                 for (const auto& object : _objects) {
                     for (const auto& c : object->_components) {
@@ -126,7 +122,6 @@ private:
             });
     }
 
-    void AddSystem(std::type_index type, std::unique_ptr<SceneSystem> system);
     void OnComponentAttached(Component& component);
     void Wake(Component& component);
     void Enable(Component& component);
@@ -146,8 +141,12 @@ private:
     std::vector<Ref<Component>> _pendingWake;
     std::vector<SceneObject*> _destroyQueue;
     std::vector<Component*> _componentDestroyQueue;
-    std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> _systems;
-    std::vector<SceneSystem*> _systemOrder;
+    // Live scenes only. Made in the constructor, in this order; gone after
+    // the objects, whose OnDestroyed may still talk to a system.
+    std::unique_ptr<PhysicsWorld> _physics;
+    std::unique_ptr<TweenManager> _tweens;
+    std::unique_ptr<UiSystem> _ui;
+    std::unique_ptr<RenderSystem> _render;
     RoutineScheduler _routines;
     int _lifecycleSuspended = 0;
     bool _quit = false;

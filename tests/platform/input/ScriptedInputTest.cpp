@@ -1,5 +1,4 @@
 #include "platform/input/Input.h"
-#include "platform/input/InputFeed.h"
 #include "platform/input/ScriptedInput.h"
 #include "support/SceneFixture.h"
 
@@ -84,7 +83,6 @@ class ScriptedRunTest : public SceneFixture {
 protected:
     ScriptedRunTest() {
         Input::SetScreenSize(540, 960);
-        scene.GetSystem<InputFeed>();
     }
 };
 

@@ -73,7 +73,7 @@ TEST_F(RenderSystemGLTest, DrawsEnabledRenderersOfActiveObjectsOnly) {
     Scene scene;
     AddCameraAndSun(scene);
     MeshRenderer& cube = AddCube(scene, {0.0f, 1.5f, 0.0f}, {1, 0, 0, 1});
-    RenderSystem& system = scene.GetSystem<RenderSystem>();
+    RenderSystem& system = scene.render();
     Badge badge;
     system.AddScreenLayer(&badge);
     RunFrames(scene, 1);
@@ -125,7 +125,7 @@ TEST_F(RenderSystemGLTest, ShowcaseSceneLoadsAndRendersTheSameBytesEachRun) {
         EXPECT_TRUE(SceneLoader::LoadSceneAsset(scene, "Showcase"));
         RunFrames(scene, 30, 1.0f / 30.0f);
         TextureData picture = renderer->ReadPixels();
-        drawCalls = scene.GetSystem<RenderSystem>().lastFrameStats().drawCalls;
+        drawCalls = scene.render().lastFrameStats().drawCalls;
         scene.Quit();
         return picture;
     };

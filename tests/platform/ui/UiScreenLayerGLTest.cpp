@@ -3,7 +3,6 @@
 #include "platform/assets/SceneLoader.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputFeed.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/loop/MainLoop.h"
 #include "platform/loop/Time.h"
@@ -37,11 +36,10 @@ TEST(UiScreenLayerGLTest, ShowcaseButtonAndTitleAreDrawnAndATapCountsOnTheButton
         Engine engine;
         Input::SetScreenSize(size.x, size.y);
         Scene scene;
-        UiSystem& ui = scene.GetSystem<UiSystem>();
-        scene.GetSystem<InputFeed>();
+        UiSystem& ui = scene.ui();
         ASSERT_TRUE(SceneLoader::LoadSceneAsset(scene, "Showcase"));
         UiScreenLayer layer(ui, renderer->defaultFont(), renderer->resources());
-        scene.GetSystem<RenderSystem>().AddScreenLayer(&layer);
+        scene.render().AddScreenLayer(&layer);
         RunFrames(scene, 2);
         auto screenRect = [&](const char* path) {
             const auto corners = scene.Find(path)->FindComponent<LayoutRect>()->GetWorldCorners();
@@ -78,7 +76,7 @@ TEST(UiScreenLayerGLTest, ShowcaseButtonAndTitleAreDrawnAndATapCountsOnTheButton
         EXPECT_GT(white, 50);
         EXPECT_GT(outline, 50);
         EXPECT_EQ(scene.Find("Canvas/Play/Label")->FindComponent<Text>()->text, "TAPS: 1");
-        scene.GetSystem<RenderSystem>().RemoveScreenLayer(&layer);
+        scene.render().RemoveScreenLayer(&layer);
         scene.Quit();
     }
     MaterialLibrary::Clear();

@@ -1,6 +1,5 @@
 #include "platform/assets/SceneLoader.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputFeed.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/ui/Button.h"
@@ -64,8 +63,6 @@ class UiSystemTest : public SceneFixture {
 protected:
     UiSystemTest() {
         Input::SetScreenSize(540, 960);
-        scene.GetSystem<InputFeed>();
-        scene.GetSystem<UiSystem>();
         LoadContext ctx("menu.json");
         SceneLoader::Load(scene, nlohmann::json::parse(MENU), ctx);
         EXPECT_TRUE(ctx.ok()) << (ctx.ok() ? "" : ctx.problems()[0].ToString());
