@@ -5,23 +5,15 @@
 #include "core/StorageManager.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/math/SaturatingSum.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Scene.h"
-
-#include <climits>
 
 namespace splashrun {
 using namespace engine;
 
 REGISTER_COMPONENT(LevelManager);
-
-namespace {
-int SaturatingSum(int a, int b) {
-    const long long sum = static_cast<long long>(a) + b;
-    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
-}
-}  // namespace
 
 void LevelManager::OnCreate() { BankPendingCoins(); }
 
