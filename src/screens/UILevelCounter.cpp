@@ -14,7 +14,7 @@ REGISTER_COMPONENT(UILevelCounter);
 void UILevelCounter::RenewLvlTextInf() {
     Text* label = lvlText.Get();
     const StorageManager* storage = StorageManager::Instance();
-    if (label && storage) label->text = fmt::format("Level {}", storage->CurrentLevelIndex() + 1);
+    if (label && storage) label->text = fmt::format("Level {}", StorageManager::SaturatingAdd(storage->CurrentLevelIndex(), 1));
 }
 
 }  // namespace splashrun
