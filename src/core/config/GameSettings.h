@@ -11,7 +11,7 @@ struct GameSettings {
 
     static void Reflect(Reflector<GameSettings>& r) {
         r.Field("shootingForce", &GameSettings::shootingForce);
-        r.Field("moneyPerHit", &GameSettings::moneyPerHit);
+        r.PositiveField("moneyPerHit", &GameSettings::moneyPerHit);
     }
 };
 

@@ -25,7 +25,7 @@ public:
         r.Field("points", &LevelPath::points);
         r.Field("closed", &LevelPath::closed);
         r.Field("smooth", &LevelPath::smooth);
-        r.Field("resolution", &LevelPath::resolution);
+        r.PositiveField("resolution", &LevelPath::resolution);
     }
 
     float length() const { return spline().length(); }

@@ -33,6 +33,32 @@ public:
         return *this;
     }
 
+    // A number field whose authored value must be above 0 (a speed, a count, coins per hit).
+    template <typename V, typename C>
+        requires std::derived_from<T, C> && std::is_arithmetic_v<V>
+    Reflector& PositiveField(const char* name, V C::*member) {
+        Field(name, member);
+        V T::*field = static_cast<V T::*>(member);
+        auto& load = _info.fields.back().load;
+        load = [read = std::move(load), field](void* owner, const nlohmann::json& j, LoadContext& ctx,
+                                               const std::string& path) {
+            const size_t problems = ctx.problems().size();
+            read(owner, j, ctx, path);
+            if (ctx.problems().size() == problems && !(static_cast<T*>(owner)->*field > V{}))
+                ctx.Error(path, "expected a number above 0");
+        };
+        return *this;
+    }
+
+    // Adds what the type's authored values must satisfy beyond their types:
+    // `problem` returns what is wrong, empty when all is well.
+    template <typename C>
+        requires std::derived_from<T, C>
+    Reflector& Check(std::string (C::*problem)() const) {
+        _info.check = [problem](const void* owner) { return (static_cast<const T*>(owner)->*problem)(); };
+        return *this;
+    }
+
     template <typename C>
         requires std::derived_from<T, C>
     Reflector& Handler(const char* name, void (C::*method)()) {
@@ -109,19 +135,19 @@ const TypeInfo& RecordInfo() {
     return info;
 }
 
-template <Reflected R>
-void FieldCodec<R>::Load(R& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+template <typename R>
+void LoadRecord(R& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
     if (!j.is_object()) return ctx.Error(path, "expected an object");
     RecordInfo<R>().LoadFields(&v, j, ctx, path);
 }
 
-template <Reflected R>
-nlohmann::json FieldCodec<R>::Save(const R& v) {
+template <typename R>
+nlohmann::json SaveRecord(const R& v) {
     return RecordInfo<R>().SaveFields(&v);
 }
 
-template <Reflected R>
-void FieldCodec<R>::Copy(const R& from, R& to, const RemapTable& remap) {
+template <typename R>
+void CopyRecord(const R& from, R& to, const RemapTable& remap) {
     RecordInfo<R>().CopyFields(&from, &to, remap);
 }
 

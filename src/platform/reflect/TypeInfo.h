@@ -41,6 +41,9 @@ struct TypeInfo {
     std::type_index type = typeid(void);
     std::vector<FieldInfo> fields;
     std::vector<HandlerInfo> handlers;
+    // What the authored values must satisfy beyond their types (a count above 0,
+    // a binding the game relies on); returns the problem, empty when there is none.
+    std::function<std::string(const void* owner)> check;
     // Components only.
     std::function<std::unique_ptr<Component>()> create;
     std::function<void*(Component&)> ownerOf;
@@ -49,7 +52,7 @@ struct TypeInfo {
     const FieldInfo* FindField(const std::string& fieldName) const;
     const HandlerInfo* FindHandler(const std::string& handlerName) const;
     // Loads every key of a JSON object as a field, reporting unknown keys,
-    // except those in `skip`.
+    // except those in `skip`, then runs the check.
     void LoadFields(void* owner, const nlohmann::json& j, LoadContext& ctx, const std::string& path,
                     std::initializer_list<const char*> skip = {}) const;
     nlohmann::json SaveFields(const void* owner) const;
