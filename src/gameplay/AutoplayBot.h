@@ -43,7 +43,7 @@ private:
     void WatchOutcomes();
     void ReportPendingWin();
     void Report(const Outcome& outcome, int wallet);
-    Button* OfferedButton() const;
+    Button* OfferedButton(float screenWidth) const;
     std::optional<glm::vec3> NearestTarget() const;
     void Tap(Button& button, InputState& state);
     void Aim(glm::vec3 target, InputState& state);
