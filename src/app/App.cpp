@@ -22,6 +22,7 @@
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/random/Random.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/ScreenOutput.h"
 #include "platform/scene/Scene.h"
@@ -69,7 +70,7 @@ int App::Play(Scene& scene, ScreenOutput* output, const Options& options) {
                 Time::SecondsExact(), scene.objectCount());
     if (RenderSystem* render = scene.FindSystem<RenderSystem>(); render && uiLayer) render->RemoveScreenLayer(uiLayer.get());
     if (StopSignals::Requested()) {
-        Log::Info("Stopped by signal {}; progress is saved", StopSignals::Signal());
+        Log::Warning("Stopped by signal {}; progress is saved", StopSignals::Signal());
         return EXIT_SIGNAL_BASE + StopSignals::Signal();
     }
     if (output->screenshotFailed() || output->screenshotPending()) {
@@ -106,6 +107,9 @@ int App::CheckAssets() {
 bool App::PrepareInput(const Options& options) {
     Input::Reset();
     Input::SetScreenSize(options.windowWidth, options.windowHeight);
+    // A run that draws nothing never tells the camera the screen's size; its
+    // rays must meet the pointer on the same screen all the same.
+    Camera::SetScreenSize(glm::vec2(options.windowWidth, options.windowHeight));
     if (options.autoplay) {
         Input::SetSource(std::make_unique<AutoplayBot>());
         return true;

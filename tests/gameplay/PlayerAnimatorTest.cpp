@@ -28,20 +28,17 @@ TEST_F(PlayerAnimatorTest, ClipEventsPaceARunningPlayer) {
 }
 
 TEST_F(PlayerAnimatorTest, ClipEventsAfterALossOrAResetMoveNothing) {
-    for (const bool lose : {true, false}) {
-        SCOPED_TRACE(lose ? "after a loss" : "after a reset");
+    for (const bool reset : {false, true}) {
+        SCOPED_TRACE(reset ? "reset after a loss, waiting for the overlay" : "after a loss");
         player->ResetPlayer();
         StartRun();
-        if (lose) {
-            SceneObject& enemy = scene.CreateObject("Enemy");
-            enemy.tag = "Enemy";
-            enemy.transform().SetPosition({20, 0, 0});
-            BoxShape& volume = enemy.Add<BoxShape>();
-            volume.isTrigger = true;
-            player->OnTriggerEntered(volume);
-        } else {
-            player->ResetPlayer();
-        }
+        SceneObject& enemy = scene.CreateObject("Enemy");
+        enemy.tag = "Enemy";
+        enemy.transform().SetPosition({20, 0, 0});
+        BoxShape& volume = enemy.Add<BoxShape>();
+        volume.isTrigger = true;
+        player->OnTriggerEntered(volume);
+        if (reset) player->ResetPlayer();
         ASSERT_FALSE(player->isPlayerControlActive);
         const float stoppedAt = z();
         animator->ResumeMovement();
@@ -50,6 +47,7 @@ TEST_F(PlayerAnimatorTest, ClipEventsAfterALossOrAResetMoveNothing) {
         EXPECT_FLOAT_EQ(follower->followSpeed, 0.0f);
         Frames(30, 0.02f);
         EXPECT_FLOAT_EQ(z(), stoppedAt) << "the runner moved after its run ended";
+        scene.Destroy(enemy);
     }
 }
 

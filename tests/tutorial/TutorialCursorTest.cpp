@@ -64,26 +64,26 @@ TEST_F(TutorialCursorTest, EveryStepLoopsItsGestureAtItsPaceWithoutEndingOnItsOw
         std::function<void(TutorialCursor&)> step;
         int number;
         float period;        // seconds of one gesture, appearance delay included
-        float firstTap;      // seconds from the step's start to the first tap (-1: tapping throughout)
+        float shownAt;       // seconds from the step's start to the hand's appearance
     };
-    const Case cases[] = {{"tap", [](TutorialCursor& t) { t.ClickTutorial(); }, 0, 2.1f, 1.3f},
-                          {"swipe down", [](TutorialCursor& t) { t.DownSwipeTutorial(); }, 1, 2.3f, 1.3f},
-                          {"side to side", [](TutorialCursor& t) { t.MoveRightLeftTutorial(); }, 6, 2.0f, -1.0f}};
+    const Case cases[] = {{"tap", [](TutorialCursor& t) { t.ClickTutorial(); }, 0, 2.1f, 1.0f},
+                          {"swipe down", [](TutorialCursor& t) { t.DownSwipeTutorial(); }, 1, 2.3f, 1.0f},
+                          {"side to side", [](TutorialCursor& t) { t.MoveRightLeftTutorial(); }, 6, 2.0f, 0.02f}};
     constexpr float DT = 0.02f;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.step(*cursor);
         EXPECT_EQ(cursor->tutorialIndex, c.number);
         std::vector<HandPose> poses;
-        float tappedAt = -1.0f;
+        float shownAt = -1.0f;
         for (int i = 1; i <= 600; ++i) {   // 12 s: five loops and more
             Frames(1, DT);
             const HandPose pose{hand->IsActiveSelf(), cursor->click->enabled(), hand->transform().localPosition(),
                                 hand->transform().localEulerAngles()};
-            if (pose.tapping && tappedAt < 0.0f) tappedAt = static_cast<float>(i) * DT;
+            if (pose.shown && shownAt < 0.0f) shownAt = static_cast<float>(i) * DT;
             poses.push_back(pose);
         }
-        if (c.firstTap > 0.0f) EXPECT_NEAR(tappedAt, c.firstTap, 1.5f * DT) << "the first tap comes late or early";
+        EXPECT_NEAR(shownAt, c.shownAt, 1.5f * DT) << "the hand comes late or early";
         // Looping: from the second gesture on, every pose comes back one period later,
         // and the hand moves within each period (a hand frozen in place repeats too).
         const int period = static_cast<int>(std::lround(c.period / DT));

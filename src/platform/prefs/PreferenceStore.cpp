@@ -63,12 +63,18 @@ int FirstValue(sqlite3* db, const char* sql, std::string& value) {
 
 // The store file is made owner-only before SQLite sees it; SQLite gives its
 // log and shared-memory files the store's own mode. A symbolic link is refused.
-std::string PrepareFile(const fs::path& file) {
+// `notADatabase`: the file has bytes but not a database's header. SQLite alone
+// may not notice: a log left beside the file can supply every page.
+std::string PrepareFile(const fs::path& file, bool& notADatabase) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, OWNER_ONLY_FILE);
     if (fd < 0) {
         if (errno == ELOOP) return "it is a symbolic link; the game keeps only its own files there: remove the link";
         return std::strerror(errno);
     }
+    static constexpr char HEADER[] = "SQLite format 3";   // with its terminating zero: 16 bytes
+    char header[sizeof HEADER] = {};
+    const ssize_t read = ::read(fd, header, sizeof header);
+    notADatabase = read > 0 && (read < static_cast<ssize_t>(sizeof header) || std::memcmp(header, HEADER, sizeof HEADER) != 0);
     struct stat info {};
     if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid() && (info.st_mode & 077) != 0)
         fchmod(fd, info.st_mode & 0700);   // takes others' bits away, adds none
@@ -193,8 +199,14 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& file) {
 
 PreferenceStore::Attempt PreferenceStore::TryOpen(const fs::path& file) {
     Attempt attempt;
-    if (std::string problem = PrepareFile(file); !problem.empty()) {
+    bool notADatabase = false;
+    if (std::string problem = PrepareFile(file, notADatabase); !problem.empty()) {
         attempt.error = std::move(problem);
+        return attempt;
+    }
+    if (notADatabase) {
+        attempt.damaged = true;
+        attempt.error = "not a database: its first bytes are not a database header";
         return attempt;
     }
     sqlite3* db = nullptr;
