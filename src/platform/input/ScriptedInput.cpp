@@ -95,7 +95,8 @@ std::unique_ptr<ScriptedInput> ScriptedInput::LoadFile(const std::filesystem::pa
     std::string error;
     const std::optional<nlohmann::json> document = JsonFile::Read(file, error);
     if (!document) {
-        ctx.Error("$", error + "; check the path given to --input-script");
+        const bool unreadable = !error.starts_with("not valid JSON") && !error.starts_with("nested");
+        ctx.Error("$", unreadable ? error + "; check the path given to --input-script" : error);
         return nullptr;
     }
     return Parse(*document, width, height, ctx);
