@@ -3,7 +3,7 @@
 // completion, the result screen and the blackout, and, on the player's
 // button, banking the level's coins and the next attempt.
 #include "gameplay/LevelOutcome.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/routine/Routine.h"
 
 #include <functional>
@@ -17,10 +17,7 @@ public:
     static constexpr int WIN_BONUS = 100;
     static constexpr float RESTART_DELAY = 1.0f;  // scaled seconds from a loss to the rebuilt level
 
-    static void Reflect(Reflector<LevelManager>& r) {
-        r.Handler("ContinueWin", &LevelManager::ContinueWin);
-        r.Handler("RestartAfterLose", &LevelManager::RestartAfterLose);
-    }
+    static void Reflect(Reflector<LevelManager>& r);
 
     void Win() override;
     void Lose() override;

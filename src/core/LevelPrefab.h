@@ -2,7 +2,7 @@
 // The root of every level template: holds the level's path and hands it to
 // the player as soon as an instance of the level is made.
 #include "platform/path/LevelPath.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 
 #include <string>
@@ -19,7 +19,7 @@ public:
     static constexpr float MIN_SEGMENT = 0.5f;     // units each point lies beyond the one before, along +z
     static constexpr float MAX_COORDINATE = 10000.0f;
 
-    static void Reflect(Reflector<LevelPrefab>& r) { r.Field("spline", &LevelPrefab::spline); }
+    static void Reflect(Reflector<LevelPrefab>& r);
 
     // What makes `path` unrunnable (too few points, a point not ahead of the one
     // before, out of bounds, a loop); empty when the player can run it to the end.

@@ -1,12 +1,17 @@
 #include "core/Money.h"
 
 #include "core/StorageManager.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 
 namespace splashrun {
 using namespace engine;
 
 REGISTER_COMPONENT(Money);
+
+void Money::Reflect(Reflector<Money>& r) {
+    r.Field("moneyCollectedThisLevel", &Money::moneyCollectedThisLevel);
+}
 
 void Money::AddMoney(int moneyQuantity) { moneyCollectedThisLevel = StorageManager::SaturatingAdd(moneyCollectedThisLevel, moneyQuantity); }
 

@@ -1,6 +1,7 @@
 #include "core/StorageManager.h"
 
 #include "platform/prefs/Preferences.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 
 #include <algorithm>
@@ -10,6 +11,17 @@ namespace splashrun {
 using namespace engine;
 
 REGISTER_COMPONENT(StorageManager);
+
+void StorageManager::Reflect(Reflector<StorageManager>& r) {
+    r.Field("_currentLevelIndex", &StorageManager::_currentLevelIndex);
+    r.Field("_currentMoneyIndex", &StorageManager::_currentMoneyIndex);
+    r.Field("_currentPiggyBankIndex", &StorageManager::_currentPiggyBankIndex);
+    r.Field("_currentLevelSortIndex", &StorageManager::_currentLevelSortIndex);
+    r.Handler("ClearLevelIndexPrefs", &StorageManager::ClearLevelIndexPrefs);
+    r.Handler("ClearMoneyPrefs", &StorageManager::ClearMoneyPrefs);
+    r.Handler("ClearPiggyBankPrefs", &StorageManager::ClearPiggyBankPrefs);
+    r.Handler("ClearLevelSortIndexPrefs", &StorageManager::ClearLevelSortIndexPrefs);
+}
 
 int StorageManager::SaturatingAdd(int a, int b) {
     const long long sum = static_cast<long long>(a) + b;

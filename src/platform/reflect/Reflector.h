@@ -4,6 +4,9 @@
 //       r.Field("price", &Shop::price);
 //       r.Handler("Buy", &Shop::Buy);
 //   }
+// The codecs of the engine's own field types come with it.
+#include "platform/assets/PrefabRefCodec.h"
+#include "platform/reflect/HandlerBindingCodec.h"
 #include "platform/reflect/TypeInfo.h"
 
 #include <concepts>
@@ -19,34 +22,25 @@ public:
 
     template <typename V, typename C>
         requires std::derived_from<T, C>
-    Reflector& Field(const char* name, V C::*member) {
+    Reflector& Field(const char* name, V C::*member, FieldTraits traits = {}) {
         V T::*field = static_cast<V T::*>(member);
         _info.fields.push_back(FieldInfo{
             name,
-            [field](void* owner, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
-                FieldCodec<V>::Load(static_cast<T*>(owner)->*field, j, ctx, path);
+            traits,
+            [field, positive = traits.positive](void* owner, const nlohmann::json& j, LoadContext& ctx,
+                                                const std::string& path) {
+                const size_t problems = ctx.problems().size();
+                V& value = static_cast<T*>(owner)->*field;
+                FieldCodec<V>::Load(value, j, ctx, path);
+                if constexpr (std::is_arithmetic_v<V>) {
+                    if (positive && ctx.problems().size() == problems && !(value > V{}))
+                        ctx.Error(path, "expected a number above 0");
+                }
             },
             [field](const void* owner) { return FieldCodec<V>::Save(static_cast<const T*>(owner)->*field); },
             [field](const void* from, void* to, const RemapTable& remap) {
                 FieldCodec<V>::Copy(static_cast<const T*>(from)->*field, static_cast<T*>(to)->*field, remap);
             }});
-        return *this;
-    }
-
-    // A number field whose authored value must be above 0 (a speed, a count, coins per hit).
-    template <typename V, typename C>
-        requires std::derived_from<T, C> && std::is_arithmetic_v<V>
-    Reflector& PositiveField(const char* name, V C::*member) {
-        Field(name, member);
-        V T::*field = static_cast<V T::*>(member);
-        auto& load = _info.fields.back().load;
-        load = [read = std::move(load), field](void* owner, const nlohmann::json& j, LoadContext& ctx,
-                                               const std::string& path) {
-            const size_t problems = ctx.problems().size();
-            read(owner, j, ctx, path);
-            if (ctx.problems().size() == problems && !(static_cast<T*>(owner)->*field > V{}))
-                ctx.Error(path, "expected a number above 0");
-        };
         return *this;
     }
 
@@ -76,7 +70,7 @@ public:
         handler.invoke = [method](void* owner, const HandlerCall& call) {
             T* self = static_cast<T*>(owner);
             if constexpr (std::is_same_v<Arg, SceneObject*>) (self->*method)(call.object);
-            else (self->*method)(call.value.get<Arg>());
+            else (self->*method)(HandlerValueAs<Arg>(call.value));
         };
         _info.handlers.push_back(std::move(handler));
         return *this;
@@ -92,6 +86,7 @@ public:
         for (FieldInfo& f : base.fields) {
             _info.fields.push_back(FieldInfo{
                 f.name,
+                f.traits,
                 [load = f.load](void* o, const nlohmann::json& j, LoadContext& c, const std::string& p) {
                     load(static_cast<Base*>(static_cast<T*>(o)), j, c, p);
                 },
