@@ -254,6 +254,12 @@ void BodyRecord::TakeMotionFrom(BodyRecord& previous) {
 
 glm::vec3 BodyRecord::LinearVelocity() const { return ToGlm(_object->getLinearVelocity()); }
 glm::vec3 BodyRecord::AngularVelocity() const { return ToGlm(_object->getAngularVelocity()); }
+void BodyRecord::Sleep() {
+    _object->setLinearVelocity(btVector3(0, 0, 0));
+    _object->setAngularVelocity(btVector3(0, 0, 0));
+    _object->setActivationState(ISLAND_SLEEPING);
+}
+
 bool BodyRecord::IsSleeping() const { return _kind == Kind::Dynamic && _object->getActivationState() == ISLAND_SLEEPING; }
 
 }  // namespace engine

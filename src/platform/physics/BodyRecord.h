@@ -63,6 +63,9 @@ public:
     glm::vec3 LinearVelocity() const;
     glm::vec3 AngularVelocity() const;
     bool IsSleeping() const;
+    // Dynamic bodies: still and asleep now, until something wakes them.
+    void Sleep();
+    const Transform& ownerTransform() const { return *_transform; }
 
 private:
     Kind WantedKind() const;
