@@ -127,17 +127,16 @@ void PhysicsWorld::Sync() {
     for (auto& body : _bodies) {
         if (!body->IsCurrent()) _dirty = true;
     }
-    for (int pass = 0; pass < 2; ++pass) {
-        if (_dirty) Reassign();
-        const uint32_t version = Physics::layerMatrixVersion();
-        for (auto& body : _bodies) {
+    if (_dirty) Reassign();
+    const uint32_t version = Physics::layerMatrixVersion();
+    for (auto& body : _bodies) {
+        body->SyncSettings(*_world, Time::StepSeconds(), version);
+        if (body->PushTransform(*_world) == BodyRecord::Push::Rescaled) {
+            // Only this body's shapes change; its joints are made again against the new ones.
+            RemoveJointsOf(body->key());
+            body->Rescale(*_world);
             body->SyncSettings(*_world, Time::StepSeconds(), version);
-            if (body->PushTransform(*_world) == BodyRecord::Push::Rescaled) {
-                body->MarkStale();
-                _dirty = true;
-            }
         }
-        if (!_dirty) break;
     }
     for (JointLink& link : _joints) {
         if (!link.ref && link.constraint) {
