@@ -61,6 +61,8 @@ public:
     size_t bodyCount() const { return _bodies.size(); }
     size_t jointCount() const;
     size_t touchingPairCount() const { return _contacts.touchingPairCount(); }
+    // Bullet itself, stepped alone by the physics bench to show what the wrapper adds.
+    btDiscreteDynamicsWorld& bulletWorld() { return *_world; }
 
 private:
     struct Registered {
