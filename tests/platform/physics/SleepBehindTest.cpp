@@ -63,10 +63,13 @@ TEST_F(SleepBehindTest, ABodyLandingOnASleepingRagdollWakesIt) {
     Steps(1);
     ASSERT_GT(SleepingParts(), 0);
     viewer.transform().SetPosition({0, 2, -10});
-    SceneObject& crate = Box("Crate", ragdoll->parts()[0]->transform().position() + glm::vec3(0, 1.5f, 0), glm::vec3(0.5f), true, 20.0f);
-    Steps(40);
-    EXPECT_LT(crate.transform().position().y, 1.5f) << "it fell onto the ragdoll";
+    Steps(5);
+    const float asleepHead = ragdoll->parts()[3]->transform().position().y;
+    ASSERT_GT(asleepHead, 1.4f) << "caught standing";
+    Box("Crate", ragdoll->parts()[3]->transform().position() + glm::vec3(0, 1.0f, 0), glm::vec3(0.5f), true, 20.0f);
+    Steps(80);
     EXPECT_EQ(SleepingParts(), 0);
+    EXPECT_LT(ragdoll->parts()[3]->transform().position().y, asleepHead - 0.3f) << "woken, it collapsed";
 }
 
 TEST_F(SleepBehindTest, WithoutAnEnabledViewerNothingIsPutToSleep) {
