@@ -4,6 +4,9 @@
 //       r.Field("price", &Shop::price);
 //       r.Handler("Buy", &Shop::Buy);
 //   }
+// The codecs of the engine's own field types come with it.
+#include "platform/assets/PrefabRefCodec.h"
+#include "platform/reflect/HandlerBindingCodec.h"
 #include "platform/reflect/TypeInfo.h"
 
 #include <concepts>
@@ -50,7 +53,7 @@ public:
         handler.invoke = [method](void* owner, const HandlerCall& call) {
             T* self = static_cast<T*>(owner);
             if constexpr (std::is_same_v<Arg, SceneObject*>) (self->*method)(call.object);
-            else (self->*method)(call.value.get<Arg>());
+            else (self->*method)(HandlerValueAs<Arg>(call.value));
         };
         _info.handlers.push_back(std::move(handler));
         return *this;

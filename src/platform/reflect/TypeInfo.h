@@ -2,6 +2,7 @@
 // The registered description of a reflected type: its authored fields and,
 // for components, its handlers (operations callable from data by name).
 #include "platform/reflect/FieldCodec.h"
+#include "platform/reflect/HandlerValue.h"
 
 #include <functional>
 #include <memory>
@@ -26,7 +27,7 @@ struct FieldInfo {
 enum class HandlerArg { None, Bool, Int, Float, Text, Object };
 
 struct HandlerCall {
-    nlohmann::json value;
+    HandlerValue value;
     SceneObject* object = nullptr;
 };
 
@@ -56,7 +57,12 @@ struct TypeInfo {
     void CopyFields(const void* from, void* to, const RemapTable& remap) const;
 };
 
-// Checks that a JSON argument suits a handler; returns the problem or nothing.
-std::optional<std::string> CheckHandlerArgument(const HandlerInfo& handler, const nlohmann::json& argument);
+// Checks that an authored argument suits a handler; returns the problem or nothing.
+std::optional<std::string> CheckHandlerArgument(const HandlerInfo& handler, const HandlerValue& argument);
+
+// An authored argument from its JSON and back; other JSON (arrays, objects)
+// reads as a text so that the check names it.
+HandlerValue HandlerValueFromJson(const nlohmann::json& j);
+nlohmann::json HandlerValueToJson(const HandlerValue& value);
 
 }  // namespace engine
