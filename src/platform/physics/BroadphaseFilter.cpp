@@ -1,6 +1,7 @@
 #include "platform/physics/BroadphaseFilter.h"
 
 #include "platform/physics/BodyRecord.h"
+#include "platform/scene/Transform.h"
 
 namespace engine {
 
