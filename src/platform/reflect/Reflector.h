@@ -22,10 +22,11 @@ public:
 
     template <typename V, typename C>
         requires std::derived_from<T, C>
-    Reflector& Field(const char* name, V C::*member) {
+    Reflector& Field(const char* name, V C::*member, FieldTraits traits = {}) {
         V T::*field = static_cast<V T::*>(member);
         _info.fields.push_back(FieldInfo{
             name,
+            traits,
             [field](void* owner, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
                 FieldCodec<V>::Load(static_cast<T*>(owner)->*field, j, ctx, path);
             },
@@ -69,6 +70,7 @@ public:
         for (FieldInfo& f : base.fields) {
             _info.fields.push_back(FieldInfo{
                 f.name,
+                f.traits,
                 [load = f.load](void* o, const nlohmann::json& j, LoadContext& c, const std::string& p) {
                     load(static_cast<Base*>(static_cast<T*>(o)), j, c, p);
                 },

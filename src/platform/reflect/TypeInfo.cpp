@@ -32,7 +32,15 @@ const HandlerInfo* TypeInfo::FindHandler(const std::string& handlerName) const {
 }
 
 void TypeInfo::LoadFields(void* owner, const nlohmann::json& j, LoadContext& ctx, const std::string& path,
-                          std::initializer_list<const char*> skip) const {
+                          std::initializer_list<const char*> skip, Definition definition) const {
+    if (definition == Definition::Complete) {
+        for (const FieldInfo& field : fields) {
+            if (!field.traits.required) continue;
+            const auto it = j.find(field.name);
+            if (it == j.end() || it->is_null() || (it->is_string() && it->get_ref<const std::string&>().empty()))
+                ctx.Error(JsonKey(path, field.name), name + " needs this field; author it");
+        }
+    }
     for (auto it = j.begin(); it != j.end(); ++it) {
         if (std::any_of(skip.begin(), skip.end(), [&](const char* s) { return it.key() == s; })) continue;
         const FieldInfo* field = FindField(it.key());

@@ -15,8 +15,17 @@ namespace engine {
 
 class Component;
 
+// What a field's registration may add beside its name:
+//   r.Field("moveSpeed", &EnemyMover::moveSpeed, {.unit = "m/s"});
+//   r.Field("spline", &LevelPrefab::spline, {.required = true});
+struct FieldTraits {
+    const char* unit = "";   // shown beside the value in the inspector
+    bool required = false;   // a complete definition must author it, not null or ""
+};
+
 struct FieldInfo {
     std::string name;
+    FieldTraits traits;
     std::function<void(void* owner, const nlohmann::json&, LoadContext&, const std::string& path)> load;
     std::function<nlohmann::json(const void* owner)> save;
     std::function<void(const void* from, void* to, const RemapTable&)> copy;
@@ -50,9 +59,11 @@ struct TypeInfo {
     const FieldInfo* FindField(const std::string& fieldName) const;
     const HandlerInfo* FindHandler(const std::string& handlerName) const;
     // Loads every key of a JSON object as a field, reporting unknown keys,
-    // except those in `skip`.
+    // except those in `skip`. A complete definition (not a prefab override)
+    // must also author every required field.
+    enum class Definition { Complete, Override };
     void LoadFields(void* owner, const nlohmann::json& j, LoadContext& ctx, const std::string& path,
-                    std::initializer_list<const char*> skip = {}) const;
+                    std::initializer_list<const char*> skip = {}, Definition definition = Definition::Complete) const;
     nlohmann::json SaveFields(const void* owner) const;
     void CopyFields(const void* from, void* to, const RemapTable& remap) const;
 };
