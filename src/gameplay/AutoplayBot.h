@@ -4,6 +4,7 @@
 // the aim marker onto the nearest standing enemy or loose blocker ahead,
 // sprays, and lets go when nothing is left to hit. It prints one line per
 // level outcome: "level=3 outcome=win coins=127 wallet=380 game_seconds=24.6".
+#include "gameplay/bot/TargetCache.h"
 #include "platform/input/InputSource.h"
 #include "platform/scene/Ref.h"
 
@@ -57,6 +58,7 @@ private:
     Ref<LevelManager> _watched;  // the level outcome service the bot listens to
     std::optional<Outcome> _pendingWin;  // reported once its coins are banked
     int _reported = 0;
+    TargetCache _targets;
 };
 
 }  // namespace splashrun
