@@ -51,6 +51,7 @@ bool OnScreen(glm::vec2 p, const InputState& state) {
 }  // namespace
 
 void AutoplayBot::Poll(double now, InputState& state) {
+    if (_template.Poll(now, state)) return;
     WatchOutcomes();
     ReportPendingWin();
     if (_tapping) {

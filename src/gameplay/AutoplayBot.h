@@ -4,6 +4,8 @@
 // the aim marker onto the nearest standing enemy or loose blocker ahead,
 // sprays, and lets go when nothing is left to hit. It prints one line per
 // level outcome: "level=3 outcome=win coins=127 wallet=380 game_seconds=24.6".
+// In a physics runner template scene TemplateBot plays instead.
+#include "gameplay/bot/TemplateBot.h"
 #include "platform/input/InputSource.h"
 #include "platform/scene/Ref.h"
 
@@ -30,8 +32,10 @@ public:
     static constexpr float MAX_AHEAD = 22.0f;
 
     void Poll(double now, InputState& state) override;
-    // Outcome lines printed so far.
-    int reportedOutcomes() const { return _reported; }
+    // Outcome lines printed so far; the template's line counts as a level's.
+    int reportedOutcomes() const { return _reported + (_template.finished() ? 1 : 0); }
+    // Nothing is left to play: the template's one level is over.
+    bool runOver() const { return _template.finished(); }
 
 private:
     struct Outcome {
@@ -57,6 +61,7 @@ private:
     Ref<LevelManager> _watched;  // the level outcome service the bot listens to
     std::optional<Outcome> _pendingWin;  // reported once its coins are banked
     int _reported = 0;
+    TemplateBot _template;  // plays a physics runner template scene instead
 };
 
 }  // namespace splashrun
