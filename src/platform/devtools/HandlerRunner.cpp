@@ -7,17 +7,21 @@ namespace engine {
 
 namespace {
 
-// The typed text as the JSON a binding would hold; null when it reads as nothing.
-nlohmann::json ParseArgument(HandlerArg kind, const std::string& text) {
+// The typed text as the argument a binding would hold: true/false and numbers
+// read as JSON would; text that is neither stays a text, which the check refuses.
+HandlerValue ParseArgument(HandlerArg kind, const std::string& text) {
     switch (kind) {
-        case HandlerArg::None: return nullptr;
+        case HandlerArg::None: return std::monostate{};
         case HandlerArg::Text:
         case HandlerArg::Object: return text;
         case HandlerArg::Bool:
         case HandlerArg::Int:
-        case HandlerArg::Float: return nlohmann::json::parse(text, nullptr, false);
+        case HandlerArg::Float: {
+            const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+            return parsed.is_discarded() ? HandlerValue(text) : HandlerValueFromJson(parsed);
+        }
     }
-    return nullptr;
+    return std::monostate{};
 }
 
 }  // namespace
@@ -29,7 +33,7 @@ bool HandlerRunner::Run(Component& component, const HandlerInfo& handler, const 
         error = "the component is gone";
         return false;
     }
-    const nlohmann::json argument = ParseArgument(handler.argument, argumentText);
+    const HandlerValue argument = ParseArgument(handler.argument, argumentText);
     if (auto problem = CheckHandlerArgument(handler, argument)) {
         error = handler.name + " " + *problem;
         return false;

@@ -2,8 +2,10 @@
 // How each field type is read from JSON, written back and copied into a
 // clone. Add a specialisation here to let components author a new type.
 #include "platform/math/Color.h"
+#include "platform/reflect/EnumNames.h"
 #include "platform/reflect/LoadContext.h"
 #include "platform/reflect/SaveContext.h"
+#include "platform/reflect/TypeName.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Ref.h"
 
@@ -13,6 +15,7 @@
 #include <array>
 #include <concepts>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -25,17 +28,11 @@ using RemapTable = std::unordered_map<const Object*, Object*>;
 
 template <typename T> class Reflector;
 
-// Specialise with `static constexpr std::array names{"A", "B"}` (in enum order)
-// to author an enum by name.
-template <typename E> struct EnumNames;
-
 template <typename T>
 concept Reflected = requires(Reflector<T>& r) { T::Reflect(r); };
 
 template <typename E>
 concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::names; };
-
-std::string ReadableTypeName(const std::type_info& type);
 
 template <typename V, typename Enable = void>
 struct FieldCodec;
@@ -193,6 +190,25 @@ struct FieldCodec<std::vector<V>> {
     static void Copy(const std::vector<V>& from, std::vector<V>& to, const RemapTable& remap) {
         to.resize(from.size());
         for (size_t i = 0; i < from.size(); ++i) FieldCodec<V>::Copy(from[i], to[i], remap);
+    }
+};
+
+// A JSON object whose keys name the values, e.g. {"_WaterFill": 2}.
+template <typename V>
+struct FieldCodec<std::map<std::string, V>> {
+    static void Load(std::map<std::string, V>& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+        if (!j.is_object()) return ctx.Error(path, "expected an object of named values");
+        v.clear();
+        for (auto it = j.begin(); it != j.end(); ++it) FieldCodec<V>::Load(v[it.key()], *it, ctx, JsonKey(path, it.key()));
+    }
+    static nlohmann::json Save(const std::map<std::string, V>& v) {
+        nlohmann::json out = nlohmann::json::object();
+        for (const auto& [key, item] : v) out[key] = FieldCodec<V>::Save(item);
+        return out;
+    }
+    static void Copy(const std::map<std::string, V>& from, std::map<std::string, V>& to, const RemapTable& remap) {
+        to.clear();
+        for (const auto& [key, item] : from) FieldCodec<V>::Copy(item, to[key], remap);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/reflect/HandlerBinding.h"
 
 #include "platform/log/Log.h"
+#include "platform/reflect/HandlerBindingCodec.h"
 #include "platform/reflect/TypeRegistry.h"
 
 namespace engine {
@@ -32,7 +33,8 @@ void FieldCodec<HandlerBinding>::Load(HandlerBinding& v, const nlohmann::json& j
     }
     v.component = j["component"].get<std::string>();
     v.handler = j["handler"].get<std::string>();
-    v.argument = j.contains("argument") ? j["argument"] : nlohmann::json();
+    const nlohmann::json authored = j.contains("argument") ? j["argument"] : nlohmann::json();
+    v.argument = HandlerValueFromJson(authored);
     const TypeInfo* type = TypeRegistry::Find(v.component);
     if (!type) return ctx.Error(JsonKey(path, "component"), "unknown component type \"" + v.component + "\"");
     const HandlerInfo* handler = type->FindHandler(v.handler);
@@ -48,13 +50,14 @@ void FieldCodec<HandlerBinding>::Load(HandlerBinding& v, const nlohmann::json& j
                            c.Error(p, "object \"" + target->name + "\" has no " + v.component);
                        });
     if (handler->argument == HandlerArg::Object)
-        FieldCodec<Ref<SceneObject>>::Load(v.objectArgument, v.argument, ctx, JsonKey(path, "argument"));
+        FieldCodec<Ref<SceneObject>>::Load(v.objectArgument, authored, ctx, JsonKey(path, "argument"));
 }
 
 nlohmann::json FieldCodec<HandlerBinding>::Save(const HandlerBinding& v) {
     // An object argument is written like any reference, so it names the same
     // object wherever the binding is written to.
-    const nlohmann::json argument = v.objectArgument ? FieldCodec<Ref<SceneObject>>::Save(v.objectArgument) : v.argument;
+    const nlohmann::json argument =
+        v.objectArgument ? FieldCodec<Ref<SceneObject>>::Save(v.objectArgument) : HandlerValueToJson(v.argument);
     return {{"target", FieldCodec<Ref<SceneObject>>::Save(v.target)},
             {"component", v.component},
             {"handler", v.handler},
