@@ -11,9 +11,9 @@ using namespace engine;
 REGISTER_COMPONENT(BackgroundCreator);
 
 void BackgroundCreator::Reflect(Reflector<BackgroundCreator>& r) {
-    r.Field("DistanceBetweenObjects", &BackgroundCreator::DistanceBetweenObjects);
-    r.Field("Parent", &BackgroundCreator::Parent);
-    r.Field("Object", &BackgroundCreator::Object);
+    r.Field("DistanceBetweenObjects", &BackgroundCreator::DistanceBetweenObjects, {.unit = "m"});
+    r.Field("Parent", &BackgroundCreator::Parent, {.required = true});
+    r.Field("Object", &BackgroundCreator::Object, {.required = true});
     r.Field("scaleX", &BackgroundCreator::scaleX);
     r.Field("randomizationScaleX", &BackgroundCreator::randomizationScaleX);
     r.Field("scaleY", &BackgroundCreator::scaleY);
@@ -22,7 +22,7 @@ void BackgroundCreator::Reflect(Reflector<BackgroundCreator>& r) {
     r.Field("randomizationScaleZ", &BackgroundCreator::randomizationScaleZ);
     r.Field("arraySizeX", &BackgroundCreator::arraySizeX);
     r.Field("arraySizeY", &BackgroundCreator::arraySizeY);
-    r.Field("startPoint", &BackgroundCreator::startPoint);
+    r.Field("startPoint", &BackgroundCreator::startPoint, {.unit = "m"});
     r.Field("objs", &BackgroundCreator::objs);
     r.Handler("Regenerate", &BackgroundCreator::Regenerate);
 }

@@ -14,9 +14,9 @@ using namespace engine;
 REGISTER_COMPONENT(UVMover);
 
 void UVMover::Reflect(Reflector<UVMover>& r) {
-    r.Field("Model", &UVMover::Model);
-    r.Field("Speed", &UVMover::Speed);
-    r.Field("ScalingObject", &UVMover::ScalingObject);
+    r.Field("Model", &UVMover::Model, {.required = true});
+    r.Field("Speed", &UVMover::Speed, {.unit = "texture units/s"});
+    r.Field("ScalingObject", &UVMover::ScalingObject, {.required = true});
 }
 
 void UVMover::OnFirstFrame() {

@@ -10,7 +10,7 @@ using namespace engine;
 REGISTER_COMPONENT(CameraControl);
 
 void CameraControl::Reflect(Reflector<CameraControl>& r) {
-    r.Field("followTarget", &CameraControl::followTarget);
+    r.Field("followTarget", &CameraControl::followTarget, {.required = true});
     r.Handler("ActivateCameraFollow", &CameraControl::ActivateCameraFollow);
     r.Handler("DeactivateCameraFollow", &CameraControl::DeactivateCameraFollow);
 }

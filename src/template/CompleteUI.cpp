@@ -33,10 +33,10 @@ void AppendPop(Sequence& seq, Transform& target) {
 }  // namespace
 
 void CompleteUI::Reflect(Reflector<CompleteUI>& r) {
-    r.Field("background", &CompleteUI::background);
-    r.Field("next", &CompleteUI::next);
+    r.Field("background", &CompleteUI::background, {.required = true});
+    r.Field("next", &CompleteUI::next, {.required = true});
     r.Field("stars", &CompleteUI::stars);
-    r.Field("levelComplete", &CompleteUI::levelComplete);
+    r.Field("levelComplete", &CompleteUI::levelComplete, {.required = true});
     r.Field("starsQuantity", &CompleteUI::starsQuantity);
     r.Field("confetti", &CompleteUI::confetti);
     r.Handler("PlayConfetti", &CompleteUI::PlayConfetti);

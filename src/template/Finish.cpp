@@ -13,8 +13,8 @@ using namespace engine;
 REGISTER_COMPONENT(Finish);
 
 void Finish::Reflect(Reflector<Finish>& r) {
-    r.Field("levelControl", &Finish::levelControl);
-    r.Field("finalPlayerPos", &Finish::finalPlayerPos);
+    r.Field("levelControl", &Finish::levelControl, {.required = true});
+    r.Field("finalPlayerPos", &Finish::finalPlayerPos, {.required = true});
 }
 
 void Finish::OnTriggerEntered(Collider& other) {

@@ -13,7 +13,7 @@ using namespace engine;
 REGISTER_COMPONENT(GameplayUI);
 
 void GameplayUI::Reflect(Reflector<GameplayUI>& r) {
-    r.Field("text", &GameplayUI::text);
+    r.Field("text", &GameplayUI::text, {.required = true});
     r.Handler("ShowTextInf", &GameplayUI::ShowTextInf);
     r.Handler("HideTextInf", &GameplayUI::HideTextInf);
 }

@@ -13,7 +13,7 @@ REGISTER_COMPONENT(GravitationModifier);
 
 void GravitationModifier::Reflect(Reflector<GravitationModifier>& r) {
     r.Field("addToGravForce", &GravitationModifier::addToGravForce);
-    r.Field("rbToModifie", &GravitationModifier::rbToModifie);
+    r.Field("rbToModifie", &GravitationModifier::rbToModifie, {.required = true});
 }
 
 void GravitationModifier::OnPhysicsStep() {

@@ -17,11 +17,11 @@ using namespace engine;
 REGISTER_COMPONENT(LevelControl);
 
 void LevelControl::Reflect(Reflector<LevelControl>& r) {
-    r.Field("cameraControl", &LevelControl::cameraControl);
-    r.Field("playerControl", &LevelControl::playerControl);
-    r.Field("finish", &LevelControl::finish);
-    r.Field("gameplayUI", &LevelControl::gameplayUI);
-    r.Field("completeUI", &LevelControl::completeUI);
+    r.Field("cameraControl", &LevelControl::cameraControl, {.required = true});
+    r.Field("playerControl", &LevelControl::playerControl, {.required = true});
+    r.Field("finish", &LevelControl::finish, {.required = true});
+    r.Field("gameplayUI", &LevelControl::gameplayUI, {.required = true});
+    r.Field("completeUI", &LevelControl::completeUI, {.required = true});
 }
 
 void LevelControl::Update() {

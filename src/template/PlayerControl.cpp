@@ -13,10 +13,10 @@ using namespace engine;
 REGISTER_COMPONENT(PlayerControl);
 
 void PlayerControl::Reflect(Reflector<PlayerControl>& r) {
-    r.Field("playerRb", &PlayerControl::playerRb);
+    r.Field("playerRb", &PlayerControl::playerRb, {.required = true});
     r.Field("motionForceHorizontal", &PlayerControl::motionForceHorizontal);
     r.Field("motionForceVertical", &PlayerControl::motionForceVertical);
-    r.Field("gravityForce", &PlayerControl::gravityForce);
+    r.Field("gravityForce", &PlayerControl::gravityForce, {.unit = "m/s^2"});
     r.Field("sensMultiplicator", &PlayerControl::sensMultiplicator);
     r.Handler("ActivateControl", &PlayerControl::ActivateControl);
     r.Handler("DeactivateControl", &PlayerControl::DeactivateControl);

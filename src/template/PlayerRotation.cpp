@@ -25,10 +25,10 @@ glm::quat Nlerp(glm::quat from, glm::quat to, float factor) {
 }  // namespace
 
 void PlayerRotation::Reflect(Reflector<PlayerRotation>& r) {
-    r.Field("rotationSpeed", &PlayerRotation::rotationSpeed);
-    r.Field("directionCoef", &PlayerRotation::directionCoef);
-    r.Field("rightAngleLimit", &PlayerRotation::rightAngleLimit);
-    r.Field("leftAngleLimit", &PlayerRotation::leftAngleLimit);
+    r.Field("rotationSpeed", &PlayerRotation::rotationSpeed, {.unit = "1/s"});
+    r.Field("directionCoef", &PlayerRotation::directionCoef, {.unit = "deg per unit"});
+    r.Field("rightAngleLimit", &PlayerRotation::rightAngleLimit, {.unit = "deg"});
+    r.Field("leftAngleLimit", &PlayerRotation::leftAngleLimit, {.unit = "deg"});
 }
 
 void PlayerRotation::Update() {

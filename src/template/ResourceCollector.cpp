@@ -13,8 +13,8 @@ using namespace engine;
 REGISTER_COMPONENT(ResourceCollector);
 
 void ResourceCollector::Reflect(Reflector<ResourceCollector>& r) {
-    r.Field("playerResources", &ResourceCollector::playerResources);
-    r.Field("gameplayUI", &ResourceCollector::gameplayUI);
+    r.Field("playerResources", &ResourceCollector::playerResources, {.required = true});
+    r.Field("gameplayUI", &ResourceCollector::gameplayUI, {.required = true});
 }
 
 void ResourceCollector::OnTriggerEntered(Collider& other) {

@@ -15,11 +15,11 @@ using namespace engine;
 REGISTER_COMPONENT(SplineMotion);
 
 void SplineMotion::Reflect(Reflector<SplineMotion>& r) {
-    r.Field("SplinePositionerComponent", &SplineMotion::SplinePositionerComponent);
-    r.Field("CameraSplinePositionerComponent", &SplineMotion::CameraSplinePositionerComponent);
-    r.Field("speedForward", &SplineMotion::speedForward);
-    r.Field("speedHorizontal", &SplineMotion::speedHorizontal);
-    r.Field("offsetLimitX", &SplineMotion::offsetLimitX);
+    r.Field("SplinePositionerComponent", &SplineMotion::SplinePositionerComponent, {.required = true});
+    r.Field("CameraSplinePositionerComponent", &SplineMotion::CameraSplinePositionerComponent, {.required = true});
+    r.Field("speedForward", &SplineMotion::speedForward, {.unit = "units/s"});
+    r.Field("speedHorizontal", &SplineMotion::speedHorizontal, {.unit = "units per screen width"});
+    r.Field("offsetLimitX", &SplineMotion::offsetLimitX, {.unit = "units"});
     r.Field("isMotionEnabled", &SplineMotion::isMotionEnabled);
     r.Handler("OverrideMousePosition", &SplineMotion::OverrideMousePosition);
     r.Handler("SplineCameraMovementZ", &SplineMotion::SplineCameraMovementZ);

@@ -17,17 +17,17 @@ void TestMotion::Reflect(Reflector<TestMotion>& r) {
     r.Field("grv", &TestMotion::grv);
     r.Field("forceVerticalRb", &TestMotion::forceVerticalRb);
     r.Field("forceHorizontalRb", &TestMotion::forceHorizontalRb);
-    r.Field("velocityLimitXRb", &TestMotion::velocityLimitXRb);
-    r.Field("velocityLimitYRb", &TestMotion::velocityLimitYRb);
-    r.Field("velocityLimitZRb", &TestMotion::velocityLimitZRb);
+    r.Field("velocityLimitXRb", &TestMotion::velocityLimitXRb, {.unit = "m/s"});
+    r.Field("velocityLimitYRb", &TestMotion::velocityLimitYRb, {.unit = "m/s"});
+    r.Field("velocityLimitZRb", &TestMotion::velocityLimitZRb, {.unit = "m/s"});
     r.Field("objectToMove", &TestMotion::objectToMove);
     r.Field("forceTr", &TestMotion::forceTr);
     r.Field("forceVerticalTr", &TestMotion::forceVerticalTr);
     r.Field("forceHorizontalTr", &TestMotion::forceHorizontalTr);
-    r.Field("velocityLimitXTr", &TestMotion::velocityLimitXTr);
-    r.Field("velocityLimitYTr", &TestMotion::velocityLimitYTr);
-    r.Field("velocityLimitZTr", &TestMotion::velocityLimitZTr);
-    r.Field("pressPoint", &TestMotion::pressPoint);
+    r.Field("velocityLimitXTr", &TestMotion::velocityLimitXTr, {.unit = "m per call"});
+    r.Field("velocityLimitYTr", &TestMotion::velocityLimitYTr, {.unit = "m per call"});
+    r.Field("velocityLimitZTr", &TestMotion::velocityLimitZTr, {.unit = "m per call"});
+    r.Field("pressPoint", &TestMotion::pressPoint, {.unit = "px"});
 }
 
 void TestMotion::Update() {

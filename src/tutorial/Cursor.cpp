@@ -13,9 +13,9 @@ using namespace engine;
 REGISTER_COMPONENT(Cursor);
 
 void Cursor::Reflect(Reflector<Cursor>& r) {
-    r.Field("cursor", &Cursor::cursor);
-    r.Field("click", &Cursor::click);
-    r.Field("fixPosOnFinger", &Cursor::fixPosOnFinger);
+    r.Field("cursor", &Cursor::cursor, {.required = true});
+    r.Field("click", &Cursor::click, {.required = true});
+    r.Field("fixPosOnFinger", &Cursor::fixPosOnFinger, {.unit = "px"});
 }
 
 void Cursor::OnFirstFrame() {

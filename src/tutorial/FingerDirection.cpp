@@ -14,9 +14,9 @@ using namespace engine;
 REGISTER_COMPONENT(FingerDirection);
 
 void FingerDirection::Reflect(Reflector<FingerDirection>& r) {
-    r.Field("internalCircle", &FingerDirection::internalCircle);
-    r.Field("externalCircle", &FingerDirection::externalCircle);
-    r.Field("maxLengthFromCenter", &FingerDirection::maxLengthFromCenter);
+    r.Field("internalCircle", &FingerDirection::internalCircle, {.required = true});
+    r.Field("externalCircle", &FingerDirection::externalCircle, {.required = true});
+    r.Field("maxLengthFromCenter", &FingerDirection::maxLengthFromCenter, {.unit = "px at unit scale"});
 }
 
 void FingerDirection::Update() {

@@ -14,8 +14,8 @@ REGISTER_COMPONENT(InfinityTutorial);
 
 void InfinityTutorial::Reflect(Reflector<InfinityTutorial>& r) {
     r.Field("scale", &InfinityTutorial::scale);
-    r.Field("speed", &InfinityTutorial::speed);
-    r.Field("time", &InfinityTutorial::time);
+    r.Field("speed", &InfinityTutorial::speed, {.unit = "rad/s"});
+    r.Field("time", &InfinityTutorial::time, {.unit = "rad"});
 }
 
 glm::vec3 InfinityTutorial::PointAt(glm::vec3 centre, float scale, float phase) {
