@@ -1,3 +1,5 @@
+#include "platform/assets/SceneLoader.h"
+#include "platform/assets/SceneSaver.h"
 #include "platform/random/Random.h"
 #include "screens/BackgroundCreator.h"
 #include "support/SceneFixture.h"
@@ -59,6 +61,22 @@ TEST_F(BackgroundCreatorTest, RegenerateFillsTheGridAndReplacesItsLastCopies) {
     creator->arraySizeX = 0;
     creator->Regenerate();
     EXPECT_TRUE(creator->objs.empty());
+}
+
+TEST_F(BackgroundCreatorTest, ASavedSceneRemembersItsCopiesSoTheNextRegenerateReplacesThem) {
+    creator->Regenerate();
+    const nlohmann::json saved = SceneSaver::Save(scene);
+    Scene reloaded;
+    LoadContext ctx("saved");
+    SceneLoader::Load(reloaded, saved, ctx);
+    ASSERT_TRUE(ctx.ok()) << ctx.problems()[0].ToString();
+    BackgroundCreator* again = reloaded.Find("Creator")->FindComponent<BackgroundCreator>();
+    SceneObject* scenery = reloaded.Find("Scenery");
+    ASSERT_EQ(again->objs.size(), 6u);
+    for (const Ref<SceneObject>& copy : again->objs) EXPECT_EQ(copy->transform().parent(), &scenery->transform());
+    again->Regenerate();
+    RunFrames(reloaded, 1, 0.02f);
+    EXPECT_EQ(scenery->transform().childCount(), 6) << "the loaded copies were removed, not left beside new ones";
 }
 
 TEST_F(BackgroundCreatorTest, EachAxisIsItsBaseScaleOrTheBaseLessItsRandomisation) {

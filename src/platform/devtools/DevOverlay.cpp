@@ -18,6 +18,19 @@
 
 namespace engine {
 
+namespace {
+
+// A long list (the copies a tool made) reads as its length, not a wall of names.
+std::string Shortened(const nlohmann::json& value) {
+    constexpr size_t MOST = 120;
+    std::string text = value.dump();
+    if (text.size() <= MOST) return text;
+    if (value.is_array()) return "[" + std::to_string(value.size()) + " items]";
+    return text.substr(0, MOST) + "...";
+}
+
+}  // namespace
+
 DevOverlay::DevOverlay(Window& window) : _window(window) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -75,9 +88,10 @@ void DevOverlay::DrawFrameTimes() {
 
 void DevOverlay::DrawInspector(Scene& scene) {
     ImGui::SetNextWindowPos({8, 140}, ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize({340, 420}, ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize({360, 560}, ImGuiCond_FirstUseEver);
     ImGui::Begin("Scene");
     ImGui::Text("%zu objects", scene.objectCount());
+    DrawSaveScene(scene);
     ImGui::BeginChild("tree", {0, 200}, true);
     for (SceneObject* root : scene.rootObjects()) {
         if (root->IsAlive()) DrawObjectTree(*root);
@@ -99,19 +113,18 @@ void DevOverlay::DrawInspector(Scene& scene) {
         for (const auto& component : selected->components()) {
             const TypeInfo* type = TypeRegistry::Of(*component);
             if (!type || !ImGui::CollapsingHeader(type->name.c_str())) continue;
+            // Handlers first: they are what a designer comes here to run.
+            DrawHandlers(*component);
             const nlohmann::json fields = type->SaveFields(type->ownerOf(*component));
             for (auto it = fields.begin(); it != fields.end(); ++it) {
                 const FieldInfo* field = type->FindField(it.key());
                 const char* unit = field ? field->traits.unit : "";
-                ImGui::TextWrapped("%s: %s%s%s", it.key().c_str(), it.value().dump().c_str(), *unit ? " " : "", unit);
+                ImGui::TextWrapped("%s: %s%s%s", it.key().c_str(), Shortened(it.value()).c_str(), *unit ? " " : "", unit);
             }
-            DrawHandlers(*component);
         }
     }
     RunPendingHandler(scene);
     if (!_handlerMessage.empty()) ImGui::TextColored({1.0f, 0.45f, 0.4f, 1.0f}, "%s", _handlerMessage.c_str());
-    ImGui::Separator();
-    DrawSaveScene(scene);
     ImGui::End();
 }
 
