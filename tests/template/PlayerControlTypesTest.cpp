@@ -133,7 +133,9 @@ TEST_F(PlayerControlTypesTest, EachGestureInEachFormDrivesAsWritten) {
         c.call(*controls, *body, *object, press);
         const glm::vec3 got = c.bodyForm ? body->velocity() : object->transform().position() - START_POSITION;
         for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(got[axis], c.expected[axis], 1e-4f) << c.name << " axis " << axis;
-        if (!c.bodyForm) EXPECT_EQ(body->velocity(), START_VELOCITY) << c.name << " leaves the body alone";
+        if (!c.bodyForm) {
+            EXPECT_EQ(body->velocity(), START_VELOCITY) << c.name << " leaves the body alone";
+        }
         EXPECT_EQ(press, c.pressFollows ? FINGER : PRESS) << c.name;
     }
 }
