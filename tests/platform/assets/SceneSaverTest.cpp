@@ -2,7 +2,7 @@
 #include "platform/assets/SceneSaver.h"
 #include "platform/reflect/HandlerBinding.h"
 #include "platform/reflect/TypeRegistry.h"
-#include "support/SceneFixture.h"
+#include "support/GameFixture.h"
 #include "support/TempDirectory.h"
 
 #include <fstream>
@@ -122,6 +122,20 @@ TEST_F(SceneSaverTest, SaveFileWritesALoadableSceneOrSaysWhyNot) {
 
     EXPECT_FALSE(SceneSaver::SaveFile(scene, dir.Path() / "no such dir" / "street.json", error));
     EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+}
+
+// A real scene, services and all, as a designer saves it from the overlay.
+using ShippedSceneSaverTest = GameFixture;
+
+TEST_F(ShippedSceneSaverTest, TheTemplateSceneSavesAndLoadsBackWithoutAProblem) {
+    ASSERT_TRUE(SceneLoader::LoadSceneAsset(scene, "Template"));
+    Frames(3);
+    const nlohmann::json saved = SceneSaver::Save(scene);
+    Scene reloaded;
+    LoadContext ctx("saved Template");
+    SceneLoader::Load(reloaded, saved, ctx);
+    for (const LoadProblem& problem : ctx.problems()) ADD_FAILURE() << problem.ToString();
+    EXPECT_EQ(reloaded.objectCount(), scene.objectCount());
 }
 
 }  // namespace
