@@ -5,6 +5,7 @@
 // sprays, and lets go when nothing is left to hit. It prints one line per
 // level outcome: "level=3 outcome=win coins=127 wallet=380 game_seconds=24.6".
 // In a physics runner template scene TemplateBot plays instead.
+#include "gameplay/bot/TargetCache.h"
 #include "gameplay/bot/TemplateBot.h"
 #include "platform/input/InputSource.h"
 #include "platform/scene/Ref.h"
@@ -61,6 +62,7 @@ private:
     Ref<LevelManager> _watched;  // the level outcome service the bot listens to
     std::optional<Outcome> _pendingWin;  // reported once its coins are banked
     int _reported = 0;
+    TargetCache _targets;
     TemplateBot _template;  // plays a physics runner template scene instead
 };
 
