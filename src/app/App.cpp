@@ -29,6 +29,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiScreenLayer.h"
 #include "platform/ui/UiSystem.h"
+#include "template/LevelControl.h"
 
 #include <cstdio>
 #include <fcntl.h>
@@ -58,14 +59,17 @@ int App::Play(Scene& scene, ScreenOutput* output, const Options& options) {
                                                   renderer->resources());
         scene.GetSystem<RenderSystem>().AddScreenLayer(uiLayer.get());
     }
+    Options run = options;
+    // A template scene is one level: its outcome ends the run.
+    if (run.autoplay && !run.levels && scene.FindFirst<LevelControl>()) run.levels = 1;
     std::function<bool()> done;
-    if (options.autoplay && options.levels) {
-        done = [levels = *options.levels] {
+    if (run.autoplay && run.levels) {
+        done = [levels = *run.levels] {
             const auto* bot = dynamic_cast<const AutoplayBot*>(Input::source());
-            return bot && bot->reportedOutcomes() >= levels;
+            return bot && (bot->runOver() || bot->reportedOutcomes() >= levels);
         };
     }
-    FrameDriver driver(scene, *output, options, std::move(done));
+    FrameDriver driver(scene, *output, run, std::move(done));
     const long long frames = driver.Run();
     std::printf("Ran scene \"%s\": %lld frames, %.2f game seconds, %zu objects\n", options.scene.c_str(), frames,
                 Time::SecondsExact(), scene.objectCount());

@@ -57,7 +57,9 @@ GameManager::LevelReport GameManager::CurrentReport() {
 
 void GameManager::LevelStarted(bool isRestart) {
     GameManagerBase::LevelStarted(isRestart);
-    if (LevelPrefabManager* levels = Singleton<LevelPrefabManager>::Instance()) levels->CreateLevel(isRestart);
+    // A scene whose level is the scene itself (the physics runner template)
+    // has no LevelPrefabManager and builds no level template.
+    if (LevelPrefabManager* levels = Singleton<LevelPrefabManager>::Find()) levels->CreateLevel(isRestart);
     const LevelReport report = CurrentReport();
     if (AnalyticsManager* analytics = Singleton<AnalyticsManager>::Instance()) {
         analytics->LevelStartGA(report.levelNumber, report.wallet, report.variant);

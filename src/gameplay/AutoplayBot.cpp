@@ -53,6 +53,7 @@ bool OnScreen(glm::vec2 p, const InputState& state) {
 }  // namespace
 
 void AutoplayBot::Poll(double now, InputState& state) {
+    if (_template.Poll(now, state)) return;
     if (const Scene* scene = Scene::Active()) _targets.Refresh(*scene);
     WatchOutcomes();
     ReportPendingWin();

@@ -4,7 +4,9 @@
 // the aim marker onto the nearest standing enemy or loose blocker ahead,
 // sprays, and lets go when nothing is left to hit. It prints one line per
 // level outcome: "level=3 outcome=win coins=127 wallet=380 game_seconds=24.6".
+// In a physics runner template scene TemplateBot plays instead.
 #include "gameplay/bot/TargetCache.h"
+#include "gameplay/bot/TemplateBot.h"
 #include "platform/input/InputSource.h"
 #include "platform/scene/Ref.h"
 
@@ -31,8 +33,10 @@ public:
     static constexpr float MAX_AHEAD = 22.0f;
 
     void Poll(double now, InputState& state) override;
-    // Outcome lines printed so far.
-    int reportedOutcomes() const { return _reported; }
+    // Outcome lines printed so far; the template's line counts as a level's.
+    int reportedOutcomes() const { return _reported + (_template.finished() ? 1 : 0); }
+    // Nothing is left to play: the template's one level is over.
+    bool runOver() const { return _template.finished(); }
 
 private:
     struct Outcome {
@@ -59,6 +63,7 @@ private:
     std::optional<Outcome> _pendingWin;  // reported once its coins are banked
     int _reported = 0;
     TargetCache _targets;
+    TemplateBot _template;  // plays a physics runner template scene instead
 };
 
 }  // namespace splashrun

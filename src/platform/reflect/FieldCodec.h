@@ -4,6 +4,7 @@
 #include "platform/math/Color.h"
 #include "platform/reflect/EnumNames.h"
 #include "platform/reflect/LoadContext.h"
+#include "platform/reflect/SaveContext.h"
 #include "platform/reflect/TypeName.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Ref.h"
@@ -157,8 +158,13 @@ struct FieldCodec<Ref<U>> {
     static nlohmann::json Save(const Ref<U>& v) {
         U* target = v.Get();
         if (!target) return nullptr;
-        if constexpr (std::is_same_v<U, SceneObject>) return target->name;
-        else return target->sceneObject().name;
+        const SceneObject* object = nullptr;
+        if constexpr (std::is_same_v<U, SceneObject>) object = target;
+        else object = &target->sceneObject();
+        if (const SaveContext* save = SaveContext::Current()) {
+            if (auto id = save->ReferenceTo(*object)) return *id;
+        }
+        return object->name;
     }
     static void Copy(const Ref<U>& from, Ref<U>& to, const RemapTable& remap) {
         U* target = from.Get();
