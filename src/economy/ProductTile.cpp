@@ -2,6 +2,7 @@
 
 #include "economy/PlayerInventory.h"
 #include "economy/Wardrobe.h"
+#include "economy/ItemRefCodec.h"
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 
@@ -26,7 +27,8 @@ int ProductTile::Price() const {
     const Button* button = buyButton.Get();
     if (!button) return 0;
     for (const HandlerBinding& binding : button->onClick) {
-        if (binding.handler == "GetPay" && binding.argument.is_number_integer()) return binding.argument.get<int>();
+        if (binding.handler != "GetPay") continue;
+        if (const long long* price = std::get_if<long long>(&binding.argument)) return static_cast<int>(*price);
     }
     return 0;
 }
