@@ -7,6 +7,7 @@
 // It shops when it can (ShopBot) and reports piggy bank payouts; every line
 // ends with the wallet after what it reports, so the lines add up.
 #include "gameplay/bot/ShopBot.h"
+#include "gameplay/bot/TargetCache.h"
 #include "platform/input/InputSource.h"
 #include "platform/scene/Ref.h"
 
@@ -65,6 +66,7 @@ private:
     std::optional<Outcome> _pendingWin;  // reported once its coins are banked
     int _reported = 0;
     ShopBot _shop;
+    TargetCache _targets;
 };
 
 }  // namespace splashrun
