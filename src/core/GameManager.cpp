@@ -53,7 +53,8 @@ void GameManager::StartUp() {
 GameManager::LevelReport GameManager::CurrentReport() {
     const StorageManager* storage = Singleton<StorageManager>::Instance();
     const ABManager* ab = Singleton<ABManager>::Instance();
-    return {storage ? storage->CurrentLevelIndex() + 1 : 1, storage ? storage->CurrentMoneyIndex() : 0,
+    return {storage ? StorageManager::SaturatingAdd(storage->CurrentLevelIndex(), 1) : 1,
+            storage ? storage->CurrentMoneyIndex() : 0,
             ab ? ab->GameConfigIndex() : 0};
 }
 
@@ -75,8 +76,9 @@ void GameManager::LevelCompleted() {
         analytics->LevelCompleteFB(report.levelNumber, report.wallet, report.variant);
     }
     if (StorageManager* storage = Singleton<StorageManager>::Instance()) {
-        storage->SetCurrentLevelIndex(storage->CurrentLevelIndex() + 1);
-        storage->SetCurrentLevelSortIndex(storage->CurrentLevelSortIndex() + 1);
+        // Saturating: an edited store near the top of the range must not wrap to a negative level.
+        storage->SetCurrentLevelIndex(StorageManager::SaturatingAdd(storage->CurrentLevelIndex(), 1));
+        storage->SetCurrentLevelSortIndex(StorageManager::SaturatingAdd(storage->CurrentLevelSortIndex(), 1));
     }
 }
 

@@ -50,7 +50,7 @@ private:
     // `walletNow` is the wallet the line reports; by default the stored one.
     void ReportPendingWin(std::optional<int> walletNow = std::nullopt);
     void Report(const Outcome& outcome, int wallet);
-    Button* OfferedButton() const;
+    Button* OfferedButton(float screenWidth) const;
     std::optional<glm::vec3> NearestTarget() const;
     void Tap(Button& button, InputState& state);
     void Aim(glm::vec3 target, InputState& state);
