@@ -11,6 +11,7 @@
 #include "platform/assets/PrefabLibrary.h"
 #include "platform/assets/SceneLoader.h"
 #include "platform/clock/DeviceClock.h"
+#include "platform/devtools/DeveloperMode.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputFeed.h"
 #include "platform/input/ScriptedInput.h"
@@ -169,6 +170,7 @@ int App::Run(const Options& options) {
     GameManagerBase::SetReplaySeed(options.seed ? std::optional<uint64_t>(*options.seed) : std::nullopt);
     LocatorReset::All();
     Time::Reset();
+    DeveloperMode::EnableKeys(options.devKeys);
 
     int exitCode = EXIT_OK;
     // The window and its GL objects outlive the scene and prefabs that draw with them.
@@ -199,6 +201,7 @@ int App::Run(const Options& options) {
     StopSignals::Uninstall();
     DataDirectory::SetCurrent({});
     Input::Reset();
+    DeveloperMode::EnableKeys(false);
     Log::StopWritingFiles();
     return exitCode;
 }
