@@ -1,5 +1,6 @@
 // Fixed-step cost with 300 moving bodies (boxes and ragdoll parts) in
-// contact, and ray casts against a 500-collider scene.
+// contact, through the wrapper and by Bullet alone, and ray casts against a
+// 500-collider scene.
 #include "gameplay/HumanoidBuilder.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxShape.h"
@@ -12,6 +13,7 @@
 #include "platform/scene/Scene.h"
 
 #include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <chrono>
@@ -35,14 +37,17 @@ void AddHumanoid(Scene& scene, glm::vec3 position) {
     root.Add<Ragdoll>().EnableRagdoll();
 }
 
-// A run of its own: the pile in a fresh engine's scene.
+// A run of its own: the pile in a fresh engine's scene. The wrapper's step:
+// sync, Bullet's step, write-back, contacts. With `raw` only Bullet's step of
+// the same world: the same bodies, shapes and joints, so the ratio of the two
+// medians is what the wrapper costs.
 struct PileRun {
-    PileRun();
+    explicit PileRun(bool raw);
     Engine engine;
     Scene scene;
 };
 
-PileRun::PileRun() {
+PileRun::PileRun(bool raw) {
     Random::InitState(1);
     SceneObject& ground = scene.CreateObject("Ground");
     ground.transform().SetPosition({0, -0.5f, 0});
@@ -56,10 +61,12 @@ PileRun::PileRun() {
         box.Add<PhysicsBody>();
         box.Add<BoxShape>().size = glm::vec3(0.5f);
     }
+    // The wrapper's first step makes the Bullet world; a raw run steps it alone from then on.
+    if (raw) scene.physics().Step(DT);
 }
 
-void BM_FixedStep300Bodies(benchmark::State& state) {
-    auto run = std::make_unique<PileRun>();
+void StepPile(benchmark::State& state, bool raw) {
+    auto run = std::make_unique<PileRun>(raw);
     int step = 0;
     std::vector<double> stepMs;
     double pairs = 0.0;
@@ -67,14 +74,18 @@ void BM_FixedStep300Bodies(benchmark::State& state) {
         if (step == STEPS_PER_SCENE) {
             state.PauseTiming();
             run.reset();
-            run = std::make_unique<PileRun>();
+            run = std::make_unique<PileRun>(raw);
             step = 0;
             state.ResumeTiming();
         }
         PhysicsWorld& world = run->scene.physics();
         const auto start = std::chrono::steady_clock::now();
-        world.Step(DT);
-        world.DispatchContacts();
+        if (raw) {
+            world.bulletWorld().stepSimulation(DT, 0);
+        } else {
+            world.Step(DT);
+            world.DispatchContacts();
+        }
         stepMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         pairs += static_cast<double>(world.touchingPairCount());
         ++step;
@@ -84,9 +95,13 @@ void BM_FixedStep300Bodies(benchmark::State& state) {
     state.counters["bodies"] = static_cast<double>(run->scene.physics().bodyCount());
     state.counters["median_step_ms"] = median;
     state.counters["budget_pct"] = 100.0 * median / (DT * 1000.0);
-    state.counters["touching_pairs"] = pairs / static_cast<double>(stepMs.size());
+    if (!raw) state.counters["touching_pairs"] = pairs / static_cast<double>(stepMs.size());
 }
+void BM_FixedStep300Bodies(benchmark::State& state) { StepPile(state, false); }
 BENCHMARK(BM_FixedStep300Bodies)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_RawBulletStep300Bodies(benchmark::State& state) { StepPile(state, true); }
+BENCHMARK(BM_RawBulletStep300Bodies)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_Raycast500Colliders(benchmark::State& state) {
     Engine engine;

@@ -1,8 +1,10 @@
 #include "app/FrameDriver.h"
 
+#include "platform/devtools/DeveloperMode.h"
 #include "platform/input/Input.h"
 #include "platform/loop/FrameClock.h"
 #include "platform/loop/MainLoop.h"
+#include "platform/loop/StopSignals.h"
 #include "platform/loop/Time.h"
 #include "platform/render/ScreenOutput.h"
 #include "platform/scene/Scene.h"
@@ -31,11 +33,12 @@ long long FrameDriver::Run() {
     }
     long long frames = 0;
     FrameClock clock;
-    while (frames < frameLimit && Time::SecondsExact() + 1e-9 < secondsLimit) {
+    while (frames < frameLimit && Time::SecondsExact() + 1e-9 < secondsLimit && !StopSignals::Requested()) {
         if (windowed) {
             if (!_events.Pump(Input::state(), _overlay.get())) break;
             dt = clock.Tick();
         }
+        DeveloperMode::SetOverlayShown(_overlay && _overlay->visible());
         loop.RunFrame(dt);
         _output.EndFrame(Time::SecondsExact());
         ++frames;
@@ -43,6 +46,7 @@ long long FrameDriver::Run() {
     }
     loop.SetOverlay(nullptr);
     _overlay.reset();
+    DeveloperMode::SetOverlayShown(false);
     return frames;
 }
 

@@ -1,11 +1,13 @@
 #include "core/ABManager.h"
 
+#include "core/AssetRefCodec.h"
 #include "core/GameConfig.h"
 #include "core/VariantOverwrite.h"
 #include "platform/assets/AssetChecker.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/random/Random.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 
 #include <algorithm>
@@ -15,6 +17,14 @@ namespace splashrun {
 using namespace engine;
 
 REGISTER_COMPONENT(ABManager);
+
+void ABManager::Reflect(Reflector<ABManager>& r) {
+    r.Field("gameConfigVars", &ABManager::gameConfigVars);
+    r.Field("dropChance", &ABManager::dropChance);
+    r.Field("gameConfigVarIndex", &ABManager::gameConfigVarIndex);
+    r.Field("isItEnabled", &ABManager::isItEnabled);
+    r.Handler("ClearGameConfigSavedIndex", &ABManager::ClearGameConfigSavedIndex);
+}
 
 std::string ABManager::WeightProblem(size_t variants, const std::vector<int>& weights) {
     const size_t count = std::min(variants, weights.size());
@@ -139,8 +149,9 @@ void CheckObjects(const AssetFile& file, const nlohmann::json& objects, const st
             const nlohmann::json& components = object["components"];
             for (size_t c = 0; c < components.size(); ++c) {
                 const nlohmann::json& component = components[c];
-                if (!component.is_object() || component.value("type", "") != "ABManager") continue;
-                if (!component.value("isItEnabled", false)) continue;
+                // Compared, not read: a wrong-typed value is the field check's to report.
+                if (!component.is_object() || !component.contains("type") || component["type"] != "ABManager") continue;
+                if (!component.contains("isItEnabled") || component["isItEnabled"] != true) continue;
                 const std::string where = JsonIndex(JsonKey(at, "components"), c);
                 const nlohmann::json variants = component.value("gameConfigVars", nlohmann::json::array());
                 const nlohmann::json weightsJson = component.value("dropChance", nlohmann::json::array());

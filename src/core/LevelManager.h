@@ -4,7 +4,7 @@
 // the player's button, banking the level's coins and the next attempt.
 #include "core/LevelOutcome.h"
 #include "core/LevelOutcomeListener.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/routine/Routine.h"
 
 #include <functional>
@@ -17,15 +17,8 @@ class LevelManager final : public LevelOutcome {
 public:
     static constexpr int WIN_BONUS = 100;
     static constexpr float RESTART_DELAY = 1.0f;  // scaled seconds from a loss to the rebuilt level
-    // A won level's coins wait here until they are banked, so a game that
-    // ends on the win screen banks them at its next start.
-    static constexpr const char* PENDING_COINS_KEY = "PendingWinCoins";
-    static constexpr const char* PENDING_WALLET_KEY = "PendingWinWalletBefore";
 
-    static void Reflect(Reflector<LevelManager>& r) {
-        r.Handler("ContinueWin", &LevelManager::ContinueWin);
-        r.Handler("RestartAfterLose", &LevelManager::RestartAfterLose);
-    }
+    static void Reflect(Reflector<LevelManager>& r);
 
     void Win() override;
     void Lose() override;

@@ -5,7 +5,7 @@
 // Stops on a win and goes back to the start when the next attempt begins.
 #include "core/LevelOutcomeListener.h"
 #include "core/PathRunner.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Ref.h"
 
 #include <glm/glm.hpp>

@@ -46,11 +46,6 @@ void Engine::Install() {
 
 void Engine::AddRunReset(std::function<void()> reset) { RunResets().push_back(std::move(reset)); }
 
-void Engine::OwnStore(std::unique_ptr<PreferenceStore> store) {
-    _ownedStore = std::move(store);
-    _store = _ownedStore.get();
-}
-
 PreferenceStore& Engine::Store() {
     if (_store) return *_store;
     if (!_memoryStore) _memoryStore = PreferenceStore::OpenInMemory();

@@ -39,9 +39,6 @@ public:
     // as it ends, so no run sees what another left behind.
     static void AddRunReset(std::function<void()> reset);
 
-    // Takes the store over and uses it for the rest of this engine's life.
-    void OwnStore(std::unique_ptr<PreferenceStore> store);
-
 private:
     friend class Input;
     friend class Preferences;
@@ -58,8 +55,7 @@ private:
     TimeState _time;
     InputState _input;
     std::unique_ptr<InputSource> _inputSource;
-    PreferenceStore* _store = nullptr;
-    std::unique_ptr<PreferenceStore> _ownedStore;
+    PreferenceStore* _store = nullptr;  // installed with Preferences::Use
     std::unique_ptr<PreferenceStore> _memoryStore;
     Scene* _activeScene = nullptr;
     HandleTable _handles;

@@ -1,6 +1,7 @@
 #include "platform/reflect/HandlerBinding.h"
 
 #include "platform/log/Log.h"
+#include "platform/reflect/HandlerBindingCodec.h"
 #include "platform/reflect/TypeRegistry.h"
 
 namespace engine {
@@ -8,7 +9,7 @@ namespace engine {
 bool HandlerBinding::Invoke() const {
     SceneObject* object = target.Get();
     const TypeInfo* type = TypeRegistry::Find(component);
-    const HandlerInfo* info = type ? type->FindHandler(handler) : nullptr;
+    const HandlerInfo* info = type ? type->FindHandler(handler, argument) : nullptr;
     if (!object || !info) {
         Log::Warning("A binding to {}.{} has no target any more", component, handler);
         return false;
@@ -32,10 +33,11 @@ void FieldCodec<HandlerBinding>::Load(HandlerBinding& v, const nlohmann::json& j
     }
     v.component = j["component"].get<std::string>();
     v.handler = j["handler"].get<std::string>();
-    v.argument = j.contains("argument") ? j["argument"] : nlohmann::json();
+    const nlohmann::json authored = j.contains("argument") ? j["argument"] : nlohmann::json();
+    v.argument = HandlerValueFromJson(authored);
     const TypeInfo* type = TypeRegistry::Find(v.component);
     if (!type) return ctx.Error(JsonKey(path, "component"), "unknown component type \"" + v.component + "\"");
-    const HandlerInfo* handler = type->FindHandler(v.handler);
+    const HandlerInfo* handler = type->FindHandler(v.handler, v.argument);
     if (!handler) return ctx.Error(JsonKey(path, "handler"), v.component + " has no handler \"" + v.handler + "\"");
     if (auto problem = CheckHandlerArgument(*handler, v.argument))
         return ctx.Error(JsonKey(path, "argument"), v.component + "." + v.handler + " " + *problem);
@@ -48,14 +50,18 @@ void FieldCodec<HandlerBinding>::Load(HandlerBinding& v, const nlohmann::json& j
                            c.Error(p, "object \"" + target->name + "\" has no " + v.component);
                        });
     if (handler->argument == HandlerArg::Object)
-        FieldCodec<Ref<SceneObject>>::Load(v.objectArgument, v.argument, ctx, JsonKey(path, "argument"));
+        FieldCodec<Ref<SceneObject>>::Load(v.objectArgument, authored, ctx, JsonKey(path, "argument"));
 }
 
 nlohmann::json FieldCodec<HandlerBinding>::Save(const HandlerBinding& v) {
+    // An object argument is written like any reference, so it names the same
+    // object wherever the binding is written to.
+    const nlohmann::json argument =
+        v.objectArgument ? FieldCodec<Ref<SceneObject>>::Save(v.objectArgument) : HandlerValueToJson(v.argument);
     return {{"target", FieldCodec<Ref<SceneObject>>::Save(v.target)},
             {"component", v.component},
             {"handler", v.handler},
-            {"argument", v.argument}};
+            {"argument", argument}};
 }
 
 void FieldCodec<HandlerBinding>::Copy(const HandlerBinding& from, HandlerBinding& to, const RemapTable& remap) {

@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scene.h"
@@ -8,6 +9,14 @@
 namespace engine {
 
 REGISTER_COMPONENT(Camera);
+
+void Camera::Reflect(Reflector<Camera>& r) {
+    r.Field("fieldOfView", &Camera::fieldOfView, {.unit = "deg"});
+    r.Field("nearClipPlane", &Camera::nearClipPlane);
+    r.Field("farClipPlane", &Camera::farClipPlane);
+    r.Field("clearToSky", &Camera::clearToSky);
+    r.Field("backgroundColor", &Camera::backgroundColor);
+}
 
 Camera* Camera::main() {
     Scene* scene = Scene::Active();

@@ -1,5 +1,6 @@
 #include "platform/render/MeshRenderer.h"
 
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/scene/SceneObject.h"
@@ -9,6 +10,18 @@ namespace engine {
 
 REGISTER_COMPONENT(MeshRenderer);
 
+void MeshRenderer::Reflect(Reflector<MeshRenderer>& r) {
+    r.Field("mesh", &MeshRenderer::mesh);
+    r.Field("flatShading", &MeshRenderer::flatShading);
+    r.Field("materialName", &MeshRenderer::materialName);
+    r.Field("shader", &MeshRenderer::shader);
+    r.Field("color", &MeshRenderer::color);
+    r.Field("texture", &MeshRenderer::texture);
+    r.Field("textureTiling", &MeshRenderer::textureTiling);
+    r.Field("textureOffset", &MeshRenderer::textureOffset);
+    r.Field("floats", &MeshRenderer::floats);
+    r.Field("transparent", &MeshRenderer::transparent);
+}
 
 Material& MeshRenderer::sharedMaterial() {
     if (_shared) return *_shared;
@@ -22,9 +35,7 @@ Material& MeshRenderer::sharedMaterial() {
         built->mainTextureScale = textureTiling;
         built->mainTextureOffset = textureOffset;
         built->transparent = transparent;
-        for (const auto& [key, value] : floats.items()) {
-            if (value.is_number()) built->SetFloat(key, value.get<float>());
-        }
+        for (const auto& [key, value] : floats) built->SetFloat(key, value);
         _shared = std::move(built);
     }
     return *_shared;

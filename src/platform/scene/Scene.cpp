@@ -59,6 +59,7 @@ SceneObject& Scene::CreateObject(std::string name, Transform* parent) {
 }
 
 void Scene::OnComponentAttached(Component& component) {
+    ++_contentVersion;
     _index.Add(component);
     if (!isLive()) return;
     if (typeid(component) != typeid(Transform)) {
@@ -144,6 +145,7 @@ void Scene::OnRootsChanged(SceneObject& object) {
 
 void Scene::Destroy(SceneObject& object) {
     if (!object.IsAlive() || object._destroyQueued) return;
+    ++_contentVersion;
     MarkDestroyed(object);
     if (_tearingDown || !isLive()) {
         DestroyNow(object);
@@ -158,6 +160,7 @@ void Scene::Destroy(SceneObject& object) {
 void Scene::Destroy(Component& component) {
     assert(typeid(component) != typeid(Transform) && "a Transform goes with its SceneObject");
     if (!component.IsAlive()) return;
+    ++_contentVersion;
     component.MarkDestroyed();
     _componentDestroyQueue.push_back(&component);
 }
@@ -189,6 +192,7 @@ void Scene::DestroyNow(SceneObject& object) {
 
 void Scene::FlushDestroyed() {
     if (_destroyQueue.empty() && _componentDestroyQueue.empty()) return;
+    ++_contentVersion;
     // OnDestroyed may destroy more; keep going until nothing is queued.
     while (!_destroyQueue.empty() || !_componentDestroyQueue.empty()) {
         std::vector<Component*> components;
@@ -241,10 +245,11 @@ SceneObject* Scene::Find(const std::string& path) const {
     return nullptr;
 }
 
-std::vector<SceneObject*> Scene::FindAllWithTag(const std::string& tag) const {
+std::vector<SceneObject*> Scene::FindAllWithTag(const std::string& tag, bool includeInactive) const {
     std::vector<SceneObject*> found;
     for (const auto& object : _objects) {
-        if (object->IsAlive() && object->_activeInTree && object->tag == tag) found.push_back(object.get());
+        if (object->IsAlive() && (includeInactive || object->_activeInTree) && object->tag == tag)
+            found.push_back(object.get());
     }
     return found;
 }

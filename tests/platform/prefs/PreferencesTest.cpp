@@ -32,19 +32,19 @@ TEST(PreferencesTest, ServesTheInstalledStoreAndFallsBackToTheEnginesMemoryStore
     EXPECT_EQ(Preferences::GetInt("PreferencesTest.fallback"), 4) << "back to the engine's own store";
 }
 
-TEST(PreferencesTest, EachEngineStartsWithItsOwnStoreAndGivesItBackAtItsEnd) {
+TEST(PreferencesTest, EachEngineHasItsOwnStoreInUse) {
     Engine outer;
     Preferences::SetInt("ScoreMoneyKey", 7);
     TempDirectory dir;
     {
         Engine run;
         EXPECT_FALSE(Preferences::HasKey("ScoreMoneyKey")) << "a new run starts on an empty memory store";
-        run.OwnStore(PreferenceStore::Open(dir / "prefs.sqlite3"));
+        auto file = PreferenceStore::Open(dir / "prefs.sqlite3");
+        Preferences::Use(file.get());
         Preferences::SetInt("ScoreMoneyKey", 300);
+        EXPECT_EQ(file->GetInt("ScoreMoneyKey"), 300);
     }
     EXPECT_EQ(Preferences::GetInt("ScoreMoneyKey"), 7) << "the outer run's store again";
-    auto reopened = PreferenceStore::Open(dir / "prefs.sqlite3");
-    EXPECT_EQ(reopened->GetInt("ScoreMoneyKey"), 300) << "the run's own store kept what it was given";
 }
 
 }  // namespace
