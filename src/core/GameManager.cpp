@@ -5,7 +5,9 @@
 #include "core/GameConfig.h"
 #include "core/LevelPrefabManager.h"
 #include "core/StorageManager.h"
+#include "economy/EarnedDrops.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/reflect/TypeRegistry.h"
 
 namespace splashrun {
@@ -69,8 +71,11 @@ void GameManager::LevelCompleted() {
         analytics->LevelCompleteFB(report.levelNumber, report.wallet, report.variant);
     }
     if (StorageManager* storage = Singleton<StorageManager>::Instance()) {
+        // The win's progress and the spin and chest it earns are kept together.
+        Preferences::Batch batch;
         storage->SetCurrentLevelIndex(storage->CurrentLevelIndex() + 1);
         storage->SetCurrentLevelSortIndex(storage->CurrentLevelSortIndex() + 1);
+        EarnedDrops::EarnForWonLevel(storage->CurrentLevelIndex());
     }
 }
 
