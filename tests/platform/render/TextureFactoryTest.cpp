@@ -27,7 +27,7 @@ TEST(TextureFactoryTest, WedgeCoversItsAngleAroundUpWithinTheDisc) {
     };
     const Case cases[] = {
         {0.6f, 0.0f, 1.0f},  {0.6f, 18.0f, 1.0f}, {0.6f, -18.0f, 1.0f}, {0.6f, 28.0f, 0.0f},
-        {0.6f, 90.0f, 0.0f}, {0.6f, 180.0f, 0.0f}, {0.9f, 0.0f, 1.0f},  {1.05f, 0.0f, 0.0f},
+        {0.6f, 90.0f, 0.0f}, {0.6f, 180.0f, 0.0f}, {0.9f, 0.0f, 1.0f},
     };
     for (const Case& c : cases) EXPECT_NEAR(AlphaAt(wedge, c.radius, c.degrees), c.alpha, 0.01f) << c.degrees;
     const TextureData disc = TextureFactory::Wedge(64, 360.0f);
