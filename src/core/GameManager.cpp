@@ -8,12 +8,15 @@
 #include "economy/EarnedDrops.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Preferences.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 
 namespace splashrun {
 using namespace engine;
 
 REGISTER_COMPONENT(GameManager);
+
+void GameManager::Reflect(Reflector<GameManager>& r) { r.Field("player", &GameManager::player); }
 
 void GameManager::OnCreate() { StartUp(); }
 
