@@ -10,6 +10,7 @@
 #include "platform/assets/PrefabLibrary.h"
 #include "platform/assets/SceneLoader.h"
 #include "platform/clock/DeviceClock.h"
+#include "platform/devtools/DeveloperMode.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputFeed.h"
 #include "platform/input/ScriptedInput.h"
@@ -118,6 +119,7 @@ int App::Run(const Options& options) {
     Random::InitState(options.seed ? *options.seed : static_cast<uint32_t>(DeviceClock::EpochMilliseconds()));
     LocatorReset::All();
     Time::Reset();
+    DeveloperMode::EnableKeys(options.devKeys);
 
     int exitCode = EXIT_OK;
     std::string error;
@@ -147,6 +149,7 @@ int App::Run(const Options& options) {
     Preferences::Use(nullptr);
     DataDirectory::SetCurrent({});
     Input::Reset();
+    DeveloperMode::EnableKeys(false);
     return exitCode;
 }
 

@@ -40,6 +40,8 @@ std::optional<Options> CommandLine::Parse(int argc, char** argv, int& exitCode) 
     app.add_option("--screenshot-at", options.screenshotAt,
                    "Game seconds at which each --screenshot is taken (one for all, or one each; default 1)")
         ->check(CLI::NonNegativeNumber);
+    app.add_flag("--dev-keys", options.devKeys,
+                 "Developer keys and buttons: the right mouse button takes every item away, 5 fills the piggy bank");
     try {
         app.parse(argc, argv);
         if (options.screenshotAt.size() > 1 && options.screenshotAt.size() != options.screenshots.size())

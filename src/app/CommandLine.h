@@ -23,6 +23,7 @@ struct Options {
     std::optional<int> levels;  // stop after this many level outcomes
     std::vector<std::string> screenshots;  // PNG paths
     std::vector<double> screenshotAt;       // game seconds, one per screenshot (or one for all)
+    bool devKeys = false;  // the developer keys and buttons work
 };
 
 class CommandLine {
