@@ -24,6 +24,7 @@ void FortuneWheel::Reflect(Reflector<FortuneWheel>& r) {
     r.Field("allFortuneWheel", &FortuneWheel::allFortuneWheel);
     r.Field("wheelRoundsAppearence", &FortuneWheel::wheelRoundsAppearence);
     r.Field("congratulationsEffect", &FortuneWheel::congratulationsEffect);
+    r.Field("objectsOneByOne", &FortuneWheel::objectsOneByOne);
     r.Field("rbWheel", &FortuneWheel::rbWheel);
     r.Field("rotCoef", &FortuneWheel::rotCoef);
     r.Field("headLinePos", &FortuneWheel::headLinePos);
@@ -107,24 +108,43 @@ void FortuneWheel::ReadyToSpin() {
     _phase = Phase::Idle;
 }
 
+bool FortuneWheel::StartWheelRotation(int indexDrop, const std::vector<ItemRef>& allRandomItems) {
+    return SpinToSegment(indexDrop, static_cast<int>(allRandomItems.size()));
+}
+
+bool FortuneWheel::StartWheelRotationRails(const ItemRef& findObject) {
+    return SpinToSegment(SegmentOf(findObject), static_cast<int>(objectsOneByOne.size()));
+}
+
+int FortuneWheel::SegmentOf(const ItemRef& item) const {
+    const int id = item.ID();
+    for (size_t k = 0; k < objectsOneByOne.size(); ++k)
+        if (objectsOneByOne[k].ID() == id) return static_cast<int>(k);
+    return 0;
+}
+
+bool FortuneWheel::CanSpin(int segmentCount) const {
+    return IsIdle() && rbWheel && WheelSegments::For(segmentCount).has_value();
+}
+
 bool FortuneWheel::SpinToSegment(int segment, int segmentCount) {
     if (!IsIdle()) return false;
-    const std::optional<WheelSegments> wheel = WheelSegments::For(segmentCount);
-    if (!wheel) {
+    if (!WheelSegments::For(segmentCount)) {
         Log::Error("FortuneWheel - a wheel of {} segments cannot spin: it needs 1 to {}", segmentCount,
                    WheelSegments::MAX_SEGMENTS);
         return false;
     }
-    PhysicsBody2D* body = rbWheel.Get();
-    if (!body) {
+    if (!rbWheel) {
         Log::Error("FortuneWheel - rbWheel is not set: there is no wheel to spin");
         return false;
     }
+    const WheelSegments wheel = *WheelSegments::For(segmentCount);
+    PhysicsBody2D* body = rbWheel.Get();
     BlockExitButton();
     SetSpinInteractable(false);
-    segmentDegree = wheel->width();
-    const int offset = Random::Range(wheel->offsetMin(), wheel->offsetMaxExclusive());
-    _targetAngle = wheel->FinalAngle(segment, offset);
+    segmentDegree = wheel.width();
+    const int offset = Random::Range(wheel.offsetMin(), wheel.offsetMaxExclusive());
+    _targetAngle = wheel.FinalAngle(segment, offset);
     const float startTurn = WheelSegments::WithinOneTurn(body->rotation()) + 360.0f;
     _spin = Tweens::CreateSequence();
     _spin.Append(Tweens::Rotate(*body, startTurn, firstRotTime * rotCoef).WithEase(Ease::InSine))

@@ -8,11 +8,14 @@
 // while the wheel is still growing in does nothing. Closing the screen
 // mid-spin ends the spin and its exit block, so the next opening starts clean.
 #include "core/Singleton.h"
+#include "economy/ItemRef.h"
 #include "platform/reflect/ReflectorFwd.h"
 #include "platform/routine/Routine.h"
 #include "platform/tween/Sequence.h"
 
 #include <glm/vec3.hpp>
+
+#include <vector>
 
 namespace engine {
 class Button;
@@ -36,6 +39,7 @@ public:
     Ref<SceneObject> allFortuneWheel;  // the wheel group, scaled in when the screen opens
     Ref<ParticleEffect> wheelRoundsAppearence;
     Ref<ParticleEffect> congratulationsEffect;
+    std::vector<ItemRef> objectsOneByOne;  // the segments' items, in segment order
     Ref<PhysicsBody2D> rbWheel;  // its angle in degrees, counter-clockwise
     float rotCoef = 1.0f;        // time factor of both spin phases
     glm::vec3 headLinePos{0.0f};         // local rest position of the title
@@ -46,10 +50,17 @@ public:
 
     static void Reflect(Reflector<FortuneWheel>& r);
 
-    // Spins to segment `segment` of `segmentCount`; false (and nothing moves)
-    // when the count is refused or the wheel is not idle. The segment is
-    // clamped into the wheel.
+    // The random drop's spin: to segment `indexDrop` of a wheel of as many
+    // segments as the pool has items. False, and nothing moves, unless
+    // CanSpin; the segment is clamped into the wheel.
+    bool StartWheelRotation(int indexDrop, const std::vector<ItemRef>& allRandomItems);
+    // The fixed-order drop's spin: to the first segment holding the item,
+    // segment 0 when none does.
+    bool StartWheelRotationRails(const ItemRef& findObject);
     bool SpinToSegment(int segment, int segmentCount);
+    // Idle, with a wheel body and 1 to 360 segments: a drop may grant now.
+    bool CanSpin(int segmentCount) const;
+    int SegmentOf(const ItemRef& item) const;
     void FortuneWheelToDeffault();
     void BlockExitButton();
     void FinishRotationEffects();
