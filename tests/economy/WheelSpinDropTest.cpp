@@ -57,7 +57,7 @@ TEST_F(WheelSpinDropTest, TheFirstThreeSpinsFollowTheWelcomeOrderThenThePoolEach
         EXPECT_TRUE(inventory().CheckAccessItemInf(ItemLibrary::IdOf(won)));
         EXPECT_EQ(EarnedDrops::WheelSpins(), 4 - spin);
         EXPECT_EQ(spinDrop->spinsAtRest(), spin + 1);
-        EXPECT_EQ(Label("Fortune Wheel/Canvas/Won").text, "You won: " + ItemLibrary::Find(won)->name);
+        EXPECT_EQ(Label("Fortune Wheel/Won").text, "You won: " + ItemLibrary::Find(won)->name);
     }
     std::vector<std::string> getTypes;
     for (const auto& [getType, id] : ItemEvents()) getTypes.push_back(getType);
@@ -65,7 +65,7 @@ TEST_F(WheelSpinDropTest, TheFirstThreeSpinsFollowTheWelcomeOrderThenThePoolEach
     EXPECT_EQ(EarnedDrops::WheelSpinsTaken(), 5);
     EXPECT_FALSE(spinDrop->SpinForItem()) << "no spin left";
     EXPECT_FALSE(wheel->spinButton->IsInteractable()) << "the control is off without a spin";
-    EXPECT_EQ(Label("Fortune Wheel/Canvas/Spins Left").text, "Spins left: 0");
+    EXPECT_EQ(Label("Fortune Wheel/Spins Left").text, "Spins left: 0");
     EXPECT_EQ(ItemEvents().size(), 5u);
 }
 
@@ -79,7 +79,7 @@ TEST_F(WheelSpinDropTest, APressMidSpinSpendsNothingAndGrantsNothing) {
     wheel->spinButton->Click();
     EXPECT_EQ(EarnedDrops::WheelSpins(), 1);
     EXPECT_EQ(ItemEvents().size(), 1u);
-    EXPECT_FALSE(scene->Find("Fortune Wheel/Canvas/Won")->IsActiveSelf()) << "nothing named before the rest";
+    EXPECT_FALSE(scene->Find("Fortune Wheel/Won")->IsActiveSelf()) << "nothing named before the rest";
 }
 
 TEST_F(WheelSpinDropTest, TheWelcomeOrderGoesOnAfterARelaunch) {

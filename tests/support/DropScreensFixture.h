@@ -81,6 +81,7 @@ protected:
         LoadContext ctx("drops.json");
         SceneLoader::Load(*scene, nlohmann::json::parse(json), ctx);
         ASSERT_TRUE(ctx.ok()) << ctx.problems()[0].ToString();
+        for (const char* screen : {"Fortune Wheel", "Single Chest"}) scene->Find(screen)->Activate(true);
         wheel = Singleton<FortuneWheel>::Find();
         spinDrop = scene->FindFirst<WheelSpinDrop>();
         chest = scene->FindFirst<ChestOpen>();
