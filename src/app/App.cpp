@@ -58,7 +58,8 @@ int App::Play(Scene& scene, ScreenOutput* output, const Options& options) {
     if (options.autoplay && options.levels) {
         done = [levels = *options.levels] {
             const auto* bot = dynamic_cast<const AutoplayBot*>(Input::source());
-            return bot && bot->reportedOutcomes() >= levels;
+            // The last level's spin and chest are used before the run ends.
+            return bot && bot->reportedOutcomes() >= levels && bot->settled();
         };
     }
     FrameDriver driver(scene, *output, options, std::move(done));

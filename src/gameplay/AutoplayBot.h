@@ -4,8 +4,10 @@
 // the aim marker onto the nearest standing enemy or loose blocker ahead,
 // sprays, and lets go when nothing is left to hit. It prints one line per
 // level outcome: "level=3 outcome=win coins=127 wallet=380 game_seconds=24.6".
-// It shops when it can (ShopBot) and reports piggy bank payouts; every line
+// It shops when it can (ShopBot), uses its wheel spins and chests (DropsBot)
+// and reports piggy bank payouts; every line
 // ends with the wallet after what it reports, so the lines add up.
+#include "gameplay/bot/DropsBot.h"
 #include "gameplay/bot/ShopBot.h"
 #include "platform/input/InputSource.h"
 #include "platform/scene/Ref.h"
@@ -36,6 +38,8 @@ public:
     void Poll(double now, InputState& state) override;
     // Outcome lines printed so far.
     int reportedOutcomes() const { return _reported; }
+    // No spin or chest left to use and no reward screen open.
+    bool settled() const { return _drops.Settled(); }
 
 private:
     struct Outcome {
@@ -65,6 +69,7 @@ private:
     std::optional<Outcome> _pendingWin;  // reported once its coins are banked
     int _reported = 0;
     ShopBot _shop;
+    DropsBot _drops;
 };
 
 }  // namespace splashrun
