@@ -5,10 +5,11 @@
 // sprays, and lets go when nothing is left to hit. It prints one line per
 // level outcome: "level=3 outcome=win coins=127 wallet=380 game_seconds=24.6".
 // It shops when it can (ShopBot), uses its wheel spins and chests (DropsBot)
-// and reports piggy bank payouts; every line
-// ends with the wallet after what it reports, so the lines add up.
+// and reports piggy bank payouts; every line ends with the wallet after what
+// it reports, so the lines add up.
 #include "gameplay/bot/DropsBot.h"
 #include "gameplay/bot/ShopBot.h"
+#include "gameplay/bot/TargetCache.h"
 #include "platform/input/InputSource.h"
 #include "platform/scene/Ref.h"
 
@@ -70,6 +71,7 @@ private:
     int _reported = 0;
     ShopBot _shop;
     DropsBot _drops;
+    TargetCache _targets;
 };
 
 }  // namespace splashrun
