@@ -1,8 +1,9 @@
 #include "analytics/AnalyticsManager.h"
 #include "core/ABManager.h"
+#include "core/EarnedDrops.h"
 #include "core/GameManager.h"
-#include "core/LevelPrefab.h"
 #include "core/LevelManager.h"
+#include "core/LevelPrefab.h"
 #include "core/LevelPrefabManager.h"
 #include "core/StorageManager.h"
 #include "platform/assets/SceneLoader.h"
@@ -132,6 +133,8 @@ TEST_F(GameManagerTest, FreshInstallPlaysTheAuthoredLevelsThenTheReplayOrder) {
     game.LevelStarted(false);
     EXPECT_EQ(storage().CurrentLevelSortIndex(), 0) << "after the last replay entry the order is rebuilt";
     EXPECT_EQ(storage().CurrentLevelIndex(), 6);
+    EXPECT_EQ(EarnedDrops::WheelSpins(), 6) << "a spin per won level";
+    EXPECT_EQ(EarnedDrops::ChestsToOpen(), 2) << "a chest per third won level";
 }
 
 TEST_F(GameManagerTest, RestartRebuildsTheSameTemplateAndTheOldInstanceIsNeverFound) {

@@ -7,7 +7,9 @@
 // layout pass, which builds the draw list and is what the next frame's
 // pointer is tested against, so a tap lands on what was on screen. When the
 // previous frame drew nothing, the pointer lays the UI out itself; either
-// way the UI is laid out once a frame.
+// way the UI is laid out once a frame. A particle effect on a canvas is drawn
+// here, among the graphics, in canvas units (or screen pixels for one
+// simulated in world space), and not in the 3D scene.
 #include "platform/scene/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -60,6 +62,7 @@ private:
     Graphic* TopmostTarget(glm::vec2 point) const;
     void HandlePress(Graphic* hit);
     void AddGraphic(const UiElement& element, Color tint);
+    void AddParticles(const UiParticles& particles);
 
     Scene& _scene;
     UiDrawList _drawList;
