@@ -82,8 +82,10 @@ bool DropsBot::Poll(double now, InputState& state) {
     const UIManager* menu = Menu();
     if (!menu || _gaveUp) return false;
     const bool screenOpen = Shown(menu->canvasFortune) || Shown(menu->chestRandom);
-    const bool work = EarnedDrops::WheelSpins() > 0 || EarnedDrops::ChestsToOpen() > 0;
-    if (!screenOpen && !(Shown(menu->canvasMenu) && work)) {
+    // The store is read only where the menu shows: each read is a database
+    // transaction, and during play this runs every frame.
+    auto work = [] { return EarnedDrops::WheelSpins() > 0 || EarnedDrops::ChestsToOpen() > 0; };
+    if (!screenOpen && !(Shown(menu->canvasMenu) && work())) {
         _progressAt = now;
         return false;
     }
