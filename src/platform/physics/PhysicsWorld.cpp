@@ -13,12 +13,22 @@
 #include "platform/scene/SceneObject.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 
 namespace engine {
 
 namespace {
 // Bullet casts need an end point; "unlimited" rays stop this far out (metres).
 constexpr float MAX_RAY_LENGTH = 100000.0f;
+
+// In a list of (key, index) sorted by both, the index last given to `key`; -1 if none.
+template <typename Key>
+std::ptrdiff_t LastIndexOf(const std::vector<std::pair<Key, size_t>>& sorted, Key key) {
+    auto it = std::upper_bound(sorted.begin(), sorted.end(), std::make_pair(key, SIZE_MAX));
+    if (it == sorted.begin() || std::prev(it)->first != key) return -1;
+    return static_cast<std::ptrdiff_t>(std::prev(it)->second);
+}
 
 template <typename T>
 void EraseRegistration(std::vector<T>& list, const Component* component) {
@@ -99,8 +109,8 @@ void PhysicsWorld::SetGravity(glm::vec3 gravity) { _world->setGravity(ToBt(gravi
 glm::vec3 PhysicsWorld::gravity() const { return ToGlm(_world->getGravity()); }
 
 BodyRecord* PhysicsWorld::BodyByKey(int key) const {
-    auto it = _bodyByKey.find(key);
-    return it == _bodyByKey.end() ? nullptr : it->second;
+    auto it = std::lower_bound(_bodyByKey.begin(), _bodyByKey.end(), std::make_pair(key, static_cast<BodyRecord*>(nullptr)));
+    return it != _bodyByKey.end() && it->first == key ? it->second : nullptr;
 }
 
 void PhysicsWorld::StepWorld(float fixedDt) {
@@ -148,51 +158,68 @@ void PhysicsWorld::Sync() {
 
 void PhysicsWorld::Reassign() {
     _dirty = false;
-    struct Desired {
-        int key;
-        Component* owner;
-        PhysicsBody* body;
-        std::vector<Collider*> colliders;
-        bool trigger;
+    // Every buffer here is the world's own, kept between calls: a body added
+    // or removed costs no allocation but its own record.
+    std::vector<Desired>& desired = _desired;
+    size_t count = 0;
+    auto add = [&](int key, Component* owner, PhysicsBody* body, bool trigger) -> Desired& {
+        if (count == desired.size()) desired.emplace_back();
+        Desired& d = desired[count++];
+        d.key = key;
+        d.owner = owner;
+        d.body = body;
+        d.colliders.clear();
+        d.trigger = trigger;
+        return d;
     };
-    std::vector<Desired> desired;
-    std::unordered_map<const PhysicsBody*, size_t> bodyIndex;
+    _desiredByBody.clear();
     for (const Registered& r : _rigidbodies) {
         if (!r.ref) continue;
         auto* body = static_cast<PhysicsBody*>(r.component);
-        bodyIndex[body] = desired.size();
-        desired.push_back(Desired{r.id, body, body, {}, false});
+        _desiredByBody.emplace_back(body, count);
+        add(r.id, body, body, false);
     }
+    std::sort(_desiredByBody.begin(), _desiredByBody.end());
+    auto indexOfBody = [this](const PhysicsBody* body) { return LastIndexOf(_desiredByBody, body); };
     for (const Registered& r : _colliders) {
         if (!r.ref) continue;
         auto* collider = static_cast<Collider*>(r.component);
         PhysicsBody* body = collider->attachedPhysicsBody();
-        auto it = body ? bodyIndex.find(body) : bodyIndex.end();
-        PhysicsBody* attached = it != bodyIndex.end() ? body : nullptr;
-        if (collider->isTrigger || !attached) desired.push_back(Desired{r.id, collider, attached, {collider}, collider->isTrigger});
-        else desired[it->second].colliders.push_back(collider);
+        const std::ptrdiff_t index = body ? indexOfBody(body) : -1;
+        PhysicsBody* attached = index >= 0 ? body : nullptr;
+        if (collider->isTrigger || !attached) add(r.id, collider, attached, collider->isTrigger).colliders.push_back(collider);
+        else desired[static_cast<size_t>(index)].colliders.push_back(collider);
     }
-    std::unordered_map<int, size_t> desiredByKey;
-    for (size_t i = 0; i < desired.size(); ++i) desiredByKey[desired[i].key] = i;
+    _desiredByKey.clear();
+    for (size_t i = 0; i < count; ++i) _desiredByKey.emplace_back(desired[i].key, i);
+    std::sort(_desiredByKey.begin(), _desiredByKey.end());
+    auto indexOfKey = [this](int key) { return LastIndexOf(_desiredByKey, key); };
 
     auto create = [this](const Desired& d) {
         auto body = std::make_unique<BodyRecord>(d.key, *d.owner, d.body, d.colliders, d.trigger);
         if (d.body && !d.trigger) d.body->_body = body.get();
         return body;
     };
-    std::vector<bool> used(desired.size(), false);
-    std::vector<std::unique_ptr<BodyRecord>> kept;
+    auto sameColliders = [](const BodyRecord& body, const Desired& d) {
+        const std::vector<int>& ids = body.colliderIds();
+        if (ids.size() != d.colliders.size()) return false;
+        for (size_t i = 0; i < ids.size(); ++i) {
+            if (ids[i] != d.colliders[i]->GetInstanceID()) return false;
+        }
+        return true;
+    };
+    _desiredUsed.assign(count, 0);
+    std::vector<std::unique_ptr<BodyRecord>>& kept = _keptBodies;
+    kept.clear();
     for (auto& body : _bodies) {
-        auto it = desiredByKey.find(body->key());
-        if (it == desiredByKey.end()) {
+        const std::ptrdiff_t index = indexOfKey(body->key());
+        if (index < 0) {
             Teardown(*body, true);
             continue;
         }
-        const Desired& d = desired[it->second];
-        used[it->second] = true;
-        std::vector<int> ids;
-        for (const Collider* c : d.colliders) ids.push_back(c->GetInstanceID());
-        if (body->IsCurrent() && body->isTrigger() == d.trigger && body->physicsBody() == d.body && body->colliderIds() == ids) {
+        const Desired& d = desired[static_cast<size_t>(index)];
+        _desiredUsed[static_cast<size_t>(index)] = 1;
+        if (body->IsCurrent() && body->isTrigger() == d.trigger && body->physicsBody() == d.body && sameColliders(*body, d)) {
             kept.push_back(std::move(body));
             continue;
         }
@@ -201,12 +228,14 @@ void PhysicsWorld::Reassign() {
         Teardown(*body, false);
         kept.push_back(std::move(fresh));
     }
-    for (size_t i = 0; i < desired.size(); ++i) {
-        if (!used[i]) kept.push_back(create(desired[i]));
+    for (size_t i = 0; i < count; ++i) {
+        if (!_desiredUsed[i]) kept.push_back(create(desired[i]));
     }
-    _bodies = std::move(kept);
+    _bodies.swap(kept);
+    kept.clear();
     _bodyByKey.clear();
-    for (auto& body : _bodies) _bodyByKey[body->key()] = body.get();
+    for (auto& body : _bodies) _bodyByKey.emplace_back(body->key(), body.get());
+    std::sort(_bodyByKey.begin(), _bodyByKey.end());
     RefreshWriteOrder();
     _jointsDirty = true;
 }
@@ -253,13 +282,17 @@ void PhysicsWorld::BuildJoints() {
 }
 
 void PhysicsWorld::RefreshWriteOrder() {
+    // Parents first, so a child's world placement is set against its parent's
+    // new one; bodies of one depth keep their order. One pass per depth, as a
+    // stable sort would need a buffer of its own.
     _writeOrder.clear();
-    for (auto& body : _bodies) {
-        if (body->hasPhysicsBody() && !body->isTrigger()) _writeOrder.push_back(body.get());
+    int deepest = 0;
+    for (auto& body : _bodies) deepest = std::max(deepest, body->depth());
+    for (int depth = 0; depth <= deepest; ++depth) {
+        for (auto& body : _bodies) {
+            if (body->depth() == depth && body->hasPhysicsBody() && !body->isTrigger()) _writeOrder.push_back(body.get());
+        }
     }
-    // Parents first, so a child's world placement is set against its parent's new one.
-    std::stable_sort(_writeOrder.begin(), _writeOrder.end(),
-                     [](const BodyRecord* x, const BodyRecord* y) { return x->depth() < y->depth(); });
 }
 
 void PhysicsWorld::SleepBehindViewer(const SleepBehind& viewer) {

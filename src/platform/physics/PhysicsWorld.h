@@ -13,7 +13,7 @@
 #include <glm/glm.hpp>
 
 #include <memory>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class btBroadphaseInterface;
@@ -79,6 +79,14 @@ private:
         Ref<Component> ref;
         int id;
     };
+    // What Reassign wants in Bullet: a PhysicsBody with its solid colliders, or one collider alone.
+    struct Desired {
+        int key;
+        Component* owner;
+        PhysicsBody* body;
+        std::vector<Collider*> colliders;
+        bool trigger;
+    };
     struct JointLink {
         Joint* joint;
         Ref<Joint> ref;
@@ -114,11 +122,17 @@ private:
     std::vector<Registered> _colliders;
     std::vector<JointLink> _joints;
     std::vector<std::unique_ptr<BodyRecord>> _bodies;
-    std::unordered_map<int, BodyRecord*> _bodyByKey;
+    std::vector<std::pair<int, BodyRecord*>> _bodyByKey;  // sorted by key
     std::vector<BodyRecord*> _writeOrder;  // dynamic write-back, parents first
     ContactDispatcher _contacts;
     Ref<SleepBehind> _sleepBehind;
     std::vector<char> _islandStaysAwake;  // by Bullet island tag, reused each step
+    // Reassign's working lists, kept so that it allocates nothing of its own.
+    std::vector<Desired> _desired;
+    std::vector<std::pair<const PhysicsBody*, size_t>> _desiredByBody;  // sorted
+    std::vector<std::pair<int, size_t>> _desiredByKey;                  // sorted
+    std::vector<char> _desiredUsed;
+    std::vector<std::unique_ptr<BodyRecord>> _keptBodies;
     bool _dirty = false;
     bool _jointsDirty = false;
     bool _stepping = false;
