@@ -82,7 +82,8 @@ ProductTile* ShopBot::Cheapest(int wallet) const {
     if (!scene) return nullptr;
     ProductTile* best = nullptr;
     int bestPrice = std::numeric_limits<int>::max();
-    for (ProductTile* tile : scene->FindAll<ProductTile>(true)) {
+    scene->FindAllInto(_tiles, true);
+    for (ProductTile* tile : _tiles) {
         const int id = tile->item.ID();
         const int price = tile->Price();
         if (id == 0 || price <= 0 || price > wallet || price >= bestPrice || _givenUp.count(id) || Owns(id)) continue;

@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include <set>
+#include <vector>
 
 namespace engine {
 class Button;
@@ -46,6 +47,7 @@ private:
     Step _step = Step::Idle;
     Ref<ProductTile> _product;
     std::set<int> _givenUp;  // items a purchase of which did not work this run
+    mutable std::vector<ProductTile*> _tiles;  // Cheapest's list, kept: it looks every frame the menu shows
     double _stepSince = 0.0;
     double _readySince = -1.0;
     double _tappedAt = 0.0;

@@ -21,13 +21,11 @@ void Camera::Reflect(Reflector<Camera>& r) {
 Camera* Camera::main() {
     Scene* scene = Scene::Active();
     if (!scene) return nullptr;
-    Camera* first = nullptr;
-    for (Camera* camera : scene->FindAll<Camera>()) {
-        if (!camera->enabled()) continue;
-        if (camera->sceneObject().tag == "MainCamera") return camera;
-        if (!first) first = camera;
-    }
-    return first;
+    // Asked several times a frame: the lookups walk the cameras in place.
+    if (Camera* tagged = scene->FindFirstWhere<Camera>(
+            [](const Camera& camera) { return camera.enabled() && camera.sceneObject().tag == "MainCamera"; }))
+        return tagged;
+    return scene->FindFirstWhere<Camera>([](const Camera& camera) { return camera.enabled(); });
 }
 
 CameraView Camera::View() const {

@@ -57,15 +57,31 @@ public:
         }
         return nullptr;
     }
+    // The first for which `accepts` holds.
+    template <typename T, typename Predicate>
+    T* FindFirstWhere(Predicate accepts) const {
+        for (const Ref<Component>& c : BucketFor<T>()) {
+            Component* component = c.Get();
+            if (component && component->sceneObject().IsActiveInTree() && accepts(*As<T>(component)))
+                return As<T>(component);
+        }
+        return nullptr;
+    }
     template <typename T>
     std::vector<T*> FindAll(bool includeInactive = false) const {
         std::vector<T*> found;
+        FindAllInto(found, includeInactive);
+        return found;
+    }
+    // Into a list the caller keeps, so that a lookup made every frame allocates nothing.
+    template <typename T>
+    void FindAllInto(std::vector<T*>& found, bool includeInactive = false) const {
+        found.clear();
         for (const Ref<Component>& c : BucketFor<T>()) {
             Component* component = c.Get();
             if (component && (includeInactive || component->sceneObject().IsActiveInTree()))
                 found.push_back(As<T>(component));
         }
-        return found;
     }
     SceneObject* Find(const std::string& path) const;
     std::vector<SceneObject*> FindAllWithTag(const std::string& tag, bool includeInactive = false) const;
