@@ -18,11 +18,18 @@ void UiLayout::Run(Scene& scene, glm::vec2 screen, UiFrame& out) {
     out.elements.clear();
     out.buttons.clear();
     out.particles.clear();
-    std::vector<Canvas*> roots;
-    for (Canvas* canvas : scene.FindAll<Canvas>()) {
-        if (canvas->enabled() && canvas->isRoot()) roots.push_back(canvas);
+    std::vector<Canvas*>& roots = out.canvases;
+    scene.FindAllInto(roots);
+    roots.erase(std::remove_if(roots.begin(), roots.end(), [](const Canvas* c) { return !c->enabled() || !c->isRoot(); }),
+                roots.end());
+    // By sortOrder, ties in scene order: an insertion sort, stable and
+    // without the buffer a stable sort takes, for the few canvases there are.
+    for (size_t i = 1; i < roots.size(); ++i) {
+        Canvas* canvas = roots[i];
+        size_t j = i;
+        for (; j > 0 && canvas->sortOrder < roots[j - 1]->sortOrder; --j) roots[j] = roots[j - 1];
+        roots[j] = canvas;
     }
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
 
     for (Canvas* canvas : roots) {
         Transform& t = canvas->transform();

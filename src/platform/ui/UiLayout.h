@@ -12,6 +12,7 @@
 namespace engine {
 
 class Button;
+class Canvas;
 class Graphic;
 class ParticleEffect;
 class LayoutRect;
@@ -41,6 +42,7 @@ struct UiParticles {
 };
 
 struct UiFrame {
+    std::vector<Canvas*> canvases;  // the enabled root canvases, in draw order
     std::vector<UiElement> elements;
     std::vector<UiButtonEntry> buttons;
     std::vector<UiParticles> particles;

@@ -45,6 +45,7 @@ void UiSystem::HandlePointer() {
     } else if (_scene.FindFirst<Canvas>()) {
         UiLayout::Run(_scene, ScreenSize(), _frame);
         hit = TopmostAt(_frame.elements, Input::mousePosition());
+        _frame.canvases.clear();
         _frame.elements.clear();
         _frame.buttons.clear();
         _frame.particles.clear();
