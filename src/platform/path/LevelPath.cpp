@@ -18,8 +18,11 @@ void LevelPath::Reflect(Reflector<LevelPath>& r) {
 const Spline& LevelPath::spline() const {
     // Fields are public and set by loaders, clones and code alike; comparing
     // the few authored points is cheaper than missing a change.
-    const Spline::Settings wanted{points, closed, smooth, std::max(resolution, 1)};
-    if (!(wanted == _spline.settings())) _spline = Spline(wanted);
+    // The points are compared in place: a copy to compare would allocate on every query.
+    const Spline::Settings& built = _spline.settings();
+    const int wantedResolution = std::max(resolution, 1);
+    if (built.points != points || built.closed != closed || built.smooth != smooth || built.resolution != wantedResolution)
+        _spline = Spline(Spline::Settings{points, closed, smooth, wantedResolution});
     return _spline;
 }
 
