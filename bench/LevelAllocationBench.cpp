@@ -1,7 +1,9 @@
 // Heap allocations per frame while the bot plays the busiest level headless,
 // as the game runs with --headless --autoplay: every operator new counted.
 // Frames in which the scene's content changed (the level being built, a coin
-// dropped) are counted apart from the steady ones.
+// dropped), and the frame after each (where new components have their first
+// frame and new bodies enter the physics world), are counted apart from the
+// steady ones.
 #include "core/GameConfig.h"
 #include "core/StorageManager.h"
 #include "gameplay/AutoplayBot.h"
@@ -68,13 +70,17 @@ void BM_BusiestLevelAllocations(benchmark::State& state) {
             }
             MainLoop loop(scene);
             const auto* bot = dynamic_cast<const AutoplayBot*>(Input::source());
+            bool changedLastFrame = true;
             for (int frame = 0; frame < MAX_FRAMES && bot->reportedOutcomes() == 0; ++frame) {
                 const uint64_t contentBefore = scene.contentVersion();
                 const long long before = allocations.load(std::memory_order_relaxed);
                 loop.RunFrame(FRAME_SECONDS);
                 output->EndFrame(Time::SecondsExact());
                 const long long made = allocations.load(std::memory_order_relaxed) - before;
-                if (scene.contentVersion() == contentBefore) {
+                const bool changed = scene.contentVersion() != contentBefore;
+                const bool steady = !changed && !changedLastFrame;
+                changedLastFrame = changed;
+                if (steady) {
                     ++steadyFrames;
                     steadyAllocations += made;
                     steadyWorst = std::max(steadyWorst, made);
