@@ -51,7 +51,8 @@ constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 
 void BM_BusiestLevelAllocations(benchmark::State& state) {
     Assets::SetRoot(std::filesystem::path(SPLASHRUN_SOURCE_DIR) / "assets");
-    long long steadyFrames = 0, steadyAllocations = 0, steadyWorst = 0, changedFrames = 0, changedAllocations = 0;
+    long long steadyFrames = 0, steadyAllocations = 0, steadyWorst = 0, steadyAllocating = 0, changedFrames = 0,
+              changedAllocations = 0;
     for (auto _ : state) {
         Engine run;
         Preferences::SetInt(StorageManager::HIGH_SCORE_LEVEL_KEY, BUSIEST_LEVEL_INDEX);
@@ -84,6 +85,7 @@ void BM_BusiestLevelAllocations(benchmark::State& state) {
                     ++steadyFrames;
                     steadyAllocations += made;
                     steadyWorst = std::max(steadyWorst, made);
+                    if (made > 0) ++steadyAllocating;
                 } else {
                     ++changedFrames;
                     changedAllocations += made;
@@ -99,6 +101,7 @@ void BM_BusiestLevelAllocations(benchmark::State& state) {
     state.counters["steady_frames"] = static_cast<double>(steadyFrames);
     state.counters["allocs_per_steady_frame"] = perFrame(steadyAllocations, steadyFrames);
     state.counters["worst_steady_frame"] = static_cast<double>(steadyWorst);
+    state.counters["steady_frames_allocating"] = static_cast<double>(steadyAllocating);
     state.counters["content_frames"] = static_cast<double>(changedFrames);
     state.counters["allocs_per_content_frame"] = perFrame(changedAllocations, changedFrames);
 }
