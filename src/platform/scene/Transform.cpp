@@ -77,12 +77,22 @@ const glm::mat4& Transform::localToWorldMatrix() const {
 glm::vec3 Transform::position() const { return glm::vec3(localToWorldMatrix()[3]); }
 
 glm::quat Transform::rotation() const {
-    return _parent ? _parent->rotation() * _localRotation : _localRotation;
+    if (_rotationStale) {
+        _rotation = _parent ? _parent->rotation() * _localRotation : _localRotation;
+        _rotationStale = false;
+    }
+    return _rotation;
 }
 
 glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
 
-glm::vec3 Transform::lossyScale() const { return _parent ? _parent->lossyScale() * _localScale : _localScale; }
+glm::vec3 Transform::lossyScale() const {
+    if (_scaleStale) {
+        _scale = _parent ? _parent->lossyScale() * _localScale : _localScale;
+        _scaleStale = false;
+    }
+    return _scale;
+}
 
 void Transform::SetPosition(glm::vec3 position) {
     SetLocalPosition(_parent ? glm::vec3(_parent->worldToLocalMatrix() * glm::vec4(position, 1.0f)) : position);
@@ -191,10 +201,11 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::MarkDirty() {
     // A clean matrix has been read since the last change: readers must look again.
-    // A dirty one has not, so its version already tells them.
-    if (_dirty) return;
-    _dirty = true;
-    ++_version;
+    // A dirty one has not, so its version already tells them. What is stale
+    // here is stale below too, so a node with everything stale stops the walk.
+    if (_dirty && _rotationStale && _scaleStale) return;
+    if (!_dirty) ++_version;
+    _dirty = _rotationStale = _scaleStale = true;
     for (Transform* child : _children) child->MarkDirty();
 }
 

@@ -72,6 +72,11 @@ private:
     std::vector<Transform*> _children;
     mutable glm::mat4 _localToWorld{1.0f};
     mutable bool _dirty = true;
+    // World rotation and scale, kept like the matrix: read far more often than changed.
+    mutable glm::quat _rotation{1, 0, 0, 0};
+    mutable glm::vec3 _scale{1.0f};
+    mutable bool _rotationStale = true;
+    mutable bool _scaleStale = true;
     uint32_t _version = 0;
 };
 
