@@ -113,12 +113,13 @@ bool DropsBot::Poll(double now, InputState& state) {
 
 Button* DropsBot::Wanted() const {
     const UIManager* menu = Menu();
-    const int spins = EarnedDrops::WheelSpins();
-    const int chests = EarnedDrops::ChestsToOpen();
+    // Read when a choice needs them: while the wheel turns or the chest opens, the store is left alone.
+    auto spins = [] { return EarnedDrops::WheelSpins(); };
+    auto chests = [] { return EarnedDrops::ChestsToOpen(); };
     if (Shown(menu->canvasFortune)) {
         const FortuneWheel* wheel = Singleton<FortuneWheel>::Find();
         if (!wheel || wheel->phase() != FortuneWheel::Phase::Idle) return nullptr;
-        if (spins > 0) return wheel->spinButton.Get();
+        if (spins() > 0) return wheel->spinButton.Get();
         return BoundButton(menu->canvasFortune.Get(), "Close");
     }
     if (Shown(menu->chestRandom)) {
@@ -128,15 +129,15 @@ Button* DropsBot::Wanted() const {
             case ChestOpen::State::Squashing:
             case ChestOpen::State::Opening: return nullptr;
             case ChestOpen::State::Closed:
-                if (chests > 0) return BoundButton(menu->chestRandom.Get(), "OpenForItem");
+                if (chests() > 0) return BoundButton(menu->chestRandom.Get(), "OpenForItem");
                 break;
             case ChestOpen::State::Open: break;
         }
         // One chest per visit: the next opening starts with a closed chest.
         return BoundButton(menu->chestRandom.Get(), "Close");
     }
-    if (spins > 0) return BoundButton(menu->canvasMenu.Get(), "OpenFortune");
-    if (chests > 0) return BoundButton(menu->canvasMenu.Get(), "OpenChestRandom");
+    if (spins() > 0) return BoundButton(menu->canvasMenu.Get(), "OpenFortune");
+    if (chests() > 0) return BoundButton(menu->canvasMenu.Get(), "OpenChestRandom");
     return nullptr;
 }
 
