@@ -1,6 +1,7 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "support/SceneFixture.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,58 @@ TEST_F(SceneTest, ReparentingKeepsWorldPlacementOrLocalValues) {
     // (1,0,0) scaled by 2 and yawed 90 degrees lands on -z, plus the parent's offset.
     EXPECT_NEAR(q.x, 10, 1e-4);
     EXPECT_NEAR(q.z, -2, 1e-4);
+}
+
+TEST_F(SceneTest, WorldRotationAndScaleFollowAncestorsAfterBeingRead) {
+    Transform& grand = scene.CreateObject("G").transform();
+    Transform& parent = scene.CreateObject("P", &grand).transform();
+    Transform& child = scene.CreateObject("C", &parent).transform();
+    grand.SetLocalEulerAngles({0, 90, 0});
+    grand.SetLocalScale({2, 2, 2});
+    child.SetLocalEulerAngles({0, 30, 0});
+    child.SetLocalScale({1, 3, 1});
+    auto yaw = [](const Transform& t) { return t.eulerAngles().y; };
+    // Read the rotation and the scale alone, leaving the matrices unread, then
+    // change the top: the walk down must not stop at a node whose matrix is stale.
+    EXPECT_NEAR(yaw(child), 120, 1e-3);
+    EXPECT_NEAR(child.lossyScale().y, 6, 1e-5);
+    grand.SetLocalEulerAngles({0, 10, 0});
+    grand.SetLocalScale({1, 1, 1});
+    EXPECT_NEAR(yaw(child), 40, 1e-3);
+    EXPECT_NEAR(child.lossyScale().y, 3, 1e-5);
+    // The matrix read, then the middle changes.
+    EXPECT_NEAR(child.position().x, 0, 1e-5);
+    parent.SetLocalEulerAngles({0, 20, 0});
+    parent.SetLocalScale({0.5f, 0.5f, 0.5f});
+    EXPECT_NEAR(yaw(child), 60, 1e-3);
+    EXPECT_NEAR(child.lossyScale().y, 1.5f, 1e-5);
+    // A new parent brings its own placement.
+    child.SetParent(nullptr, false);
+    EXPECT_NEAR(yaw(child), 30, 1e-3);
+    EXPECT_NEAR(child.lossyScale().y, 3, 1e-5);
+    EXPECT_NEAR(std::abs(glm::dot(parent.rotation(), EulerToQuat({0, 30, 0}))), 1.0f, 1e-5) << "the middle's own";
+}
+
+TEST_F(SceneTest, LookupsByPredicateAndIntoAKeptList) {
+    SceneObject& a = scene.CreateObject("A");
+    Quiet& first = a.Add<Quiet>();
+    SceneObject& b = scene.CreateObject("B");
+    b.tag = "Wanted";
+    Quiet& second = b.Add<Quiet>();
+    SceneObject& c = scene.CreateObject("C");
+    c.tag = "Wanted";
+    Quiet& third = c.Add<Quiet>();
+    auto wanted = [](const Quiet& q) { return q.sceneObject().tag == "Wanted"; };
+    EXPECT_EQ(scene.FindFirstWhere<Quiet>(wanted), &second) << "the first in creation order";
+    b.Activate(false);
+    EXPECT_EQ(scene.FindFirstWhere<Quiet>(wanted), &third) << "inactive objects are skipped";
+    EXPECT_EQ(scene.FindFirstWhere<Quiet>([](const Quiet&) { return false; }), nullptr);
+
+    std::vector<Quiet*> kept{&third, &third, &third};
+    scene.FindAllInto(kept);
+    EXPECT_EQ(kept, (std::vector<Quiet*>{&first, &third})) << "the list is refilled, not added to";
+    scene.FindAllInto(kept, true);
+    EXPECT_EQ(kept, (std::vector<Quiet*>{&first, &second, &third}));
 }
 
 TEST_F(SceneTest, LookAtPointsForwardAtTheTargetAndEulerRoundTrips) {

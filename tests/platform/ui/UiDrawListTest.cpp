@@ -10,6 +10,9 @@
 #include "platform/ui/UiSystem.h"
 #include "support/SceneFixture.h"
 
+#include <string>
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -79,6 +82,21 @@ TEST_F(UiDrawListTest, ItemsComeBackToFrontInScreenPixelsWithGroupAlpha) {
     panel.FindComponent<FadeGroup>()->alpha = 0.0f;
     ui->LayOut();
     EXPECT_EQ(ui->drawList().items.size(), 1u) << "a faded-out group draws nothing";
+}
+
+TEST_F(UiDrawListTest, CanvasesOfOneSortOrderDrawInSceneOrder) {
+    // Sort orders 5, 0, 5, -2, 0 after the fixture's canvas (0): the sizes tell the canvases apart.
+    const int orders[] = {5, 0, 5, -2, 0};
+    for (int i = 0; i < 5; ++i) {
+        Canvas& c = scene.CreateObject("Canvas" + std::to_string(i)).Add<Canvas>();
+        c.sortOrder = orders[i];
+        Element("Mark", c.transform(), {0, 0}, {2.0f * (i + 1), 2}).Add<Image>();
+    }
+    DrawnFrame();
+    ASSERT_EQ(ui->drawList().items.size(), 5u);
+    std::vector<float> widths;
+    for (size_t i = 0; i < 5; ++i) widths.push_back(QuadAt(i).size.x * 2.0f);  // the screen is half size
+    EXPECT_EQ(widths, (std::vector<float>{8, 4, 10, 2, 6}));
 }
 
 TEST_F(UiDrawListTest, PartialFillsShrinkTheQuadAndItsTexturePart) {
