@@ -118,6 +118,8 @@ int App::Run(const Options& options) {
     Random::InitState(options.seed ? *options.seed : static_cast<uint32_t>(DeviceClock::EpochMilliseconds()));
     LocatorReset::All();
     Time::Reset();
+    // After the time reset: the set clock moves on from the run's time 0.
+    DeviceClock::Set(options.clock);
 
     int exitCode = EXIT_OK;
     std::string error;
@@ -146,6 +148,7 @@ int App::Run(const Options& options) {
     output.reset();
     Preferences::Use(nullptr);
     DataDirectory::SetCurrent({});
+    DeviceClock::Set(std::nullopt);
     Input::Reset();
     return exitCode;
 }

@@ -1,5 +1,7 @@
 #pragma once
 // Every flag of `splashrun`, parsed once at start-up.
+#include "platform/clock/DeviceClock.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +25,8 @@ struct Options {
     std::optional<int> levels;  // stop after this many level outcomes
     std::vector<std::string> screenshots;  // PNG paths
     std::vector<double> screenshotAt;       // game seconds, one per screenshot (or one for all)
+    // The device clock's local time at the start; it then moves with the game's unscaled time.
+    std::optional<engine::LocalDateTime> clock;
 };
 
 class CommandLine {
