@@ -1,0 +1,21 @@
+#pragma once
+// The daily countdown as its label reads: "HH:MM:SS".
+#include <string>
+
+namespace splashrun {
+
+class CountdownLabel {
+public:
+    // Each value is rounded down to v, then written "59" when v is 59 or more,
+    // "00" when it is 0, else with a leading 0 below 10: (23, 59, 60) reads
+    // 23:59:59, (0, 5, 9.5) reads 00:05:09.
+    static std::string Format(float hours, float minutes, float seconds);
+    // Seconds left into whole hours and minutes and the seconds that remain
+    // (fraction kept): 86400 is (24, 0, 0).
+    static void Split(double secondsLeft, float& hours, float& minutes, float& seconds);
+
+private:
+    static std::string Part(float value);
+};
+
+}  // namespace splashrun
