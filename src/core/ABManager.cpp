@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/random/Random.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 
 #include <algorithm>
@@ -14,6 +15,14 @@ namespace splashrun {
 using namespace engine;
 
 REGISTER_COMPONENT(ABManager);
+
+void ABManager::Reflect(Reflector<ABManager>& r) {
+    r.Field("gameConfigVars", &ABManager::gameConfigVars);
+    r.Field("dropChance", &ABManager::dropChance);
+    r.Field("gameConfigVarIndex", &ABManager::gameConfigVarIndex);
+    r.Field("isItEnabled", &ABManager::isItEnabled);
+    r.Handler("ClearGameConfigSavedIndex", &ABManager::ClearGameConfigSavedIndex);
+}
 
 std::string ABManager::WeightProblem(size_t variants, const std::vector<int>& weights) {
     const size_t count = std::min(variants, weights.size());

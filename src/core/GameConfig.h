@@ -13,6 +13,7 @@
 #include "core/config/RailsChestRoomSettings.h"
 #include "core/config/RailsDropSettings.h"
 #include "core/config/TutorialSettings.h"
+#include "platform/reflect/ReflectorFwd.h"
 
 namespace splashrun {
 using namespace engine;
@@ -32,18 +33,7 @@ public:
     splashrun::TutorialSettings TutorialSettings;
     splashrun::Other Other;
 
-    static void Reflect(Reflector<GameConfig>& r) {
-        r.Field("Levels", &GameConfig::Levels);
-        r.Field("CameraBehaviour", &GameConfig::CameraBehaviour);
-        r.Field("InputSystem", &GameConfig::InputSystem);
-        r.Field("GameSettings", &GameConfig::GameSettings);
-        r.Field("RailsDropSettings", &GameConfig::RailsDropSettings);
-        r.Field("PiggyBankSettings", &GameConfig::PiggyBankSettings);
-        r.Field("RailsChestRoomSettings", &GameConfig::RailsChestRoomSettings);
-        r.Field("DailyRewardSettings", &GameConfig::DailyRewardSettings);
-        r.Field("TutorialSettings", &GameConfig::TutorialSettings);
-        r.Field("Other", &GameConfig::Other);
-    }
+    static void Reflect(Reflector<GameConfig>& r);
 };
 
 }  // namespace splashrun

@@ -7,6 +7,7 @@
 #include "core/config/OtherVarient.h"
 #include "core/config/PiggyBankSettingsVarient.h"
 #include "core/config/RailsDropSettingsVarient.h"
+#include "platform/reflect/ReflectorFwd.h"
 
 namespace splashrun {
 using namespace engine;
@@ -21,14 +22,7 @@ struct GameConfigVar {
     splashrun::PiggyBankSettingsVarient PiggyBankSettingsVarient;
     splashrun::OtherVarient OtherVarient;
 
-    static void Reflect(Reflector<GameConfigVar>& r) {
-        r.Field("LevelsVarient", &GameConfigVar::LevelsVarient);
-        r.Field("CameraBehaviourVarient", &GameConfigVar::CameraBehaviourVarient);
-        r.Field("InputSystemVarient", &GameConfigVar::InputSystemVarient);
-        r.Field("RailsDropSettingsVarient", &GameConfigVar::RailsDropSettingsVarient);
-        r.Field("PiggyBankSettingsVarient", &GameConfigVar::PiggyBankSettingsVarient);
-        r.Field("OtherVarient", &GameConfigVar::OtherVarient);
-    }
+    static void Reflect(Reflector<GameConfigVar>& r);
 };
 
 }  // namespace splashrun

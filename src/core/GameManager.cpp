@@ -6,12 +6,15 @@
 #include "core/LevelPrefabManager.h"
 #include "core/StorageManager.h"
 #include "platform/log/Log.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 
 namespace splashrun {
 using namespace engine;
 
 REGISTER_COMPONENT(GameManager);
+
+void GameManager::Reflect(Reflector<GameManager>& r) { r.Field("player", &GameManager::player); }
 
 void GameManager::OnCreate() { StartUp(); }
 

@@ -3,6 +3,7 @@
 // each level, advances and stores progress and reports every step.
 #include "core/GameManagerBase.h"
 #include "gameplay/PlayerController.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Ref.h"
 
 namespace splashrun {
@@ -12,7 +13,7 @@ class GameManager final : public GameManagerBase {
 public:
     Ref<PlayerController> player;  // the scene's runner, for the enemies to find
 
-    static void Reflect(Reflector<GameManager>& r) { r.Field("player", &GameManager::player); }
+    static void Reflect(Reflector<GameManager>& r);
 
     void LevelCompleted() override;
     void LevelStarted(bool isRestart) override;

@@ -10,6 +10,7 @@
 #include "platform/physics/CapsuleShape.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/prefs/Preferences.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "screens/LvlUI.h"
 #include "screens/UISmoothBlackout.h"
@@ -20,6 +21,11 @@ namespace splashrun {
 using namespace engine;
 
 REGISTER_COMPONENT(LevelManager);
+
+void LevelManager::Reflect(Reflector<LevelManager>& r) {
+    r.Handler("ContinueWin", &LevelManager::ContinueWin);
+    r.Handler("RestartAfterLose", &LevelManager::RestartAfterLose);
+}
 
 namespace {
 int SaturatingSum(int a, int b) {

@@ -3,7 +3,7 @@
 // completion, the result screen and the blackout, and, on the player's
 // button, banking the level's coins and the next attempt.
 #include "gameplay/LevelOutcome.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/routine/Routine.h"
 
 #include <functional>
@@ -21,10 +21,7 @@ public:
     static constexpr const char* PENDING_COINS_KEY = "PendingWinCoins";
     static constexpr const char* PENDING_WALLET_KEY = "PendingWinWalletBefore";
 
-    static void Reflect(Reflector<LevelManager>& r) {
-        r.Handler("ContinueWin", &LevelManager::ContinueWin);
-        r.Handler("RestartAfterLose", &LevelManager::RestartAfterLose);
-    }
+    static void Reflect(Reflector<LevelManager>& r);
 
     void Win() override;
     void Lose() override;

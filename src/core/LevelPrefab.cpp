@@ -3,6 +3,7 @@
 #include "core/Singleton.h"
 #include "gameplay/PlayerController.h"
 #include "platform/log/Log.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/SceneObject.h"
 
@@ -10,6 +11,8 @@ namespace splashrun {
 using namespace engine;
 
 REGISTER_COMPONENT(LevelPrefab);
+
+void LevelPrefab::Reflect(Reflector<LevelPrefab>& r) { r.Field("spline", &LevelPrefab::spline); }
 
 void LevelPrefab::OnCreate() { HandPathToPlayer(); }
 

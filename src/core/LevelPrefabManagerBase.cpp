@@ -2,6 +2,7 @@
 
 #include "core/GameConfig.h"
 #include "platform/log/Log.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Scene.h"
 
@@ -9,6 +10,10 @@ namespace splashrun {
 using namespace engine;
 
 REGISTER_COMPONENT(LevelPrefabManagerBase);
+
+void LevelPrefabManagerBase::Reflect(Reflector<LevelPrefabManagerBase>& r) {
+    r.Field("CurrentLevelPrefab", &LevelPrefabManagerBase::CurrentLevelPrefab);
+}
 
 void LevelPrefabManagerBase::CreateLevel(bool isRestart) {
     // The handle reads as none at once, so nothing finds the old level while

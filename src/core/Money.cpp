@@ -1,6 +1,7 @@
 #include "core/Money.h"
 
 #include "core/StorageManager.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 
 #include <algorithm>
@@ -11,6 +12,10 @@ namespace splashrun {
 using namespace engine;
 
 REGISTER_COMPONENT(Money);
+
+void Money::Reflect(Reflector<Money>& r) {
+    r.Field("moneyCollectedThisLevel", &Money::moneyCollectedThisLevel);
+}
 
 namespace {
 

@@ -5,7 +5,7 @@
 // service is found again, or replaced, at the next access.
 #include "core/LocatorReset.h"
 #include "platform/log/Log.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/TypeName.h"
 #include "platform/scene/Scene.h"
 
 #include <atomic>

@@ -1,12 +1,24 @@
 #include "core/StorageManager.h"
 
 #include "platform/prefs/Preferences.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 
 namespace splashrun {
 using namespace engine;
 
 REGISTER_COMPONENT(StorageManager);
+
+void StorageManager::Reflect(Reflector<StorageManager>& r) {
+    r.Field("_currentLevelIndex", &StorageManager::_currentLevelIndex);
+    r.Field("_currentMoneyIndex", &StorageManager::_currentMoneyIndex);
+    r.Field("_currentPiggyBankIndex", &StorageManager::_currentPiggyBankIndex);
+    r.Field("_currentLevelSortIndex", &StorageManager::_currentLevelSortIndex);
+    r.Handler("ClearLevelIndexPrefs", &StorageManager::ClearLevelIndexPrefs);
+    r.Handler("ClearMoneyPrefs", &StorageManager::ClearMoneyPrefs);
+    r.Handler("ClearPiggyBankPrefs", &StorageManager::ClearPiggyBankPrefs);
+    r.Handler("ClearLevelSortIndexPrefs", &StorageManager::ClearLevelSortIndexPrefs);
+}
 
 void StorageManager::SetCurrentLevelIndex(int value) {
     _currentLevelIndex = value;

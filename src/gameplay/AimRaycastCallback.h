@@ -1,7 +1,7 @@
 #pragma once
 // Casts the aim ray from the game camera through the marker and keeps the
 // point it hit.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 
 #include <glm/glm.hpp>

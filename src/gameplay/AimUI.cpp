@@ -3,6 +3,7 @@
 #include "core/GameConfig.h"
 #include "platform/input/Input.h"
 #include "platform/loop/Time.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/LayoutRect.h"
@@ -11,6 +12,13 @@ namespace splashrun {
 using namespace engine;
 
 REGISTER_COMPONENT(AimUI);
+
+void AimUI::Reflect(Reflector<AimUI>& r) {
+    r.Field("aim", &AimUI::aim);
+    r.Field("firstPressPos", &AimUI::firstPressPos);
+    r.Field("aimUIPos", &AimUI::aimUIPos);
+    r.Handler("AimUIToDeffault", &AimUI::AimUIToDeffault);
+}
 
 namespace {
 glm::vec3 PointerPosition() { return glm::vec3(Input::mousePosition(), 0.0f); }

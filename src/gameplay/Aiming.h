@@ -3,7 +3,7 @@
 // moves the marker, casts the aim ray, turns the runner's spine, sprays
 // while the tank holds water and pushes the aimed body. A press that begins
 // on the UI does not aim.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 

@@ -2,7 +2,7 @@
 // Downs its enemy when the water ("Projectile") enters its trigger: animator
 // off, the ragdoll loose, its own capsule off and its own body held in place,
 // the chase stopped. Its object carries the capsule and a body.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 

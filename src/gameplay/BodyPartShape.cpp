@@ -1,5 +1,6 @@
 #include "gameplay/BodyPartShape.h"
 
+#include "platform/reflect/Reflector.h"
 #include "platform/render/MeshRenderer.h"
 
 #include "platform/reflect/TypeRegistry.h"
@@ -8,6 +9,12 @@ namespace splashrun {
 using namespace engine;
 
 REGISTER_COMPONENT(BodyPartShape);
+
+void BodyPartShape::Reflect(Reflector<BodyPartShape>& r) {
+    r.Field("shape", &BodyPartShape::shape);
+    r.Field("size", &BodyPartShape::size);
+    r.Field("color", &BodyPartShape::color);
+}
 
 void BodyPartShape::OnCreate() {
     MeshRenderer* renderer = FindComponent<MeshRenderer>();

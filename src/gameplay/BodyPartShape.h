@@ -4,7 +4,8 @@
 // end, size.x across). On waking it gives its object the MeshRenderer and
 // scale that draw it.
 #include "platform/math/Color.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/EnumNames.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 
 #include <glm/glm.hpp>
@@ -31,11 +32,7 @@ public:
     glm::vec3 size{0.25f};  // metres
     Color color = Color::White();
 
-    static void Reflect(Reflector<BodyPartShape>& r) {
-        r.Field("shape", &BodyPartShape::shape);
-        r.Field("size", &BodyPartShape::size);
-        r.Field("color", &BodyPartShape::color);
-    }
+    static void Reflect(Reflector<BodyPartShape>& r);
 
     // Recolours the part as drawn (a downed enemy turns grey).
     void SetColor(Color newColor);

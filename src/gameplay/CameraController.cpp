@@ -1,5 +1,6 @@
 #include "gameplay/CameraController.h"
 
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
@@ -8,6 +9,11 @@ namespace splashrun {
 using namespace engine;
 
 REGISTER_COMPONENT(CameraController);
+
+void CameraController::Reflect(Reflector<CameraController>& r) {
+    r.Field("mainCamera", &CameraController::mainCamera);
+    r.Field("player", &CameraController::player);
+}
 
 void CameraController::Follow() {
     Camera* camera = mainCamera.Get();

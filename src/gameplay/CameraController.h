@@ -1,7 +1,7 @@
 #pragma once
 // Keeps the game camera at a fixed offset behind and above the player;
 // the camera's rotation is authored.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -18,10 +18,7 @@ public:
     Ref<Camera> mainCamera;
     Ref<SceneObject> player;
 
-    static void Reflect(Reflector<CameraController>& r) {
-        r.Field("mainCamera", &CameraController::mainCamera);
-        r.Field("player", &CameraController::player);
-    }
+    static void Reflect(Reflector<CameraController>& r);
 
     void Follow();
 

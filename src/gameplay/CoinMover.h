@@ -1,7 +1,7 @@
 #pragma once
 // The coin a downed enemy drops: it flies to 8 m ahead of where the player
 // stands when it appears and shrinks away, staying at scale 0.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/tween/Sequence.h"

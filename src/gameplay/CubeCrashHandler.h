@@ -2,7 +2,7 @@
 // A breakable cube with its own body: a collision hard enough breaks it once,
 // swapping the intact cube for its fragments, which are flung by the blow and
 // stop colliding 2 s later.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 

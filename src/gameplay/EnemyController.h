@@ -4,7 +4,7 @@
 // coin dropped and paid once.
 #include "gameplay/PunchingEnemy.h"
 #include "platform/assets/PrefabLibrary.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Ref.h"
 
 #include <string>

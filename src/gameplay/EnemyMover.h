@@ -2,7 +2,7 @@
 // A chasing enemy, next to its EnemyController: once woken ("TriggerToMoveEnemy")
 // it runs at the player and turns to face it, stopping 1 m short, until it is down.
 #include "gameplay/ChasingEnemy.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Ref.h"
 
 namespace engine {

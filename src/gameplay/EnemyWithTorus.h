@@ -2,7 +2,7 @@
 // An enemy that keeps its colour and tags when downed: once its animator is
 // off its bodies fall loose and its coin drops, once.
 #include "platform/assets/PrefabLibrary.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Next to a chasing enemy's animator: an animation event of its clips stops
 // the chase and lets the enemy's bodies fall loose.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 

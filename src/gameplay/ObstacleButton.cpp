@@ -2,6 +2,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/MeshRenderer.h"
@@ -11,6 +12,10 @@ namespace splashrun {
 using namespace engine;
 
 REGISTER_COMPONENT(ObstacleButton);
+
+void ObstacleButton::Reflect(Reflector<ObstacleButton>& r) {
+    r.Field("turnedOnButtonMaterial", &ObstacleButton::turnedOnButtonMaterial);
+}
 
 void ObstacleButton::OnCreate() { parentTransform = transform().parent(); }
 

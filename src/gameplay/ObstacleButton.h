@@ -1,7 +1,7 @@
 #pragma once
 // A button on a wall (its parent object): each water hit ("Projectile")
 // lights it and sinks the wall a further 10 m in 1 s.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/tween/Tween.h"
@@ -19,9 +19,7 @@ public:
     std::string turnedOnButtonMaterial;  // a Material asset
     Ref<Transform> parentTransform;      // the wall, taken at creation
 
-    static void Reflect(Reflector<ObstacleButton>& r) {
-        r.Field("turnedOnButtonMaterial", &ObstacleButton::turnedOnButtonMaterial);
-    }
+    static void Reflect(Reflector<ObstacleButton>& r);
 
     void OnTriggerEntered(Collider& other) override;
 

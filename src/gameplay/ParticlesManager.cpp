@@ -1,5 +1,6 @@
 #include "gameplay/ParticlesManager.h"
 
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/scene/SceneObject.h"
@@ -8,6 +9,11 @@ namespace splashrun {
 using namespace engine;
 
 REGISTER_COMPONENT(ParticlesManager);
+
+void ParticlesManager::Reflect(Reflector<ParticlesManager>& r) {
+    r.Field("particles", &ParticlesManager::particles);
+    r.Handler("ActivateParticles", &ParticlesManager::ActivateParticles);
+}
 
 void ParticlesManager::ActivateParticles() {
     for (const Ref<ParticleEffect>& ref : particles) {

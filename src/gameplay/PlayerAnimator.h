@@ -1,6 +1,6 @@
 #pragma once
 // Handlers for the animation events of the runner's clips.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 

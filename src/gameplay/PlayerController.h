@@ -2,7 +2,7 @@
 // The runner: moved along the level path by its path follower, turns its
 // spine towards the aim, and ends the attempt through its contacts (a
 // standing enemy or an obstacle loses, the finish wins one second later).
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 

@@ -2,6 +2,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/loop/Time.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Transform.h"
 
@@ -12,6 +13,11 @@ namespace splashrun {
 using namespace engine;
 
 REGISTER_COMPONENT(Rotation);
+
+void Rotation::Reflect(Reflector<Rotation>& r) {
+    r.Field("movementVector", &Rotation::movementVector);
+    r.Field("period", &Rotation::period);
+}
 
 void Rotation::OnFirstFrame() {
     startingPosition = transform().position();

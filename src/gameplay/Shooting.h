@@ -1,6 +1,6 @@
 #pragma once
 // The water's push on the aimed physics body.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 
 #include <glm/glm.hpp>

@@ -1,5 +1,6 @@
 #include "gameplay/VFXManager.h"
 
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/scene/Transform.h"
@@ -8,6 +9,12 @@ namespace splashrun {
 using namespace engine;
 
 REGISTER_COMPONENT(VFXManager);
+
+void VFXManager::Reflect(Reflector<VFXManager>& r) {
+    r.Field("waterStream", &VFXManager::waterStream);
+    r.Field("waterCollision", &VFXManager::waterCollision);
+    r.Field("waterStreamScalerCoef", &VFXManager::waterStreamScalerCoef);
+}
 
 namespace {
 void StopIfPlaying(ParticleEffect* effect) {

@@ -1,6 +1,7 @@
 #include "gameplay/WaterAmount.h"
 
 #include "platform/log/Log.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/SceneObject.h"
@@ -11,6 +12,12 @@ namespace splashrun {
 using namespace engine;
 
 REGISTER_COMPONENT(WaterAmount);
+
+void WaterAmount::Reflect(Reflector<WaterAmount>& r) {
+    r.Field("insideWater", &WaterAmount::insideWater);
+    r.Field("currentWaterAmount", &WaterAmount::currentWaterAmount);
+    r.Handler("ChangeWaterAmount", &WaterAmount::ChangeWaterAmount);
+}
 
 void WaterAmount::OnCreate() {
     SceneObject* inside = insideWater.Get();

@@ -2,7 +2,7 @@
 // The water tank on the runner's back: its level runs from -2 (empty) to 2
 // (full) and is shown through the "_WaterFill" property of the inside
 // water's own material instance.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -26,11 +26,7 @@ public:
     Ref<SceneObject> insideWater;
     float currentWaterAmount = MAX_WATER;
 
-    static void Reflect(Reflector<WaterAmount>& r) {
-        r.Field("insideWater", &WaterAmount::insideWater);
-        r.Field("currentWaterAmount", &WaterAmount::currentWaterAmount);
-        r.Handler("ChangeWaterAmount", &WaterAmount::ChangeWaterAmount);
-    }
+    static void Reflect(Reflector<WaterAmount>& r);
 
     // Adds `amount` (negative drains), clamped to the tank's range.
     void ChangeWaterAmount(float amount);

@@ -4,6 +4,7 @@
 #include "gameplay/AimRaycastCallback.h"
 #include "gameplay/WaterAmount.h"
 #include "platform/physics/Physics.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -12,6 +13,12 @@ namespace splashrun {
 using namespace engine;
 
 REGISTER_COMPONENT(WaterFlow);
+
+void WaterFlow::Reflect(Reflector<WaterFlow>& r) {
+    r.Field("waterFlowDirection", &WaterFlow::waterFlowDirection);
+    r.Field("waterFlow", &WaterFlow::waterFlow);
+    r.Field("fixPoint", &WaterFlow::fixPoint);
+}
 
 namespace {
 bool TankEmpty() {

@@ -2,7 +2,7 @@
 // The water body from the nozzle to the first thing on the way to the aimed
 // point: a pivot kept on the nozzle and turned at the hit, with the body
 // below it stretched along its local y to the hit distance.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -18,11 +18,7 @@ public:
     Ref<SceneObject> waterFlow;
     Ref<SceneObject> fixPoint;
 
-    static void Reflect(Reflector<WaterFlow>& r) {
-        r.Field("waterFlowDirection", &WaterFlow::waterFlowDirection);
-        r.Field("waterFlow", &WaterFlow::waterFlow);
-        r.Field("fixPoint", &WaterFlow::fixPoint);
-    }
+    static void Reflect(Reflector<WaterFlow>& r);
 
     // Puts the pivot back on the nozzle, which the animation moves.
     void WaterFlowCorrectionAccordingAnimation();

@@ -1,6 +1,7 @@
 #include "screens/FadePulse.h"
 
 #include "platform/log/Log.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/FadeGroup.h"
@@ -9,6 +10,11 @@ namespace splashrun {
 using namespace engine;
 
 REGISTER_COMPONENT(FadePulse);
+
+void FadePulse::Reflect(Reflector<FadePulse>& r) {
+    r.Field("lowestAlpha", &FadePulse::lowestAlpha);
+    r.Field("halfPeriod", &FadePulse::halfPeriod);
+}
 
 void FadePulse::OnEnabled() {
     FadeGroup* group = FindComponent<FadeGroup>();

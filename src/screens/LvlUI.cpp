@@ -3,6 +3,7 @@
 #include "core/Money.h"
 #include "core/StorageManager.h"
 #include "platform/log/Log.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -16,6 +17,22 @@ namespace splashrun {
 using namespace engine;
 
 REGISTER_COMPONENT(LvlUI);
+
+void LvlUI::Reflect(Reflector<LvlUI>& r) {
+    r.Field("levelComplete", &LvlUI::levelComplete);
+    r.Field("lvlCompleteButton", &LvlUI::lvlCompleteButton);
+    r.Field("lvlRestartButton", &LvlUI::lvlRestartButton);
+    r.Field("tutorial", &LvlUI::tutorial);
+    r.Field("coinTextModule", &LvlUI::coinTextModule);
+    r.Field("collectedCoinsText", &LvlUI::collectedCoinsText);
+    r.Field("blackBackground", &LvlUI::blackBackground);
+    r.Field("blackBackgroundCanvas", &LvlUI::blackBackgroundCanvas);
+    r.Field("onContinue", &LvlUI::onContinue);
+    r.Field("onRestart", &LvlUI::onRestart);
+    r.Handler("ContinueToNextLevel", &LvlUI::ContinueToNextLevel);
+    r.Handler("RestartThisLvl", &LvlUI::RestartThisLvl);
+    r.Handler("LvlUIInit", &LvlUI::LvlUIInit);
+}
 
 namespace {
 

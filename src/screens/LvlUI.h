@@ -8,6 +8,7 @@
 // result screen shown.
 #include "core/Singleton.h"
 #include "platform/reflect/HandlerBinding.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/tween/Sequence.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -31,21 +32,7 @@ public:
     std::vector<HandlerBinding> onContinue;
     std::vector<HandlerBinding> onRestart;
 
-    static void Reflect(Reflector<LvlUI>& r) {
-        r.Field("levelComplete", &LvlUI::levelComplete);
-        r.Field("lvlCompleteButton", &LvlUI::lvlCompleteButton);
-        r.Field("lvlRestartButton", &LvlUI::lvlRestartButton);
-        r.Field("tutorial", &LvlUI::tutorial);
-        r.Field("coinTextModule", &LvlUI::coinTextModule);
-        r.Field("collectedCoinsText", &LvlUI::collectedCoinsText);
-        r.Field("blackBackground", &LvlUI::blackBackground);
-        r.Field("blackBackgroundCanvas", &LvlUI::blackBackgroundCanvas);
-        r.Field("onContinue", &LvlUI::onContinue);
-        r.Field("onRestart", &LvlUI::onRestart);
-        r.Handler("ContinueToNextLevel", &LvlUI::ContinueToNextLevel);
-        r.Handler("RestartThisLvl", &LvlUI::RestartThisLvl);
-        r.Handler("LvlUIInit", &LvlUI::LvlUIInit);
-    }
+    static void Reflect(Reflector<LvlUI>& r);
 
     // The win screen; its coins count up to Money's counter as read now.
     void ShowLevelComplete();

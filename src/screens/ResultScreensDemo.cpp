@@ -1,6 +1,7 @@
 #include "screens/ResultScreensDemo.h"
 
 #include "core/Money.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "screens/LvlUI.h"
 #include "screens/UISmoothBlackout.h"
@@ -9,6 +10,13 @@ namespace splashrun {
 using namespace engine;
 
 REGISTER_COMPONENT(ResultScreensDemo);
+
+void ResultScreensDemo::Reflect(Reflector<ResultScreensDemo>& r) {
+    r.Field("coins", &ResultScreensDemo::coins);
+    r.Field("lossDelay", &ResultScreensDemo::lossDelay);
+    r.Handler("ShowLoss", &ResultScreensDemo::ShowLoss);
+    r.Handler("FadeOut", &ResultScreensDemo::FadeOut);
+}
 
 void ResultScreensDemo::OnFirstFrame() {
     if (Money* money = Money::Instance()) money->AddMoney(coins);

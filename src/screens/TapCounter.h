@@ -1,6 +1,6 @@
 #pragma once
 // Counts the taps of the buttons bound to it and shows the count in a label.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Text.h"
 
@@ -15,11 +15,7 @@ public:
     std::string prefix = "Taps: ";
     int taps = 0;
 
-    static void Reflect(Reflector<TapCounter>& r) {
-        r.Field("label", &TapCounter::label);
-        r.Field("prefix", &TapCounter::prefix);
-        r.Handler("Count", &TapCounter::Count);
-    }
+    static void Reflect(Reflector<TapCounter>& r);
     void Count(int step);
 };
 

@@ -1,6 +1,7 @@
 #include "screens/UILevelCounter.h"
 
 #include "core/StorageManager.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/ui/Text.h"
 
@@ -10,6 +11,11 @@ namespace splashrun {
 using namespace engine;
 
 REGISTER_COMPONENT(UILevelCounter);
+
+void UILevelCounter::Reflect(Reflector<UILevelCounter>& r) {
+    r.Field("lvlText", &UILevelCounter::lvlText);
+    r.Handler("RenewLvlTextInf", &UILevelCounter::RenewLvlTextInf);
+}
 
 void UILevelCounter::RenewLvlTextInf() {
     Text* label = lvlText.Get();

@@ -1,5 +1,6 @@
 #include "screens/UISmoothBlackout.h"
 
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
@@ -9,6 +10,14 @@ namespace splashrun {
 using namespace engine;
 
 REGISTER_COMPONENT(UISmoothBlackout);
+
+void UISmoothBlackout::Reflect(Reflector<UISmoothBlackout>& r) {
+    r.Field("panel", &UISmoothBlackout::panel);
+    r.Field("ease", &UISmoothBlackout::ease);
+    r.Field("time", &UISmoothBlackout::time);
+    r.Handler("SmoothBlackout", &UISmoothBlackout::SmoothBlackout);
+    r.Handler("DisableSmoothBlackout", &UISmoothBlackout::DisableSmoothBlackout);
+}
 
 Tween UISmoothBlackout::FadeTo(float alpha) {
     _fade.Kill();

@@ -1,7 +1,7 @@
 #pragma once
 // On the level's tutorial overlay: switching the overlay off starts the
 // player's run 0.1 s later.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 
 namespace splashrun {

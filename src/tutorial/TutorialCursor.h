@@ -4,7 +4,7 @@
 // and angles until the player touches the screen, then hides; once the
 // player has idled TutorialSettings.repeatTime seconds the same gesture
 // returns. Positions are the hand's local ones, in canvas units.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/tween/Sequence.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Configuration section: no fields; kept so the configuration keeps its sections.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 
 namespace splashrun {
 using namespace engine;

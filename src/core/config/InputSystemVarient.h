@@ -1,6 +1,6 @@
 #pragma once
 // Configuration section: no fields.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 
 namespace splashrun {
 using namespace engine;

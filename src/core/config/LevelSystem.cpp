@@ -4,11 +4,18 @@
 #include "platform/assets/AssetChecker.h"
 #include "platform/assets/Assets.h"
 #include "platform/log/Log.h"
+#include "platform/reflect/Reflector.h"
 
 #include <set>
 
 namespace splashrun {
 using namespace engine;
+
+void LevelSystem::Reflect(Reflector<LevelSystem>& r) {
+    r.Field("LevelPrefabs", &LevelSystem::LevelPrefabs);
+    r.Field("NewSortLevelPrefabs", &LevelSystem::NewSortLevelPrefabs);
+    r.Field("CurrentLevelPrefabIndex", &LevelSystem::CurrentLevelPrefabIndex);
+}
 
 namespace {
 // A stored or copied index outside its list (an edited store, a shorter list

@@ -1,6 +1,6 @@
 #pragma once
 // Configuration section: the level list, the replay order and the index of the template to build.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/assets/PrefabLibrary.h"
 #include <vector>
 
@@ -17,11 +17,7 @@ struct LevelSystem {
     // CurrentLevelPrefabIndex. None when there is no level at all.
     const SceneObject* GetCurrentLevelPrefab() const;
 
-    static void Reflect(Reflector<LevelSystem>& r) {
-        r.Field("LevelPrefabs", &LevelSystem::LevelPrefabs);
-        r.Field("NewSortLevelPrefabs", &LevelSystem::NewSortLevelPrefabs);
-        r.Field("CurrentLevelPrefabIndex", &LevelSystem::CurrentLevelPrefabIndex);
-    }
+    static void Reflect(Reflector<LevelSystem>& r);
 };
 
 }  // namespace splashrun

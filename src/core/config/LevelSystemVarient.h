@@ -1,6 +1,6 @@
 #pragma once
 // Configuration section: a variant's level list.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/assets/PrefabLibrary.h"
 #include <vector>
 
@@ -11,10 +11,7 @@ struct LevelSystemVarient {
     std::vector<PrefabRef> LevelPrefabs;
     int CurrentLevelPrefabIndex = 0;
 
-    static void Reflect(Reflector<LevelSystemVarient>& r) {
-        r.Field("LevelPrefabs", &LevelSystemVarient::LevelPrefabs);
-        r.Field("CurrentLevelPrefabIndex", &LevelSystemVarient::CurrentLevelPrefabIndex);
-    }
+    static void Reflect(Reflector<LevelSystemVarient>& r);
 };
 
 }  // namespace splashrun

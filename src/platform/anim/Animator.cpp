@@ -3,6 +3,7 @@
 #include "platform/anim/AnimationLibrary.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Time.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/SceneObject.h"
 
@@ -11,6 +12,8 @@
 namespace engine {
 
 REGISTER_COMPONENT(Animator);
+
+void Animator::Reflect(Reflector<Animator>& r) { r.Field("controller", &Animator::controller); }
 
 namespace {
 

@@ -6,7 +6,7 @@
 // controller animates (the player's spine) and the animated ones stay
 // authoritative. A disabled animator leaves the bones where they are.
 #include "platform/anim/AnimatorController.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Transform.h"
@@ -25,7 +25,7 @@ class Animator final : public Component {
 public:
     std::string controller;  // AnimatorController asset name (see AnimationLibrary)
 
-    static void Reflect(Reflector<Animator>& r) { r.Field("controller", &Animator::controller); }
+    static void Reflect(Reflector<Animator>& r);
 
     // Unknown names, or a bool used as a trigger, log one warning and do nothing.
     void SetBool(const std::string& name, bool value);

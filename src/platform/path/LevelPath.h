@@ -4,7 +4,7 @@
 // distance in path units (the object's local units) and answer in world space,
 // so moving or turning a level template moves its path with it.
 #include "platform/path/Spline.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 
 #include <glm/glm.hpp>
@@ -21,12 +21,7 @@ public:
     bool smooth = true;    // Catmull-Rom through the points; false: straight segments
     int resolution = 16;   // arc-length lookup samples per smooth segment
 
-    static void Reflect(Reflector<LevelPath>& r) {
-        r.Field("points", &LevelPath::points);
-        r.Field("closed", &LevelPath::closed);
-        r.Field("smooth", &LevelPath::smooth);
-        r.Field("resolution", &LevelPath::resolution);
-    }
+    static void Reflect(Reflector<LevelPath>& r);
 
     float length() const { return spline().length(); }
     glm::vec3 GetPointAtDistance(float distance) const;

@@ -1,12 +1,22 @@
 #include "platform/path/PathFollower.h"
 
 #include "platform/loop/Time.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Transform.h"
 
 namespace engine {
 
 REGISTER_COMPONENT(PathFollower);
+
+void PathFollower::Reflect(Reflector<PathFollower>& r) {
+    r.Field("followSpeed", &PathFollower::followSpeed);
+    r.Field("path", &PathFollower::path);
+    r.Field("distance", &PathFollower::distance);
+    r.Field("orientAlongPath", &PathFollower::orientAlongPath);
+    r.Field("onEndOfPath", &PathFollower::onEndOfPath);
+    r.Handler("Restart", &PathFollower::Restart);
+}
 
 void PathFollower::Restart() {
     distance = 0.0f;

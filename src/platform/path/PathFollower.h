@@ -5,7 +5,7 @@
 // reports the arrival once; on a closed path it goes round for ever.
 #include "platform/path/LevelPath.h"
 #include "platform/reflect/HandlerBinding.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -23,14 +23,7 @@ public:
     std::vector<HandlerBinding> onEndOfPath;  // run once on arrival, in order
     std::function<void()> endOfPathCallback;  // for code; runs after the bindings
 
-    static void Reflect(Reflector<PathFollower>& r) {
-        r.Field("followSpeed", &PathFollower::followSpeed);
-        r.Field("path", &PathFollower::path);
-        r.Field("distance", &PathFollower::distance);
-        r.Field("orientAlongPath", &PathFollower::orientAlongPath);
-        r.Field("onEndOfPath", &PathFollower::onEndOfPath);
-        r.Handler("Restart", &PathFollower::Restart);
-    }
+    static void Reflect(Reflector<PathFollower>& r);
 
     // Back to distance 0 and placed there at once; arms the end report again.
     void Restart();

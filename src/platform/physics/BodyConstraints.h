@@ -1,6 +1,6 @@
 #pragma once
 // Axes a body may not move along or turn about (world axes).
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 
 namespace engine {
 
@@ -15,14 +15,7 @@ struct BodyConstraints {
     static BodyConstraints FreezeRotation() { return {false, false, false, true, true, true}; }
     bool operator==(const BodyConstraints&) const = default;
 
-    static void Reflect(Reflector<BodyConstraints>& r) {
-        r.Field("freezePositionX", &BodyConstraints::freezePositionX);
-        r.Field("freezePositionY", &BodyConstraints::freezePositionY);
-        r.Field("freezePositionZ", &BodyConstraints::freezePositionZ);
-        r.Field("freezeRotationX", &BodyConstraints::freezeRotationX);
-        r.Field("freezeRotationY", &BodyConstraints::freezeRotationY);
-        r.Field("freezeRotationZ", &BodyConstraints::freezeRotationZ);
-    }
+    static void Reflect(Reflector<BodyConstraints>& r);
 };
 
 }  // namespace engine

@@ -1,11 +1,19 @@
 #include "platform/physics/CapsuleShape.h"
 
 #include "platform/physics/BulletMath.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 
 namespace engine {
 
 REGISTER_COMPONENT(CapsuleShape);
+
+void CapsuleShape::Reflect(Reflector<CapsuleShape>& r) {
+    r.Inherit<Collider>();
+    r.Field("radius", &CapsuleShape::radius);
+    r.Field("height", &CapsuleShape::height);
+    r.Field("direction", &CapsuleShape::direction);
+}
 
 std::unique_ptr<btCollisionShape> CapsuleShape::CreateShape(glm::vec3 scale, bool) const {
     const glm::vec3 s = glm::abs(scale);

@@ -1,5 +1,7 @@
 #pragma once
 #include "platform/physics/Collider.h"
+#include "platform/reflect/EnumNames.h"
+#include "platform/reflect/ReflectorFwd.h"
 
 #include <array>
 
@@ -17,12 +19,7 @@ public:
     float height = 2.0f;  // full length including both caps, local units
     CapsuleDirection direction = CapsuleDirection::Y;  // local axis of the length
 
-    static void Reflect(Reflector<CapsuleShape>& r) {
-        r.Inherit<Collider>();
-        r.Field("radius", &CapsuleShape::radius);
-        r.Field("height", &CapsuleShape::height);
-        r.Field("direction", &CapsuleShape::direction);
-    }
+    static void Reflect(Reflector<CapsuleShape>& r);
     std::unique_ptr<btCollisionShape> CreateShape(glm::vec3 scale, bool movable) const override;
 };
 

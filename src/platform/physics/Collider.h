@@ -5,7 +5,7 @@
 // is enabled (and when its world scale changes); disable and enable it to
 // apply other edits.
 #include "platform/physics/SurfaceMaterial.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 
 #include <glm/glm.hpp>
@@ -24,11 +24,7 @@ public:
     SurfaceMaterial material;
     glm::vec3 center{0.0f};  // shape centre in the object's local space
 
-    static void Reflect(Reflector<Collider>& r) {
-        r.Field("isTrigger", &Collider::isTrigger);
-        r.Field("material", &Collider::material);
-        r.Field("center", &Collider::center);
-    }
+    static void Reflect(Reflector<Collider>& r);
 
     // The body this collider moves with, or nullptr when static.
     PhysicsBody* attachedPhysicsBody() const;

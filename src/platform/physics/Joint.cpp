@@ -2,10 +2,18 @@
 
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scene.h"
 
 namespace engine {
+
+void Joint::Reflect(Reflector<Joint>& r) {
+    r.Field("connectedBody", &Joint::connectedBody);
+    r.Field("anchor", &Joint::anchor);
+    r.Field("axis", &Joint::axis);
+    r.Field("enableCollision", &Joint::enableCollision);
+}
 
 void Joint::Frames(const btRigidBody& own, const btRigidBody& other, int axisColumn, btTransform& ownFrame,
                    btTransform& otherFrame) const {

@@ -3,7 +3,7 @@
 // `connectedBody` (or to its place in the world when none), holding the
 // relative placement the two have when the joint is made.
 #include "platform/physics/PhysicsBody.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 
 #include <glm/glm.hpp>
@@ -23,12 +23,7 @@ public:
     glm::vec3 axis{1.0f, 0.0f, 0.0f};  // the joint's axis, this object's local space
     bool enableCollision = false;      // whether the two joined bodies still collide
 
-    static void Reflect(Reflector<Joint>& r) {
-        r.Field("connectedBody", &Joint::connectedBody);
-        r.Field("anchor", &Joint::anchor);
-        r.Field("axis", &Joint::axis);
-        r.Field("enableCollision", &Joint::enableCollision);
-    }
+    static void Reflect(Reflector<Joint>& r);
 
     // `other` is connectedBody's Bullet body, or Bullet's fixed world body.
     virtual std::unique_ptr<btTypedConstraint> CreateConstraint(btRigidBody& own, btRigidBody& other) const = 0;

@@ -3,12 +3,20 @@
 #include "platform/log/Log.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/TriangleMeshShape.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/SceneObject.h"
 
 namespace engine {
 
 REGISTER_COMPONENT(MeshShape);
+
+void MeshShape::Reflect(Reflector<MeshShape>& r) {
+    r.Inherit<Collider>();
+    r.Field("convex", &MeshShape::convex);
+    r.Field("vertices", &MeshShape::vertices);
+    r.Field("triangles", &MeshShape::triangles);
+}
 
 namespace {
 constexpr float HULL_MARGIN = 0.01f;  // metres; Bullet adds it outside the hull

@@ -2,6 +2,7 @@
 // A collider from a vertex list: its convex hull, or (static and kinematic
 // only) the exact triangles. A moving body always gets the convex hull.
 #include "platform/physics/Collider.h"
+#include "platform/reflect/ReflectorFwd.h"
 
 #include <vector>
 
@@ -13,12 +14,7 @@ public:
     std::vector<glm::vec3> vertices;  // local units
     std::vector<int> triangles;       // three vertex indices per triangle
 
-    static void Reflect(Reflector<MeshShape>& r) {
-        r.Inherit<Collider>();
-        r.Field("convex", &MeshShape::convex);
-        r.Field("vertices", &MeshShape::vertices);
-        r.Field("triangles", &MeshShape::triangles);
-    }
+    static void Reflect(Reflector<MeshShape>& r);
     std::unique_ptr<btCollisionShape> CreateShape(glm::vec3 scale, bool movable) const override;
 };
 

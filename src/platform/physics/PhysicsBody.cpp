@@ -2,6 +2,7 @@
 
 #include "platform/physics/BodyRecord.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scene.h"
@@ -9,6 +10,15 @@
 namespace engine {
 
 REGISTER_COMPONENT(PhysicsBody);
+
+void PhysicsBody::Reflect(Reflector<PhysicsBody>& r) {
+    r.Field("mass", &PhysicsBody::mass);
+    r.Field("drag", &PhysicsBody::drag);
+    r.Field("angularDrag", &PhysicsBody::angularDrag);
+    r.Field("useGravity", &PhysicsBody::useGravity);
+    r.Field("isKinematic", &PhysicsBody::isKinematic);
+    r.Field("constraints", &PhysicsBody::constraints);
+}
 
 glm::vec3 PhysicsBody::velocity() const {
     if (_setVelocity) return *_setVelocity;

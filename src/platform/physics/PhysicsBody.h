@@ -4,7 +4,7 @@
 // (forces, velocities, flag changes) take effect at the start of the next step.
 #include "platform/physics/ForceKind.h"
 #include "platform/physics/BodyConstraints.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 
 #include <glm/glm.hpp>
@@ -25,14 +25,7 @@ public:
     bool isKinematic = false;   // moved by its transform, pushes others, feels nothing
     BodyConstraints constraints;
 
-    static void Reflect(Reflector<PhysicsBody>& r) {
-        r.Field("mass", &PhysicsBody::mass);
-        r.Field("drag", &PhysicsBody::drag);
-        r.Field("angularDrag", &PhysicsBody::angularDrag);
-        r.Field("useGravity", &PhysicsBody::useGravity);
-        r.Field("isKinematic", &PhysicsBody::isKinematic);
-        r.Field("constraints", &PhysicsBody::constraints);
-    }
+    static void Reflect(Reflector<PhysicsBody>& r);
 
     glm::vec3 velocity() const;          // m/s
     void SetVelocity(glm::vec3 velocity);

@@ -6,6 +6,7 @@
 #include "platform/physics/ConeTwistJoint.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/SphereShape.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/SceneObject.h"
 
@@ -14,6 +15,12 @@
 namespace engine {
 
 REGISTER_COMPONENT(Ragdoll);
+
+void Ragdoll::Reflect(Reflector<Ragdoll>& r) {
+    r.Field("totalMass", &Ragdoll::totalMass);
+    r.Handler("EnableRagdoll", &Ragdoll::EnableRagdoll);
+    r.Handler("Activate", &Ragdoll::Activate);
+}
 
 namespace {
 enum class Shape { Box, Capsule, Sphere };

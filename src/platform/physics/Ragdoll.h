@@ -5,7 +5,7 @@
 // already carries are kept. While inactive the parts are kinematic and follow
 // the animated bones; once active they fall and drive the bones instead.
 #include "platform/physics/PhysicsBody.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 
 #include <array>
@@ -21,11 +21,7 @@ public:
 
     float totalMass = 40.0f;  // kg, shared out over the parts
 
-    static void Reflect(Reflector<Ragdoll>& r) {
-        r.Field("totalMass", &Ragdoll::totalMass);
-        r.Handler("EnableRagdoll", &Ragdoll::EnableRagdoll);
-        r.Handler("Activate", &Ragdoll::Activate);
-    }
+    static void Reflect(Reflector<Ragdoll>& r);
 
     // Active: the parts become dynamic and the skeleton falls.
     void Activate(bool active);

@@ -1,6 +1,6 @@
 #pragma once
 // How a collider's surface responds. Bullet multiplies the two sides' values.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 
 namespace engine {
 
@@ -8,10 +8,7 @@ struct SurfaceMaterial {
     float friction = 0.6f;    // Coulomb coefficient; 0 slides like ice
     float bounciness = 0.0f;  // restitution in 0..1
 
-    static void Reflect(Reflector<SurfaceMaterial>& r) {
-        r.Field("friction", &SurfaceMaterial::friction);
-        r.Field("bounciness", &SurfaceMaterial::bounciness);
-    }
+    static void Reflect(Reflector<SurfaceMaterial>& r);
 };
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 // How each field type is read from JSON, written back and copied into a
 // clone. Add a specialisation here to let components author a new type.
 #include "platform/math/Color.h"
+#include "platform/reflect/EnumNames.h"
 #include "platform/reflect/LoadContext.h"
+#include "platform/reflect/TypeName.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Ref.h"
 
@@ -24,17 +26,11 @@ using RemapTable = std::unordered_map<const Object*, Object*>;
 
 template <typename T> class Reflector;
 
-// Specialise with `static constexpr std::array names{"A", "B"}` (in enum order)
-// to author an enum by name.
-template <typename E> struct EnumNames;
-
 template <typename T>
 concept Reflected = requires(Reflector<T>& r) { T::Reflect(r); };
 
 template <typename E>
 concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::names; };
-
-std::string ReadableTypeName(const std::type_info& type);
 
 template <typename V, typename Enable = void>
 struct FieldCodec;

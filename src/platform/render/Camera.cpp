@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/SceneObject.h"
@@ -9,6 +10,14 @@
 namespace engine {
 
 REGISTER_COMPONENT(Camera);
+
+void Camera::Reflect(Reflector<Camera>& r) {
+    r.Field("fieldOfView", &Camera::fieldOfView);
+    r.Field("nearClipPlane", &Camera::nearClipPlane);
+    r.Field("farClipPlane", &Camera::farClipPlane);
+    r.Field("clearToSky", &Camera::clearToSky);
+    r.Field("backgroundColor", &Camera::backgroundColor);
+}
 
 void Camera::OnCreate() { scene().GetSystem<RenderSystem>(); }
 

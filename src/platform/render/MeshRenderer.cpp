@@ -1,5 +1,6 @@
 #include "platform/render/MeshRenderer.h"
 
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/RenderSystem.h"
@@ -9,6 +10,19 @@
 namespace engine {
 
 REGISTER_COMPONENT(MeshRenderer);
+
+void MeshRenderer::Reflect(Reflector<MeshRenderer>& r) {
+    r.Field("mesh", &MeshRenderer::mesh);
+    r.Field("flatShading", &MeshRenderer::flatShading);
+    r.Field("materialName", &MeshRenderer::materialName);
+    r.Field("shader", &MeshRenderer::shader);
+    r.Field("color", &MeshRenderer::color);
+    r.Field("texture", &MeshRenderer::texture);
+    r.Field("textureTiling", &MeshRenderer::textureTiling);
+    r.Field("textureOffset", &MeshRenderer::textureOffset);
+    r.Field("floats", &MeshRenderer::floats);
+    r.Field("transparent", &MeshRenderer::transparent);
+}
 
 void MeshRenderer::OnCreate() { scene().GetSystem<RenderSystem>(); }
 

@@ -3,7 +3,8 @@
 // With playOnAwake it starts whenever its object becomes active. Play and Stop reach the
 // effects on child objects too; Stop stops emitting and lets particles live out.
 #include "platform/math/Color.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/EnumNames.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Component.h"

@@ -1,6 +1,7 @@
 #include "platform/render/Trail.h"
 
 #include "platform/loop/Time.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Scene.h"
@@ -9,6 +10,18 @@
 namespace engine {
 
 REGISTER_COMPONENT(Trail);
+
+void Trail::Reflect(Reflector<Trail>& r) {
+    r.Field("time", &Trail::time);
+    r.Field("minVertexDistance", &Trail::minVertexDistance);
+    r.Field("startWidth", &Trail::startWidth);
+    r.Field("endWidth", &Trail::endWidth);
+    r.Field("startColor", &Trail::startColor);
+    r.Field("endColor", &Trail::endColor);
+    r.Field("emitting", &Trail::emitting);
+    r.Field("texture", &Trail::texture);
+    r.Handler("Clear", &Trail::Clear);
+}
 
 void Trail::OnCreate() {
     scene().GetSystem<RenderSystem>();

@@ -1,6 +1,6 @@
 #pragma once
 // Easing curves authored by name in data ("InSine").
-#include "platform/reflect/FieldCodec.h"
+#include "platform/reflect/EnumNames.h"
 #include "platform/tween/Ease.h"
 
 #include <array>

@@ -1,8 +1,9 @@
 #pragma once
 // Switches an authored object on or off from a binding, e.g. a full-screen
 // button that dismisses the overlay it lies on.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Ref.h"
 
 namespace engine {
@@ -11,11 +12,7 @@ class ActiveSwitch final : public Component {
 public:
     Ref<SceneObject> target;  // none: this component's own object
 
-    static void Reflect(Reflector<ActiveSwitch>& r) {
-        r.Field("target", &ActiveSwitch::target);
-        r.Handler("Activate", &ActiveSwitch::Activate);
-        r.Handler("Deactivate", &ActiveSwitch::Deactivate);
-    }
+    static void Reflect(Reflector<ActiveSwitch>& r);
 
     void Activate() { Target().Activate(true); }
     void Deactivate() { Target().Activate(false); }

@@ -6,6 +6,7 @@
 // when not interactable (itself or through a FadeGroup above).
 #include "platform/math/Color.h"
 #include "platform/reflect/HandlerBinding.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 

@@ -7,6 +7,7 @@
 // The layout owns a root canvas's Transform (mid-screen, scaled by the
 // factor), so world positions below it are screen pixels; keep any parent
 // of a canvas at the identity.
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 
 #include <glm/glm.hpp>

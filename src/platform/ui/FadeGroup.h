@@ -3,6 +3,7 @@
 // (fades), interactable false disables every button below, blocksRaycasts
 // false lets the pointer through every graphic below. Nested groups
 // combine unless ignoreParentGroups.
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 // FadeGroups. A raycast target catches the pointer: presses on it go to
 // the nearest Button at or above it and do not reach the game behind.
 #include "platform/math/Color.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
@@ -14,10 +14,7 @@ public:
     Color color = Color::White();
     bool catchesPointer = true;
 
-    static void Reflect(Reflector<Graphic>& r) {
-        r.Field("color", &Graphic::color);
-        r.Field("catchesPointer", &Graphic::catchesPointer);
-    }
+    static void Reflect(Reflector<Graphic>& r);
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 // A filled rectangle, optionally with rounded corners, a texture and a
 // partial fill (a progress bar).
+#include "platform/reflect/EnumNames.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/ui/Graphic.h"
 
 #include <array>

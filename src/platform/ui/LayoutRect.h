@@ -10,6 +10,7 @@
 // these values. Moving the Transform directly (a tween, a world position in
 // screen pixels) is honoured: the next read or layout adopts the new place
 // as the anchored position.
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/UiRect.h"
 

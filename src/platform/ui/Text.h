@@ -3,6 +3,7 @@
 // catchesPointer is set, so captions never block the game or their button.
 // With bestFit the size shrinks from maxSize towards minSize until the text
 // fits its rectangle (by the current TextMeasure).
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextAlign.h"
 

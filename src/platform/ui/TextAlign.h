@@ -1,6 +1,6 @@
 #pragma once
 // Where text sits in its rectangle.
-#include "platform/reflect/FieldCodec.h"
+#include "platform/reflect/EnumNames.h"
 
 #include <array>
 
