@@ -10,6 +10,7 @@
 #include "platform/assets/PrefabLibrary.h"
 #include "platform/assets/SceneLoader.h"
 #include "platform/clock/DeviceClock.h"
+#include "platform/devtools/DeveloperMode.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputFeed.h"
 #include "platform/input/ScriptedInput.h"
@@ -120,6 +121,7 @@ int App::Run(const Options& options) {
     Time::Reset();
     // After the time reset: the set clock moves on from the run's time 0.
     DeviceClock::Set(options.clock);
+    DeveloperMode::EnableKeys(options.devKeys);
 
     int exitCode = EXIT_OK;
     std::string error;
@@ -150,6 +152,7 @@ int App::Run(const Options& options) {
     DataDirectory::SetCurrent({});
     DeviceClock::Set(std::nullopt);
     Input::Reset();
+    DeveloperMode::EnableKeys(false);
     return exitCode;
 }
 

@@ -27,6 +27,7 @@ struct Options {
     std::vector<double> screenshotAt;       // game seconds, one per screenshot (or one for all)
     // The device clock's local time at the start; it then moves with the game's unscaled time.
     std::optional<engine::LocalDateTime> clock;
+    bool devKeys = false;  // the developer keys and buttons work
 };
 
 class CommandLine {

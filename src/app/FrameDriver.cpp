@@ -1,5 +1,6 @@
 #include "app/FrameDriver.h"
 
+#include "platform/devtools/DeveloperMode.h"
 #include "platform/input/Input.h"
 #include "platform/loop/MainLoop.h"
 #include "platform/loop/Time.h"
@@ -40,6 +41,7 @@ long long FrameDriver::Run() {
                             MAX_FRAME_TIME);
             last = now;
         }
+        DeveloperMode::SetOverlayShown(_overlay && _overlay->visible());
         loop.RunFrame(dt);
         _output.EndFrame(Time::SecondsExact());
         ++frames;
@@ -47,6 +49,7 @@ long long FrameDriver::Run() {
     }
     loop.SetOverlay(nullptr);
     _overlay.reset();
+    DeveloperMode::SetOverlayShown(false);
     return frames;
 }
 

@@ -186,6 +186,25 @@ struct FieldCodec<std::vector<V>> {
     }
 };
 
+// Flags are packed, so they load one by one rather than through a reference.
+template <>
+struct FieldCodec<std::vector<bool>> {
+    static void Load(std::vector<bool>& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+        if (!j.is_array()) return ctx.Error(path, "expected an array");
+        v.assign(j.size(), false);
+        for (size_t i = 0; i < j.size(); ++i) {
+            if (!j[i].is_boolean()) ctx.Error(JsonIndex(path, i), "expected true or false");
+            else v[i] = j[i].get<bool>();
+        }
+    }
+    static nlohmann::json Save(const std::vector<bool>& v) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const bool flag : v) out.push_back(flag);
+        return out;
+    }
+    static void Copy(const std::vector<bool>& from, std::vector<bool>& to, const RemapTable&) { to = from; }
+};
+
 template <Reflected R>
 struct FieldCodec<R> {
     static void Load(R& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path);

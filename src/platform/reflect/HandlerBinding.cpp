@@ -8,7 +8,7 @@ namespace engine {
 bool HandlerBinding::Invoke() const {
     SceneObject* object = target.Get();
     const TypeInfo* type = TypeRegistry::Find(component);
-    const HandlerInfo* info = type ? type->FindHandler(handler) : nullptr;
+    const HandlerInfo* info = type ? type->FindHandler(handler, argument) : nullptr;
     if (!object || !info) {
         Log::Warning("A binding to {}.{} has no target any more", component, handler);
         return false;
@@ -35,7 +35,7 @@ void FieldCodec<HandlerBinding>::Load(HandlerBinding& v, const nlohmann::json& j
     v.argument = j.contains("argument") ? j["argument"] : nlohmann::json();
     const TypeInfo* type = TypeRegistry::Find(v.component);
     if (!type) return ctx.Error(JsonKey(path, "component"), "unknown component type \"" + v.component + "\"");
-    const HandlerInfo* handler = type->FindHandler(v.handler);
+    const HandlerInfo* handler = type->FindHandler(v.handler, v.argument);
     if (!handler) return ctx.Error(JsonKey(path, "handler"), v.component + " has no handler \"" + v.handler + "\"");
     if (auto problem = CheckHandlerArgument(*handler, v.argument))
         return ctx.Error(JsonKey(path, "argument"), v.component + "." + v.handler + " " + *problem);

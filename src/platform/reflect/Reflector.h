@@ -36,9 +36,11 @@ public:
     template <typename C>
         requires std::derived_from<T, C>
     Reflector& Handler(const char* name, void (C::*method)()) {
-        _info.handlers.push_back(HandlerInfo{name, HandlerArg::None, [method](void* owner, const HandlerCall&) {
+        _info.handlers.push_back(HandlerInfo{name, HandlerArg::None,
+                                             [method](void* owner, const HandlerCall&) {
                                                  (static_cast<T*>(owner)->*method)();
-                                             }});
+                                             },
+                                             nullptr});
         return *this;
     }
 
@@ -46,12 +48,29 @@ public:
         requires std::derived_from<T, C>
     Reflector& Handler(const char* name, void (C::*method)(A)) {
         using Arg = std::remove_cvref_t<A>;
-        HandlerInfo handler{name, KindOf<Arg>(), nullptr};
+        HandlerInfo handler{name, KindOf<Arg>(), nullptr, nullptr};
         handler.invoke = [method](void* owner, const HandlerCall& call) {
             T* self = static_cast<T*>(owner);
-            if constexpr (std::is_same_v<Arg, SceneObject*>) (self->*method)(call.object);
-            else (self->*method)(call.value.get<Arg>());
+            if constexpr (std::is_same_v<Arg, SceneObject*>) {
+                (self->*method)(call.object);
+            } else if constexpr (KindOf<Arg>() == HandlerArg::Value) {
+                Arg value{};
+                LoadContext scratch("argument");
+                FieldCodec<Arg>::Load(value, call.value, scratch, "$");
+                (self->*method)(value);
+            } else {
+                (self->*method)(call.value.get<Arg>());
+            }
         };
+        if constexpr (KindOf<Arg>() == HandlerArg::Value) {
+            handler.checkValue = [](const nlohmann::json& j) -> std::optional<std::string> {
+                Arg scratch{};
+                LoadContext ctx("argument");
+                FieldCodec<Arg>::Load(scratch, j, ctx, "$");
+                if (ctx.ok()) return std::nullopt;
+                return ctx.problems().front().message;
+            };
+        }
         _info.handlers.push_back(std::move(handler));
         return *this;
     }
@@ -75,9 +94,11 @@ public:
                 }});
         }
         for (HandlerInfo& h : base.handlers) {
-            _info.handlers.push_back(HandlerInfo{h.name, h.argument, [invoke = h.invoke](void* o, const HandlerCall& c) {
+            _info.handlers.push_back(HandlerInfo{h.name, h.argument,
+                                                 [invoke = h.invoke](void* o, const HandlerCall& c) {
                                                      invoke(static_cast<Base*>(static_cast<T*>(o)), c);
-                                                 }});
+                                                 },
+                                                 h.checkValue});
         }
         return *this;
     }
@@ -90,7 +111,7 @@ private:
         else if constexpr (std::is_floating_point_v<Arg>) return HandlerArg::Float;
         else if constexpr (std::is_same_v<Arg, std::string>) return HandlerArg::Text;
         else if constexpr (std::is_same_v<Arg, SceneObject*>) return HandlerArg::Object;
-        else static_assert(sizeof(Arg) == 0, "handler arguments are bool, a number, a text or SceneObject*");
+        else return HandlerArg::Value;  // any type with a FieldCodec
     }
     TypeInfo& _info;
 };

@@ -31,6 +31,16 @@ const HandlerInfo* TypeInfo::FindHandler(const std::string& handlerName) const {
     return it == handlers.end() ? nullptr : &*it;
 }
 
+const HandlerInfo* TypeInfo::FindHandler(const std::string& handlerName, const nlohmann::json& argument) const {
+    const HandlerInfo* first = nullptr;
+    for (const HandlerInfo& h : handlers) {
+        if (h.name != handlerName) continue;
+        if (!CheckHandlerArgument(h, argument)) return &h;
+        if (!first) first = &h;
+    }
+    return first;
+}
+
 void TypeInfo::LoadFields(void* owner, const nlohmann::json& j, LoadContext& ctx, const std::string& path,
                           std::initializer_list<const char*> skip) const {
     for (auto it = j.begin(); it != j.end(); ++it) {
@@ -62,6 +72,7 @@ std::optional<std::string> CheckHandlerArgument(const HandlerInfo& handler, cons
         case HandlerArg::Float: return argument.is_number() ? std::nullopt : std::optional<std::string>("expects a number");
         case HandlerArg::Text: return argument.is_string() ? std::nullopt : std::optional<std::string>("expects a text");
         case HandlerArg::Object: return argument.is_string() ? std::nullopt : std::optional<std::string>("expects an object path");
+        case HandlerArg::Value: return handler.checkValue ? handler.checkValue(argument) : std::nullopt;
     }
     return std::nullopt;
 }

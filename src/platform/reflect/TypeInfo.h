@@ -22,8 +22,9 @@ struct FieldInfo {
 };
 
 // A handler takes no argument, or one of these, authored as JSON beside the
-// binding (an object argument is an object path, resolved at load).
-enum class HandlerArg { None, Bool, Int, Float, Text, Object };
+// binding (an object argument is an object path, resolved at load; a value
+// argument is any other authored type, read through its FieldCodec).
+enum class HandlerArg { None, Bool, Int, Float, Text, Object, Value };
 
 struct HandlerCall {
     nlohmann::json value;
@@ -34,6 +35,8 @@ struct HandlerInfo {
     std::string name;
     HandlerArg argument = HandlerArg::None;
     std::function<void(void* owner, const HandlerCall&)> invoke;
+    // Value arguments only: what is wrong with an authored argument, or nothing.
+    std::function<std::optional<std::string>(const nlohmann::json&)> checkValue;
 };
 
 struct TypeInfo {
@@ -48,6 +51,9 @@ struct TypeInfo {
 
     const FieldInfo* FindField(const std::string& fieldName) const;
     const HandlerInfo* FindHandler(const std::string& handlerName) const;
+    // Handlers may share a name when their arguments differ (an index or an
+    // item): the first of that name the argument suits, else the first of that name.
+    const HandlerInfo* FindHandler(const std::string& handlerName, const nlohmann::json& argument) const;
     // Loads every key of a JSON object as a field, reporting unknown keys,
     // except those in `skip`.
     void LoadFields(void* owner, const nlohmann::json& j, LoadContext& ctx, const std::string& path,
