@@ -17,7 +17,8 @@ std::string CountdownLabel::Format(float hours, float minutes, float seconds) {
 }
 
 void CountdownLabel::Split(double secondsLeft, float& hours, float& minutes, float& seconds) {
-    const double left = std::max(secondsLeft, 0.0);
+    // Whole seconds, rounded up: the label reaches 00:00:00 only when the wait is over.
+    const double left = std::ceil(std::max(secondsLeft, 0.0));
     const double wholeHours = std::floor(left / 3600.0);
     const double wholeMinutes = std::floor((left - wholeHours * 3600.0) / 60.0);
     hours = static_cast<float>(wholeHours);

@@ -10,8 +10,9 @@ public:
     // "00" when it is 0, else with a leading 0 below 10: (23, 59, 60) reads
     // 23:59:59, (0, 5, 9.5) reads 00:05:09.
     static std::string Format(float hours, float minutes, float seconds);
-    // Seconds left into whole hours and minutes and the seconds that remain
-    // (fraction kept): 86400 is (24, 0, 0).
+    // Seconds left, rounded up to whole seconds, into hours, minutes and
+    // seconds: 86400 is (24, 0, 0), 0.4 is (0, 0, 1), so the label reads
+    // 00:00:00 exactly when the wait is over.
     static void Split(double secondsLeft, float& hours, float& minutes, float& seconds);
 
 private:

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace splashrun;
 
 namespace {
@@ -18,18 +21,19 @@ TEST(CountdownLabelTest, ReadsTheSamplesAsTheDailyScreenShowsThem) {
     }
 }
 
-TEST(CountdownLabelTest, SplitsSecondsLeftIntoWholeHoursAndMinutes) {
+TEST(CountdownLabelTest, SplitsTheSecondsLeftRoundedUpSoZeroShowsOnlyWhenTheWaitIsOver) {
     struct Case {
         double left;
         const char* label;
     };
-    for (const Case& c : {Case{86400, "24:00:00"}, Case{86399.5, "23:59:59"}, Case{22 * 3600 - 7.25, "21:59:52"},
-                          Case{309.5, "00:05:09"}, Case{0.4, "00:00:00"}, Case{-3, "00:00:00"}}) {
+    for (const Case& c : {Case{86400, "24:00:00"}, Case{86399.5, "24:00:00"}, Case{86399, "23:59:59"},
+                          Case{22 * 3600 - 7.25, "21:59:53"}, Case{309.5, "00:05:10"}, Case{0.4, "00:00:01"},
+                          Case{0, "00:00:00"}, Case{-3, "00:00:00"}}) {
         SCOPED_TRACE(c.label);
         float h = -1, m = -1, s = -1;
         CountdownLabel::Split(c.left, h, m, s);
         EXPECT_EQ(CountdownLabel::Format(h, m, s), c.label);
-        EXPECT_NEAR(h * 3600.0 + m * 60.0 + s, std::max(c.left, 0.0), 1e-3);
+        EXPECT_EQ(h * 3600.0 + m * 60.0 + s, std::ceil(std::max(c.left, 0.0)));
     }
 }
 

@@ -1,0 +1,413 @@
+#include "economy/DailyRewardsManager.h"
+
+#include "analytics/AnalyticsManager.h"
+#include "core/GameConfig.h"
+#include "core/StorageManager.h"
+#include "economy/CountdownLabel.h"
+#include "economy/DailyCalendar.h"
+#include "economy/Item.h"
+#include "economy/PlayerInventory.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/Preferences.h"
+#include "platform/reflect/Reflector.h"
+#include "platform/reflect/TypeRegistry.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <cctype>
+
+namespace splashrun {
+using namespace engine;
+
+REGISTER_COMPONENT(DailyRewardsManager);
+
+namespace {
+const Color DUE_BACKGROUND{0.6659788f, 1.0f, 0.4292453f, 1.0f};
+
+template <typename T>
+T* At(const std::vector<Ref<T>>& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[index].Get() : nullptr;
+}
+
+int CoinsOfDay(int day) {
+    const GameConfig* config = GameConfig::Instance();
+    const auto& rewards = config ? config->DailyRewardSettings.coinsReward : std::vector<int>{};
+    return day >= 0 && day < static_cast<int>(rewards.size()) ? rewards[day] : 0;
+}
+
+int QuantityOf(const std::vector<int>& quantities, int day) {
+    return day >= 0 && day < static_cast<int>(quantities.size()) ? quantities[day] : 1;
+}
+
+DailyRewardSettings* Settings() {
+    GameConfig* config = GameConfig::Instance();
+    return config ? &config->DailyRewardSettings : nullptr;
+}
+
+// A rotation index that may have been authored past its list's end.
+int Wrapped(int index, size_t size) {
+    if (size == 0) return 0;
+    const int n = static_cast<int>(size);
+    return ((index % n) + n) % n;
+}
+
+int Advanced(int index, size_t size) { return index < static_cast<int>(size) - 1 ? index + 1 : 0; }
+
+std::string UpperCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+int Wallet() {
+    const StorageManager* storage = StorageManager::Instance();
+    return storage ? storage->CurrentMoneyIndex() : 0;
+}
+}  // namespace
+
+void DailyRewardsManager::Reflect(Reflector<DailyRewardsManager>& r) {
+    r.Field("textCoins", &DailyRewardsManager::textCoins);
+    r.Field("textDaysRewards", &DailyRewardsManager::textDaysRewards);
+    r.Field("blackEffectCanvas", &DailyRewardsManager::blackEffectCanvas);
+    r.Field("headline", &DailyRewardsManager::headline);
+    r.Field("headlinePos", &DailyRewardsManager::headlinePos);
+    r.Field("headlineDeffaultPos", &DailyRewardsManager::headlineDeffaultPos);
+    r.Field("allDailyButtons", &DailyRewardsManager::allDailyButtons);
+    r.Field("backgroundOnlyCoins", &DailyRewardsManager::backgroundOnlyCoins);
+    r.Field("allCoinsChests", &DailyRewardsManager::allCoinsChests);
+    r.Field("backgroundCoins", &DailyRewardsManager::backgroundCoins);
+    r.Field("allItemsChests", &DailyRewardsManager::allItemsChests);
+    r.Field("backgroundItems", &DailyRewardsManager::backgroundItems);
+    r.Field("allRoomsChests", &DailyRewardsManager::allRoomsChests);
+    r.Field("backgroundRooms", &DailyRewardsManager::backgroundRooms);
+    r.Field("chestCoinsTops", &DailyRewardsManager::chestCoinsTops);
+    r.Field("chestsItemsTops", &DailyRewardsManager::chestsItemsTops);
+    r.Field("chestsRoomsTops", &DailyRewardsManager::chestsRoomsTops);
+    r.Field("chestCoinsUnit", &DailyRewardsManager::chestCoinsUnit);
+    r.Field("chestsItemsUnit", &DailyRewardsManager::chestsItemsUnit);
+    r.Field("chestsRoomsUnit", &DailyRewardsManager::chestsRoomsUnit);
+    r.Field("textCoinsReward", &DailyRewardsManager::textCoinsReward);
+    r.Field("textReward", &DailyRewardsManager::textReward);
+    r.Field("textRoomReward", &DailyRewardsManager::textRoomReward);
+    r.Field("rewardImages", &DailyRewardsManager::rewardImages);
+    r.Field("timeTxt", &DailyRewardsManager::timeTxt);
+    r.Field("deffaultChestTop", &DailyRewardsManager::deffaultChestTop);
+    r.Field("emptySprite", &DailyRewardsManager::emptySprite);
+    r.Field("coinExample", &DailyRewardsManager::coinExample);
+    r.Field("coinContainer", &DailyRewardsManager::coinContainer);
+    r.Field("coinsQuanity", &DailyRewardsManager::coinsQuanity);
+    r.Field("coinsAppearPos", &DailyRewardsManager::coinsAppearPos);
+    r.Field("finalCoinsPos", &DailyRewardsManager::finalCoinsPos);
+    r.Field("roomsCanvas", &DailyRewardsManager::roomsCanvas);
+    r.Field("currentRoom", &DailyRewardsManager::currentRoom);
+    r.Field("claimedMarks", &DailyRewardsManager::claimedMarks);
+    r.Handler("StartTimer", &DailyRewardsManager::StartTimer);
+    r.Handler("BackgroundToDeffault", &DailyRewardsManager::BackgroundToDeffault);
+    r.Handler("ButtonFuncCoins", &DailyRewardsManager::ButtonFuncCoins);
+    r.Handler("OpenChestCoins", &DailyRewardsManager::OpenChestCoins);
+    r.Handler("OpenChestItem", &DailyRewardsManager::OpenChestItem);
+    r.Handler("OpenChestRoom", &DailyRewardsManager::OpenChestRoom);
+}
+
+// ---- Moments -------------------------------------------------------------
+
+void DailyRewardsManager::OnCreate() {
+    if (coinExample && coinContainer) _pool.CoinsInit(*coinExample, *coinContainer);
+    TextCoinRenew();
+}
+
+void DailyRewardsManager::OnEnabled() {
+    HeadlineAnimation();
+    TextCoinRenew();
+    if (const GameConfig* config = GameConfig::Instance()) TextDaysRewardsRenew(config->DailyRewardSettings.coinsReward);
+    CompareDateDifference();
+    RenewClaimedMarks();
+    if (blackEffectCanvas) blackEffectCanvas->Activate(true);
+}
+
+void DailyRewardsManager::Update() {
+    RenewCountdown();
+    if (seconds == 0.0f && minutes == 0.0f && hours == 0.0f) CheckForReward();
+}
+
+void DailyRewardsManager::OnDisabled() {
+    HeadlineToDeffault();
+    DailyRewardToDeffault();
+}
+
+// ---- Calendar and countdown ----------------------------------------------
+
+void DailyRewardsManager::CompareDateDifference() { RenewCountdown(); }
+
+// The countdown is the rest of the 24-hour wait by the clock, so it reads
+// the same whether the screen stayed open, was reopened or the game relaunched.
+void DailyRewardsManager::RenewCountdown() {
+    DailyCalendar* calendar = DailyCalendar::Instance();
+    CountdownLabel::Split(calendar ? calendar->SecondsLeft() : 0.0, hours, minutes, seconds);
+    TextTimeRenew(timeTxt.Get());
+}
+
+void DailyRewardsManager::TextTimeRenew(Text* label) {
+    if (label) label->text = CountdownLabel::Format(hours, minutes, seconds);
+}
+
+void DailyRewardsManager::StartTimer() {
+    DailyCalendar* calendar = DailyCalendar::Instance();
+    if (!calendar || !calendar->StartTimer()) return;
+    RenewCountdown();
+}
+
+void DailyRewardsManager::CheckForReward() {
+    const DailyCalendar* calendar = DailyCalendar::Instance();
+    if (!calendar) return;
+    const int day = calendar->DayIndex();
+    const std::pair<const std::vector<Ref<Button>>*, const std::vector<Ref<Image>>*> pairs[] = {
+        {&allDailyButtons, &backgroundOnlyCoins},
+        {&allCoinsChests, &backgroundCoins},
+        {&allItemsChests, &backgroundItems},
+        {&allRoomsChests, &backgroundRooms}};
+    for (const auto& [controls, backgrounds] : pairs) {
+        Button* control = At(*controls, day);
+        if (!control || !control->sceneObject().IsActiveSelf() || control->interactable) continue;
+        control->interactable = true;
+        if (Image* background = At(*backgrounds, day)) background->color = DUE_BACKGROUND;
+    }
+}
+
+void DailyRewardsManager::RenewClaimedMarks() {
+    const DailyCalendar* calendar = DailyCalendar::Instance();
+    const int day = calendar ? calendar->DayIndex() : 0;
+    for (size_t i = 0; i < claimedMarks.size(); ++i) {
+        if (SceneObject* mark = claimedMarks[i].Get()) mark->Activate(static_cast<int>(i) < day);
+    }
+}
+
+void DailyRewardsManager::BackgroundToDeffault(SceneObject* background) {
+    if (Image* image = background ? background->FindComponent<Image>() : nullptr) image->color = Color::White();
+}
+
+void DailyRewardsManager::TextDaysRewardsRenew(const std::vector<int>& values) {
+    for (size_t i = 0; i < textDaysRewards.size() && i < values.size(); ++i) {
+        if (Text* label = textDaysRewards[i].Get()) label->text = std::to_string(values[i]);
+    }
+}
+
+void DailyRewardsManager::TextCoinRenew() {
+    _shownCoins = Wallet();
+    if (textCoins) textCoins->text = std::to_string(_shownCoins);
+}
+
+void DailyRewardsManager::TextCoinRenew(int addValue) {
+    _shownCoins += addValue;
+    if (textCoins) textCoins->text = std::to_string(_shownCoins);
+}
+
+void DailyRewardsManager::HeadlineAnimation() { _title.Play(headline.Get(), headlinePos, headlineDeffaultPos); }
+
+void DailyRewardsManager::HeadlineToDeffault() { _title.Reset(headline.Get(), headlineDeffaultPos); }
+
+void DailyRewardsManager::DailyRewardToDeffault() {
+    // What is still in flight stops where it stands; the credit made at the press stands.
+    _pool.Stop();
+    for (const auto* controls : {&allCoinsChests, &allItemsChests, &allRoomsChests, &allDailyButtons}) {
+        for (const Ref<Button>& control : *controls) {
+            if (control) control->interactable = false;
+        }
+    }
+    for (const auto* lids : {&chestCoinsTops, &chestsItemsTops, &chestsRoomsTops}) {
+        for (const Ref<SceneObject>& lid : *lids) {
+            if (!lid) continue;
+            Tweens::Kill(lid->transform());
+            lid->transform().SetLocalPosition(deffaultChestTop);
+        }
+    }
+    for (const auto* units : {&chestCoinsUnit, &chestsItemsUnit, &chestsRoomsUnit}) {
+        for (const Ref<SceneObject>& unit : *units) {
+            if (unit) unit->Activate(true);
+        }
+    }
+    for (const auto* captions : {&textCoinsReward, &textReward, &textRoomReward}) {
+        for (const Ref<Text>& caption : *captions) {
+            if (caption) caption->text.clear();
+        }
+    }
+    for (const Ref<Image>& image : rewardImages) {
+        if (image) image->sprite = emptySprite;
+    }
+    for (const auto* backgrounds : {&backgroundOnlyCoins, &backgroundCoins, &backgroundItems, &backgroundRooms}) {
+        for (const Ref<Image>& background : *backgrounds) {
+            if (background) background->color = Color::White();
+        }
+    }
+}
+
+// ---- Claims --------------------------------------------------------------
+
+int DailyRewardsManager::ClaimableDay(const std::vector<Ref<Button>>& controls, SceneObject* pressed,
+                                      const char* kind) const {
+    int day = -1;
+    for (size_t i = 0; i < controls.size() && pressed; ++i) {
+        if (controls[i] && &controls[i]->sceneObject() == pressed) {
+            day = static_cast<int>(i);
+            break;
+        }
+    }
+    if (day < 0) {
+        Log::Warning("Daily reward: \"{}\" is not one of the {} controls; nothing claimed",
+                     pressed ? pressed->name : std::string("(none)"), kind);
+        return -1;
+    }
+    DailyCalendar* calendar = DailyCalendar::Instance();
+    if (!calendar || day != calendar->DayIndex() || !calendar->IsDue()) return -1;
+    return day;
+}
+
+bool DailyRewardsManager::Claim(int day, int coins, Button& control) {
+    DailyCalendar* calendar = DailyCalendar::Instance();
+    StorageManager* storage = StorageManager::Instance();
+    if (!calendar || !storage) return false;
+    {
+        Preferences::Batch batch;
+        if (coins > 0) storage->SetCurrentMoneyIndex(storage->CurrentMoneyIndex() + coins);
+        calendar->StartTimer();
+    }
+    control.interactable = false;
+    RenewCountdown();
+    RenewClaimedMarks();
+    return true;
+}
+
+void DailyRewardsManager::Report(const DailyClaim& claim) {
+    for (const auto& listener : _claimListeners) listener(claim);
+}
+
+glm::vec3 DailyRewardsManager::InCoinSpace(const Button& control) const {
+    if (!coinContainer) return control.transform().localPosition();
+    return coinContainer->transform().InverseTransformPoint(control.transform().position());
+}
+
+void DailyRewardsManager::ButtonFuncCoins(SceneObject* pressedButton) {
+    const int day = ClaimableDay(allDailyButtons, pressedButton, "plain coin");
+    if (day < 0) return;
+    Button& control = *allDailyButtons[day];
+    const int coins = CoinsOfDay(day);
+    if (!Claim(day, coins, control)) return;
+    _pool.CoinsRewardEffect(InCoinSpace(control), coinsAppearPos, finalCoinsPos, coins, QuantityOf(coinsQuanity, day));
+    if (AnalyticsManager* analytics = Singleton<AnalyticsManager>::Instance()) {
+        analytics->AddResourcesGA("Coins", static_cast<float>(coins), "DailyReward", Wallet());
+        analytics->AddResourcesFB("Coins", static_cast<float>(coins), "DailyReward", Wallet());
+    }
+    Report({day, coins, {}, {}});
+}
+
+void DailyRewardsManager::OpenChestCoins(SceneObject* pressedButton) {
+    const int day = ClaimableDay(allCoinsChests, pressedButton, "coin chest");
+    if (day < 0) return;
+    const int coins = CoinsOfDay(day);
+    if (!Claim(day, coins, *allCoinsChests[day])) return;
+    // Reported with the credit, so a screen closed during the chest's pop
+    // never leaves coins without their event.
+    if (AnalyticsManager* analytics = Singleton<AnalyticsManager>::Instance()) {
+        analytics->AddResourcesGA("Coins", static_cast<float>(coins), "DailyReward", Wallet());
+        analytics->AddResourcesFB("Coins", static_cast<float>(coins), "DailyReward", Wallet());
+    }
+    Report({day, coins, {}, {}});
+    StartRoutine(OpenChestCoinsRoutine(day, coins));
+}
+
+void DailyRewardsManager::LidPop(SceneObject* lid) {
+    if (lid) Tweens::MoveLocal(lid->transform(), LID_OPEN_POSITION, LID_POP_SECONDS).WithEase(Ease::OutElastic);
+}
+
+Routine DailyRewardsManager::OpenChestCoinsRoutine(int day, int addedCoins) {
+    LidPop(At(chestCoinsTops, day));
+    co_await WaitForSeconds{CHEST_WAIT_SECONDS};
+    if (Text* caption = At(textCoinsReward, day)) caption->text = std::to_string(addedCoins);
+    if (SceneObject* unit = At(chestCoinsUnit, day)) unit->Activate(false);
+    if (Button* control = At(allCoinsChests, day))
+        _pool.CoinsRewardEffect(InCoinSpace(*control), coinsAppearPos, finalCoinsPos, addedCoins, QuantityOf(coinsQuanity, day));
+}
+
+void DailyRewardsManager::OpenChestItem(SceneObject* pressedButton) {
+    const int day = ClaimableDay(allItemsChests, pressedButton, "item chest");
+    DailyRewardSettings* settings = Settings();
+    if (day < 0 || !settings) return;
+    if (settings->dropItems.empty()) {
+        Log::Warning("Daily reward: the item chest of day {} has no items to give (dropItems is empty)", day + 1);
+        return;
+    }
+    const int position = Wrapped(settings->dropIndex, settings->dropItems.size());
+    const ItemRef& item = settings->dropItems[position];
+    bool granted = false;
+    {
+        // The item and the claim are kept together or not at all.
+        Preferences::Batch batch;
+        PlayerInventory* inventory = PlayerInventory::Instance();
+        granted = item.Get() && inventory && inventory->SearchForItem(item.ID());
+        if (!Claim(day, 0, *allItemsChests[day])) return;
+    }
+    settings->dropIndex = Advanced(position, settings->dropItems.size());
+    if (granted) SendItemAnalytics(position);
+    else Log::Warning("Daily reward: \"{}\" is not in the catalogue; nothing is granted", item.name);
+    Report({day, 0, granted ? item.Get()->name : std::string(), {}});
+    StartRoutine(OpenChestItemRoutine(day, position));
+}
+
+void DailyRewardsManager::SendItemAnalytics(int rotationPosition) {
+    const DailyRewardSettings* settings = Settings();
+    AnalyticsManager* analytics = Singleton<AnalyticsManager>::Instance();
+    if (!settings || !analytics) return;
+    const std::string id = std::to_string(settings->dropItems[rotationPosition].ID());
+    analytics->AddItemGA("Item", 1.0f, "DailyReward", id);
+    analytics->AddItemFA("Item", 1.0f, "DailyReward", id);
+}
+
+Routine DailyRewardsManager::OpenChestItemRoutine(int day, int rotationPosition) {
+    LidPop(At(chestsItemsTops, day));
+    co_await WaitForSeconds{CHEST_WAIT_SECONDS};
+    const DailyRewardSettings* settings = Settings();
+    if (!settings || rotationPosition >= static_cast<int>(settings->dropItems.size())) co_return;
+    // The item this chest granted, whatever was granted since.
+    const ItemRef& item = settings->dropItems[rotationPosition];
+    const Item* shown = item.Get();
+    if (Text* caption = At(textReward, day)) caption->text = UpperCase(shown ? shown->name : item.name);
+    if (SceneObject* unit = At(chestsItemsUnit, day)) unit->Activate(false);
+    if (Image* picture = At(rewardImages, day)) {
+        const auto& images = settings->itemsImages;
+        picture->sprite = rotationPosition < static_cast<int>(images.size()) ? images[rotationPosition]
+                          : shown                                          ? shown->picture
+                                                                           : emptySprite;
+    }
+}
+
+void DailyRewardsManager::OpenChestRoom(SceneObject* pressedButton) {
+    const int day = ClaimableDay(allRoomsChests, pressedButton, "room chest");
+    if (day < 0 || !Claim(day, 0, *allRoomsChests[day])) return;
+    const DailyRewardSettings* settings = Settings();
+    SceneObject* room = settings && !roomsCanvas.empty()
+                            ? roomsCanvas[Wrapped(settings->roomIndex, roomsCanvas.size())].Get()
+                            : nullptr;
+    _roomPending = true;
+    Report({day, 0, {}, room ? room->name : std::string("(no room)")});
+    if (SceneObject* lid = At(chestsRoomsTops, day)) LidPop(lid);
+}
+
+void DailyRewardsManager::RoomSwitcher() {
+    if (!_roomPending) return;
+    _roomPending = false;
+    DailyRewardSettings* settings = Settings();
+    if (!settings || roomsCanvas.empty()) return;
+    const int index = Wrapped(settings->roomIndex, roomsCanvas.size());
+    SceneObject* room = roomsCanvas[index].Get();
+    settings->roomIndex = Advanced(index, roomsCanvas.size());
+    for (const Ref<SceneObject>& other : roomsCanvas) {
+        if (other && other.Get() != room) other->Activate(false);
+    }
+    if (currentRoom && currentRoom.Get() != room) currentRoom->Activate(false);
+    if (room) room->Activate(true);
+}
+
+}  // namespace splashrun
