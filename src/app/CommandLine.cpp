@@ -50,7 +50,8 @@ std::optional<Options> CommandLine::Parse(int argc, char** argv, int& exitCode) 
                                                                     "2026-12-24T10:00:00");
         });
     app.add_flag("--dev-keys", options.devKeys,
-                 "Developer keys and buttons: the right mouse button takes every item away, 5 fills the piggy bank, C makes the daily reward due");
+                 "Developer keys and buttons: the right mouse button takes every item away, 5 fills the piggy "
+                 "bank, C makes the daily reward due");
     try {
         app.parse(argc, argv);
         if (options.screenshotAt.size() > 1 && options.screenshotAt.size() != options.screenshots.size())
