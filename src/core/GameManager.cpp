@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "core/ABManager.h"
 #include "core/GameConfig.h"
+#include "core/LevelManager.h"
 #include "core/LevelPrefabManager.h"
 #include "core/StorageManager.h"
 #include "platform/log/Log.h"
@@ -40,6 +41,8 @@ void GameManager::StartUp() {
         sortIndex = 0;
     }
     storage->SetCurrentLevelSortIndex(sortIndex);
+    // Coins a previous run won but never banked belong in the wallet the start events report.
+    LevelManager::BankPendingCoins();
     if (storage->CurrentLevelIndex() <= 0 && !config->Levels.NewSortLevelPrefabs.empty()) {
         config->Levels.NewSortLevelPrefabs.clear();
         storage->ClearLevelSortIndexPrefs();

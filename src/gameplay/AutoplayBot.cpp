@@ -3,6 +3,7 @@
 #include "core/LevelManager.h"
 #include "core/Money.h"
 #include "core/StorageManager.h"
+#include "economy/PiggyBank.h"
 #include "gameplay/AimUI.h"
 #include "gameplay/ObstacleButton.h"
 #include "gameplay/PlayerController.h"
@@ -52,10 +53,15 @@ bool OnScreen(glm::vec2 p, const InputState& state) {
 
 void AutoplayBot::Poll(double now, InputState& state) {
     WatchOutcomes();
+    WatchPiggyBank();
     ReportPendingWin();
     if (_tapping) {
         state.Push(InputEvent::Up(0, _pointer));
         _tapping = false;
+        return;
+    }
+    if (_shop.Poll(now, state)) {
+        _seenButton = nullptr;
         return;
     }
     if (Button* offered = OfferedButton()) {
@@ -90,13 +96,28 @@ void AutoplayBot::WatchOutcomes() {
     });
 }
 
-void AutoplayBot::ReportPendingWin() {
+void AutoplayBot::WatchPiggyBank() {
+    if (_piggyBank) return;
+    Scene* scene = Scene::Active();
+    PiggyBank* bank = scene ? scene->FindFirst<PiggyBank>() : nullptr;
+    if (!bank) return;
+    _piggyBank = bank;
+    // The deposit of a continue pays out before the bot's next look: the won
+    // level's line comes first, with the wallet before the payout.
+    bank->AddPayoutListener([this](int payout, int wallet) {
+        ReportPendingWin(wallet - payout);
+        std::printf("piggy payout=%d wallet=%d\n", payout, wallet);
+        std::fflush(stdout);
+    });
+}
+
+void AutoplayBot::ReportPendingWin(std::optional<int> walletNow) {
     if (!_pendingWin) return;
     const LevelManager* outcome = _watched.Get();
     // Continue banks the coins and opens the next attempt.
     if (outcome && outcome->attemptEnded()) return;
     const StorageManager* storage = Singleton<StorageManager>::Find();
-    Report(*_pendingWin, storage ? storage->CurrentMoneyIndex() : 0);
+    Report(*_pendingWin, walletNow.value_or(storage ? storage->CurrentMoneyIndex() : 0));
     _pendingWin.reset();
 }
 
@@ -113,6 +134,7 @@ Button* AutoplayBot::OfferedButton() const {
     Button* best = nullptr;
     for (Button* button : scene->FindAll<Button>()) {
         if (!button->IsEnabledInTree() || !button->IsInteractable() || !Tappable(*button)) continue;
+        if (ShopBot::OnEconomyScreen(*button)) continue;
         // The last found is drawn last: on top.
         best = button;
     }

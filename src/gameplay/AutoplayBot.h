@@ -4,6 +4,9 @@
 // the aim marker onto the nearest standing enemy or loose blocker ahead,
 // sprays, and lets go when nothing is left to hit. It prints one line per
 // level outcome: "level=3 outcome=win coins=127 wallet=380 game_seconds=24.6".
+// It shops when it can (ShopBot) and reports piggy bank payouts; every line
+// ends with the wallet after what it reports, so the lines add up.
+#include "gameplay/bot/ShopBot.h"
 #include "platform/input/InputSource.h"
 #include "platform/scene/Ref.h"
 
@@ -20,6 +23,7 @@ namespace splashrun {
 using namespace engine;
 
 class LevelManager;
+class PiggyBank;
 
 class AutoplayBot final : public InputSource {
 public:
@@ -41,7 +45,9 @@ private:
         double gameSeconds;
     };
     void WatchOutcomes();
-    void ReportPendingWin();
+    void WatchPiggyBank();
+    // `walletNow` is the wallet the line reports; by default the stored one.
+    void ReportPendingWin(std::optional<int> walletNow = std::nullopt);
     void Report(const Outcome& outcome, int wallet);
     Button* OfferedButton() const;
     std::optional<glm::vec3> NearestTarget() const;
@@ -55,8 +61,10 @@ private:
     bool _tapping = false;
     glm::vec2 _pointer{0.0f};
     Ref<LevelManager> _watched;  // the level outcome service the bot listens to
+    Ref<PiggyBank> _piggyBank;   // whose payouts the bot reports
     std::optional<Outcome> _pendingWin;  // reported once its coins are banked
     int _reported = 0;
+    ShopBot _shop;
 };
 
 }  // namespace splashrun
