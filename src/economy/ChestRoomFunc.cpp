@@ -291,7 +291,7 @@ std::string ChestRoomFunc::GiveBestReward() {
     }
     settings->orderIndex = Advanced(Wrapped(settings->orderIndex, settings->orderDrop.size()), settings->orderDrop.size());
     settings->orderDropObjectsIndex = Advanced(position, settings->orderDropObjects.size());
-    return granted ? droppedItem->name : std::string();
+    return granted ? item.name : std::string();
 }
 
 void ChestRoomFunc::WriteLog(const Item& droppedItem) { Log::Info("ChestRoom, Item: {}", droppedItem.name); }

@@ -35,7 +35,7 @@ using namespace engine;
 struct ChestRoomReward {
     int chest = 0;     // 0-based position of the chest
     int coins = 0;     // credited, or 0 for the item
-    std::string item;  // the best reward's name, or empty
+    std::string item;  // the best reward's asset name, or empty
 };
 
 struct Item;
@@ -119,8 +119,8 @@ private:
     // hiding of its chest too (closing the room gives it without them).
     void RewardCheck(const Opening& opening, bool show);
     int GiveCoins();
-    // The item of the order, granted; its name, or empty when the catalogue
-    // does not know it.
+    // The item of the order, granted; its asset name, or empty when the
+    // catalogue does not know it.
     std::string GiveBestReward();
     void WriteLog(const Item& droppedItem);
     void CoinEffect(Transform& newTransform);

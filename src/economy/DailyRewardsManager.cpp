@@ -7,6 +7,8 @@
 #include "economy/DailyCalendar.h"
 #include "economy/Item.h"
 #include "economy/PlayerInventory.h"
+#include "platform/devtools/DeveloperMode.h"
+#include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/reflect/Reflector.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/CanvasEffectManager.h"
 
 #include <cctype>
 
@@ -131,11 +134,18 @@ void DailyRewardsManager::OnEnabled() {
 void DailyRewardsManager::Update() {
     RenewCountdown();
     if (seconds == 0.0f && minutes == 0.0f && hours == 0.0f) CheckForReward();
+    // The developer key; without --dev-keys a stray C hands out nothing.
+    if (DeveloperMode::KeysEnabled() && Input::KeyPressed("c")) {
+        if (DailyCalendar* calendar = DailyCalendar::Instance()) calendar->MakeDue();
+        RenewCountdown();
+    }
 }
 
 void DailyRewardsManager::OnDisabled() {
     HeadlineToDeffault();
     DailyRewardToDeffault();
+    // Closed while a room chest's lid was still popping: its room opens all the same.
+    if (_roomPending && !scene().isShuttingDown()) RoomSwitcher();
 }
 
 // ---- Calendar and countdown ----------------------------------------------
@@ -318,8 +328,9 @@ void DailyRewardsManager::OpenChestCoins(SceneObject* pressedButton) {
     StartRoutine(OpenChestCoinsRoutine(day, coins));
 }
 
-void DailyRewardsManager::LidPop(SceneObject* lid) {
-    if (lid) Tweens::MoveLocal(lid->transform(), LID_OPEN_POSITION, LID_POP_SECONDS).WithEase(Ease::OutElastic);
+Tween DailyRewardsManager::LidPop(SceneObject* lid) {
+    if (!lid) return Tween();
+    return Tweens::MoveLocal(lid->transform(), LID_OPEN_POSITION, LID_POP_SECONDS).WithEase(Ease::OutElastic);
 }
 
 Routine DailyRewardsManager::OpenChestCoinsRoutine(int day, int addedCoins) {
@@ -352,7 +363,7 @@ void DailyRewardsManager::OpenChestItem(SceneObject* pressedButton) {
     settings->dropIndex = Advanced(position, settings->dropItems.size());
     if (granted) SendItemAnalytics(position);
     else Log::Warning("Daily reward: \"{}\" is not in the catalogue; nothing is granted", item.name);
-    Report({day, 0, granted ? item.Get()->name : std::string(), {}});
+    Report({day, 0, granted ? item.name : std::string(), {}});
     StartRoutine(OpenChestItemRoutine(day, position));
 }
 
@@ -392,7 +403,18 @@ void DailyRewardsManager::OpenChestRoom(SceneObject* pressedButton) {
                             : nullptr;
     _roomPending = true;
     Report({day, 0, {}, room ? room->name : std::string("(no room)")});
-    if (SceneObject* lid = At(chestsRoomsTops, day)) LidPop(lid);
+    SceneObject* lid = At(chestsRoomsTops, day);
+    if (!lid) return RoomSwitcher();
+    // When the lid is up the fade starts; the rooms change once it is fully dark.
+    LidPop(lid).OnDone([self = Ref<DailyRewardsManager>(this)] {
+        if (CanvasEffectManager* fade = Singleton<CanvasEffectManager>::Instance()) {
+            fade->BlackEffectForSwitching([self] {
+                if (DailyRewardsManager* screen = self.Get()) screen->RoomSwitcher();
+            });
+        } else if (DailyRewardsManager* screen = self.Get()) {
+            screen->RoomSwitcher();
+        }
+    });
 }
 
 void DailyRewardsManager::RoomSwitcher() {

@@ -10,6 +10,7 @@
 #include "economy/TitleDropIn.h"
 #include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
+#include "platform/tween/Tween.h"
 
 #include <glm/vec3.hpp>
 
@@ -31,7 +32,7 @@ using namespace engine;
 struct DailyClaim {
     int day = 0;     // 0-based calendar day
     int coins = 0;   // credited
-    std::string item;  // granted item's name, or empty
+    std::string item;  // the granted item's asset name, or empty
     std::string room;  // the room a room chest opens, or empty
 };
 
@@ -114,7 +115,8 @@ private:
     void HeadlineAnimation();
     void HeadlineToDeffault();
     void DailyRewardToDeffault();
-    void LidPop(SceneObject* lid);
+    // The lid's move up; the caller may add what follows it.
+    Tween LidPop(SceneObject* lid);
     glm::vec3 InCoinSpace(const Button& control) const;
     Routine OpenChestCoinsRoutine(int day, int addedCoins);
     Routine OpenChestItemRoutine(int day, int rotationPosition);

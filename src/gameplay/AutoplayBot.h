@@ -4,8 +4,12 @@
 // the aim marker onto the nearest standing enemy or loose blocker ahead,
 // sprays, and lets go when nothing is left to hit. It prints one line per
 // level outcome: "level=3 outcome=win coins=127 wallet=380 game_seconds=24.6".
-// It shops when it can (ShopBot) and reports piggy bank payouts; every line
-// ends with the wallet after what it reports, so the lines add up.
+// It claims the daily reward and plays the chest room it leads to
+// (DailyRewardBot, ChestRoomBot), shops when it can (ShopBot) and reports
+// piggy bank payouts; every line ends with the wallet after what it
+// reports, so the lines add up.
+#include "gameplay/bot/ChestRoomBot.h"
+#include "gameplay/bot/DailyRewardBot.h"
 #include "gameplay/bot/ShopBot.h"
 #include "platform/input/InputSource.h"
 #include "platform/scene/Ref.h"
@@ -54,6 +58,8 @@ private:
     void Tap(Button& button, InputState& state);
     void Aim(glm::vec3 target, InputState& state);
     void LetGo(InputState& state);
+    // Taps `button` once it has been on offer for TAP_DELAY.
+    void TapWhenRead(Button& button, InputState& state, double now);
 
     const Button* _seenButton = nullptr;
     double _seenSince = 0.0;
@@ -65,6 +71,8 @@ private:
     std::optional<Outcome> _pendingWin;  // reported once its coins are banked
     int _reported = 0;
     ShopBot _shop;
+    DailyRewardBot _daily;
+    ChestRoomBot _chestRoom;
 };
 
 }  // namespace splashrun

@@ -48,12 +48,14 @@ int CountEvents(const std::filesystem::path& file, const std::string& name) {
 }
 
 // The bot's lines are a ledger: a win adds its coins, a purchase takes its
-// price, a piggy bank payout adds the payout, and each line's wallet is the
-// running total after it. Returns the wallet after the last line.
+// price, a piggy bank payout, a daily reward and a chest of the chest room
+// add their coins, and each line's wallet is the running total after it.
+// Returns the wallet after the last line.
 int CheckLedger(const std::string& output, int wallet) {
     static const std::regex level(R"(^level=\d+ outcome=(win|loss) coins=(-?\d+) wallet=(-?\d+) game_seconds=\d+\.\d$)");
     static const std::regex shop(R"(^shop item=\w+ price=(\d+) wallet=(-?\d+)$)");
-    static const std::regex piggy(R"(^piggy payout=(\d+) wallet=(-?\d+)$)");
+    static const std::regex piggy(R"(^(?:piggy payout|daily day=\d+ coins|chestroom chest=\d+ coins)=(\d+) wallet=(-?\d+)$)");
+    static const std::regex unpaid(R"(^(?:daily|chestroom) .*(?:item=\w+|room=\w+|wait=[\d:]+) wallet=(-?\d+)$)");
     std::istringstream in(output);
     std::string text;
     std::smatch m;
@@ -67,6 +69,8 @@ int CheckLedger(const std::string& output, int wallet) {
         } else if (std::regex_match(text, m, piggy)) {
             wallet += std::stoi(m[1]);
             EXPECT_EQ(std::stoi(m[2]), wallet) << text;
+        } else if (std::regex_match(text, m, unpaid)) {
+            EXPECT_EQ(std::stoi(m[1]), wallet) << text;
         }
     }
     return wallet;

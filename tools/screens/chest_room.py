@@ -86,7 +86,8 @@ def rays():
 
 
 def screen():
-    return node(ROOT, {"type": "Canvas", "sortOrder": 20}, {"type": "LayoutRect"}, manager(), active=False, children=[
+    return node(ROOT, {"type": "Canvas", "sortOrder": 30}, {"type": "LayoutRect"}, manager(), {"type": "MenuScreen"},
+                active=False, children=[
         node("Backdrop", fill(), image("#2A1458F5", catches=True)),
         node("Headline", rect(HEADLINE_REST[:2], (760, 170)), image("#FF8A3D", 85), children=[
             node("Label", fill(), text("CHEST ROOM", 84, "#FFFFFF", "#9C3A00", 8, shadow=(0, -6), fit=40))]),
@@ -103,9 +104,11 @@ def screen():
         node("Keys", rect((0, -560), (460, 130)), children=[key(i) for i in range(3)]),
         pill_button("MoreKeys", (-230, -760), (400, 130), "#1E8449", "#2ECC71", "+3 KEYS",
                     [call(ROOT, "ChestRoomFunc", "RefillKeys")]),
-        pill_button("NoThanks", (230, -760), (400, 130), "#4A4F6B", "#7D84A8", "NO THANKS", []),
+        pill_button("NoThanks", (230, -760), (400, 130), "#4A4F6B", "#7D84A8", "NO THANKS",
+                    [call(ROOT, "MenuScreen", "Close")]),
         node("Close", rect((-450, 880), (110, 110)), image("#7A1F24", 55, True),
-             {"type": "Button", "targetGraphic": f"{ROOT}/Close/Face", "onClick": []}, children=[
+             {"type": "Button", "targetGraphic": f"{ROOT}/Close/Face", "onClick": [call(ROOT, "MenuScreen", "Close")]},
+             children=[
                  node("Face", rect((0, 5), (110, 100)), image("#FF5A5F", 50), children=[
                      node("Label", fill(), text("X", 60, "#FFFFFF", "#7A1F24", 5))])]),
         coin("CoinTemplate", 64, active=False),

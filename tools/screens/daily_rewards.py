@@ -129,7 +129,8 @@ def manager():
 
 
 def screen():
-    return node(ROOT, {"type": "Canvas", "sortOrder": 20}, {"type": "LayoutRect"}, manager(), active=False, children=[
+    return node(ROOT, {"type": "Canvas", "sortOrder": 30}, {"type": "LayoutRect"}, manager(), {"type": "MenuScreen"},
+                active=False, children=[
         node("Backdrop", fill(), image("#0E1A40F0", catches=True)),
         node("Headline", rect(HEADLINE_REST[:2], (760, 170)), image("#FF8A3D", 85), children=[
             node("Label", fill(), text("DAILY REWARDS", 84, "#FFFFFF", "#9C3A00", 8, shadow=(0, -6), fit=40))]),
@@ -141,7 +142,8 @@ def screen():
             node("Time", rect((0, -28), (600, 100)), text("00:00:00", 88, "#FFFFFF", "#0B1638", 6))]),
         node("Days", fill(), children=[day_card(d) for d in range(7)]),
         node("Close", rect((0, -840), (420, 130)), image("#7A1F24", 65, True),
-             {"type": "Button", "targetGraphic": f"{ROOT}/Close/Face", "onClick": []}, children=[
+             {"type": "Button", "targetGraphic": f"{ROOT}/Close/Face", "onClick": [call(ROOT, "MenuScreen", "Close")]},
+             children=[
                  node("Face", rect((0, 7), (420, 116)), image("#FF5A5F", 58), children=[
                      node("Label", fill(), text("CLOSE", 64, "#FFFFFF", "#7A1F24", 6, shadow=(0, -5)))])]),
         coin("CoinTemplate", 70, active=False),

@@ -128,7 +128,11 @@ def menu():
     shop["components"].append({"type": "ButtonScaler", "MaxScale": [1.08, 1.08, 1], "Easing": "InOutSine", "time": 0.6})
     # Places for the screens still to come; each is switched on by the change that brings its screen.
     daily = menu_button("Daily Button", (-390, 80), (BLUE_DARK, BLUE), "DAILY", "OpenDaily",
-                        placeholder_icon(BLUE_DARK, "7"), False)
+                        placeholder_icon(BLUE_DARK, "7"), True)
+    # A mark while a day's reward is due.
+    daily["components"].append({"type": "DailyBadge", "badge": "Menu/Menu Canvas/Daily Button/Badge"})
+    daily["children"].append(obj("Badge", [rect((1, 1), (-14, -14), (72, 72)), image(RED, 36)], [
+        obj("Mark", [rect(stretch=True), text("!", 56, "#FFFFFF", RED_DARK, 5)])], active=False))
     wheel = menu_button("Wheel Button", (390, -200), (GREEN_DARK, GREEN), "WHEEL", "OpenFortune",
                         placeholder_icon(GREEN_DARK, "?"), False)
     chest = menu_button("Chest Button", (-390, -200), (ORANGE_DARK, GOLD_DARK), "CHEST", "OpenChestRandom",
