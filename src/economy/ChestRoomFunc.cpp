@@ -4,6 +4,7 @@
 #include "core/GameConfig.h"
 #include "core/StorageManager.h"
 #include "economy/Item.h"
+#include "economy/ListRotation.h"
 #include "economy/PlayerInventory.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Preferences.h"
@@ -31,14 +32,6 @@ RailsChestRoomSettings* Settings() {
     return config ? &config->RailsChestRoomSettings : nullptr;
 }
 
-// An index that may have been authored or advanced past its list's end.
-int Wrapped(int index, size_t size) {
-    if (size == 0) return 0;
-    const int n = static_cast<int>(size);
-    return ((index % n) + n) % n;
-}
-
-int Advanced(int index, size_t size) { return index < static_cast<int>(size) - 1 ? index + 1 : 0; }
 }  // namespace
 
 void ChestRoomFunc::Reflect(Reflector<ChestRoomFunc>& r) {
@@ -139,11 +132,11 @@ void ChestRoomFunc::OpenChestRewaedInit() {
     }
     // With no best reward to give, no opening is the aim.
     if (!settings->orderDrop.empty() && !settings->orderDropObjects.empty())
-        openChestAim = settings->orderDrop[Wrapped(settings->orderIndex, settings->orderDrop.size())];
+        openChestAim = settings->orderDrop[ListRotation::Wrap(settings->orderIndex, settings->orderDrop.size())];
     if (bestReward) {
         const auto& images = settings->imagesForBestReward;
         bestReward->sprite =
-            images.empty() ? std::string() : images[Wrapped(settings->orderDropObjectsIndex, images.size())];
+            images.empty() ? std::string() : images[ListRotation::Wrap(settings->orderDropObjectsIndex, images.size())];
     }
 }
 
@@ -179,7 +172,7 @@ void ChestRoomFunc::PasteImageReward(SceneObject* image) {
         return;
     }
     const auto& images = settings->imagesForBestReward;
-    picture->sprite = images[Wrapped(settings->orderDropObjectsIndex, images.size())];
+    picture->sprite = images[ListRotation::Wrap(settings->orderDropObjectsIndex, images.size())];
 }
 
 void ChestRoomFunc::KeyRemove() {
@@ -275,7 +268,7 @@ int ChestRoomFunc::GiveCoins() {
 std::string ChestRoomFunc::GiveBestReward() {
     RailsChestRoomSettings* settings = Settings();
     if (!settings || settings->orderDropObjects.empty()) return {};
-    const int position = Wrapped(settings->orderDropObjectsIndex, settings->orderDropObjects.size());
+    const int position = ListRotation::Wrap(settings->orderDropObjectsIndex, settings->orderDropObjects.size());
     const ItemRef& item = settings->orderDropObjects[position];
     const Item* droppedItem = item.Get();
     PlayerInventory* inventory = PlayerInventory::Instance();
@@ -289,8 +282,9 @@ std::string ChestRoomFunc::GiveBestReward() {
     } else {
         Log::Warning("ChestRoom: the best reward \"{}\" is not in the catalogue; nothing is granted", item.name);
     }
-    settings->orderIndex = Advanced(Wrapped(settings->orderIndex, settings->orderDrop.size()), settings->orderDrop.size());
-    settings->orderDropObjectsIndex = Advanced(position, settings->orderDropObjects.size());
+    const size_t orders = settings->orderDrop.size();
+    settings->orderIndex = ListRotation::Next(ListRotation::Wrap(settings->orderIndex, orders), orders);
+    settings->orderDropObjectsIndex = ListRotation::Next(position, settings->orderDropObjects.size());
     return granted ? item.name : std::string();
 }
 

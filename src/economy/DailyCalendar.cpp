@@ -1,6 +1,7 @@
 #include "economy/DailyCalendar.h"
 
 #include "core/GameConfig.h"
+#include "economy/ListRotation.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/reflect/Reflector.h"
@@ -81,7 +82,7 @@ bool DailyCalendar::StartTimer() {
     Preferences::Batch batch;
     SaveOpenDate(static_cast<long long>(std::floor(DeviceClock::NowSeconds())));
     const int day = DayIndex();
-    SetDayIndex(day < DayCount() - 1 ? day + 1 : 0);
+    SetDayIndex(ListRotation::Next(day, static_cast<size_t>(DayCount())));
     return true;
 }
 

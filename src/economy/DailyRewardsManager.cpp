@@ -5,7 +5,9 @@
 #include "core/StorageManager.h"
 #include "economy/CountdownLabel.h"
 #include "economy/DailyCalendar.h"
+#include "economy/DailyDayControls.h"
 #include "economy/Item.h"
+#include "economy/ListRotation.h"
 #include "economy/PlayerInventory.h"
 #include "platform/devtools/DeveloperMode.h"
 #include "platform/input/Input.h"
@@ -29,8 +31,6 @@ using namespace engine;
 REGISTER_COMPONENT(DailyRewardsManager);
 
 namespace {
-const Color DUE_BACKGROUND{0.6659788f, 1.0f, 0.4292453f, 1.0f};
-
 template <typename T>
 T* At(const std::vector<Ref<T>>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) ? list[index].Get() : nullptr;
@@ -50,15 +50,6 @@ DailyRewardSettings* Settings() {
     GameConfig* config = GameConfig::Instance();
     return config ? &config->DailyRewardSettings : nullptr;
 }
-
-// A rotation index that may have been authored past its list's end.
-int Wrapped(int index, size_t size) {
-    if (size == 0) return 0;
-    const int n = static_cast<int>(size);
-    return ((index % n) + n) % n;
-}
-
-int Advanced(int index, size_t size) { return index < static_cast<int>(size) - 1 ? index + 1 : 0; }
 
 std::string UpperCase(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -171,28 +162,11 @@ void DailyRewardsManager::StartTimer() {
 }
 
 void DailyRewardsManager::CheckForReward() {
-    const DailyCalendar* calendar = DailyCalendar::Instance();
-    if (!calendar) return;
-    const int day = calendar->DayIndex();
-    const std::pair<const std::vector<Ref<Button>>*, const std::vector<Ref<Image>>*> pairs[] = {
-        {&allDailyButtons, &backgroundOnlyCoins},
-        {&allCoinsChests, &backgroundCoins},
-        {&allItemsChests, &backgroundItems},
-        {&allRoomsChests, &backgroundRooms}};
-    for (const auto& [controls, backgrounds] : pairs) {
-        Button* control = At(*controls, day);
-        if (!control || !control->sceneObject().IsActiveSelf() || control->interactable) continue;
-        control->interactable = true;
-        if (Image* background = At(*backgrounds, day)) background->color = DUE_BACKGROUND;
-    }
+    if (const DailyCalendar* calendar = DailyCalendar::Instance()) DailyDayControls::Unlock(*this, calendar->DayIndex());
 }
 
 void DailyRewardsManager::RenewClaimedMarks() {
-    const DailyCalendar* calendar = DailyCalendar::Instance();
-    const int day = calendar ? calendar->DayIndex() : 0;
-    for (size_t i = 0; i < claimedMarks.size(); ++i) {
-        if (SceneObject* mark = claimedMarks[i].Get()) mark->Activate(static_cast<int>(i) < day);
-    }
+    if (const DailyCalendar* calendar = DailyCalendar::Instance()) DailyDayControls::MarkClaimed(*this, calendar->DayIndex());
 }
 
 void DailyRewardsManager::BackgroundToDeffault(SceneObject* background) {
@@ -222,36 +196,7 @@ void DailyRewardsManager::HeadlineToDeffault() { _title.Reset(headline.Get(), he
 void DailyRewardsManager::DailyRewardToDeffault() {
     // What is still in flight stops where it stands; the credit made at the press stands.
     _pool.Stop();
-    for (const auto* controls : {&allCoinsChests, &allItemsChests, &allRoomsChests, &allDailyButtons}) {
-        for (const Ref<Button>& control : *controls) {
-            if (control) control->interactable = false;
-        }
-    }
-    for (const auto* lids : {&chestCoinsTops, &chestsItemsTops, &chestsRoomsTops}) {
-        for (const Ref<SceneObject>& lid : *lids) {
-            if (!lid) continue;
-            Tweens::Kill(lid->transform());
-            lid->transform().SetLocalPosition(deffaultChestTop);
-        }
-    }
-    for (const auto* units : {&chestCoinsUnit, &chestsItemsUnit, &chestsRoomsUnit}) {
-        for (const Ref<SceneObject>& unit : *units) {
-            if (unit) unit->Activate(true);
-        }
-    }
-    for (const auto* captions : {&textCoinsReward, &textReward, &textRoomReward}) {
-        for (const Ref<Text>& caption : *captions) {
-            if (caption) caption->text.clear();
-        }
-    }
-    for (const Ref<Image>& image : rewardImages) {
-        if (image) image->sprite = emptySprite;
-    }
-    for (const auto* backgrounds : {&backgroundOnlyCoins, &backgroundCoins, &backgroundItems, &backgroundRooms}) {
-        for (const Ref<Image>& background : *backgrounds) {
-            if (background) background->color = Color::White();
-        }
-    }
+    DailyDayControls::Reset(*this);
 }
 
 // ---- Claims --------------------------------------------------------------
@@ -306,10 +251,7 @@ void DailyRewardsManager::ButtonFuncCoins(SceneObject* pressedButton) {
     const int coins = CoinsOfDay(day);
     if (!Claim(day, coins, control)) return;
     _pool.CoinsRewardEffect(InCoinSpace(control), coinsAppearPos, finalCoinsPos, coins, QuantityOf(coinsQuanity, day));
-    if (AnalyticsManager* analytics = Singleton<AnalyticsManager>::Instance()) {
-        analytics->AddResourcesGA("Coins", static_cast<float>(coins), "DailyReward", Wallet());
-        analytics->AddResourcesFB("Coins", static_cast<float>(coins), "DailyReward", Wallet());
-    }
+    SendCoinAnalyticsCoins(day);
     Report({day, coins, {}, {}});
 }
 
@@ -320,12 +262,17 @@ void DailyRewardsManager::OpenChestCoins(SceneObject* pressedButton) {
     if (!Claim(day, coins, *allCoinsChests[day])) return;
     // Reported with the credit, so a screen closed during the chest's pop
     // never leaves coins without their event.
-    if (AnalyticsManager* analytics = Singleton<AnalyticsManager>::Instance()) {
-        analytics->AddResourcesGA("Coins", static_cast<float>(coins), "DailyReward", Wallet());
-        analytics->AddResourcesFB("Coins", static_cast<float>(coins), "DailyReward", Wallet());
-    }
+    SendCoinAnalyticsCoins(day);
     Report({day, coins, {}, {}});
     StartRoutine(OpenChestCoinsRoutine(day, coins));
+}
+
+void DailyRewardsManager::SendCoinAnalyticsCoins(int index) {
+    AnalyticsManager* analytics = Singleton<AnalyticsManager>::Instance();
+    if (!analytics) return;
+    const auto coins = static_cast<float>(CoinsOfDay(index));
+    analytics->AddResourcesGA("Coins", coins, "DailyReward", Wallet());
+    analytics->AddResourcesFB("Coins", coins, "DailyReward", Wallet());
 }
 
 Tween DailyRewardsManager::LidPop(SceneObject* lid) {
@@ -350,7 +297,7 @@ void DailyRewardsManager::OpenChestItem(SceneObject* pressedButton) {
         Log::Warning("Daily reward: the item chest of day {} has no items to give (dropItems is empty)", day + 1);
         return;
     }
-    const int position = Wrapped(settings->dropIndex, settings->dropItems.size());
+    const int position = ListRotation::Wrap(settings->dropIndex, settings->dropItems.size());
     const ItemRef& item = settings->dropItems[position];
     bool granted = false;
     {
@@ -360,7 +307,7 @@ void DailyRewardsManager::OpenChestItem(SceneObject* pressedButton) {
         granted = item.Get() && inventory && inventory->SearchForItem(item.ID());
         if (!Claim(day, 0, *allItemsChests[day])) return;
     }
-    settings->dropIndex = Advanced(position, settings->dropItems.size());
+    settings->dropIndex = ListRotation::Next(position, settings->dropItems.size());
     if (granted) SendItemAnalytics(position);
     else Log::Warning("Daily reward: \"{}\" is not in the catalogue; nothing is granted", item.name);
     Report({day, 0, granted ? item.name : std::string(), {}});
@@ -399,7 +346,7 @@ void DailyRewardsManager::OpenChestRoom(SceneObject* pressedButton) {
     if (day < 0 || !Claim(day, 0, *allRoomsChests[day])) return;
     const DailyRewardSettings* settings = Settings();
     SceneObject* room = settings && !roomsCanvas.empty()
-                            ? roomsCanvas[Wrapped(settings->roomIndex, roomsCanvas.size())].Get()
+                            ? roomsCanvas[ListRotation::Wrap(settings->roomIndex, roomsCanvas.size())].Get()
                             : nullptr;
     _roomPending = true;
     Report({day, 0, {}, room ? room->name : std::string("(no room)")});
@@ -422,9 +369,9 @@ void DailyRewardsManager::RoomSwitcher() {
     _roomPending = false;
     DailyRewardSettings* settings = Settings();
     if (!settings || roomsCanvas.empty()) return;
-    const int index = Wrapped(settings->roomIndex, roomsCanvas.size());
+    const int index = ListRotation::Wrap(settings->roomIndex, roomsCanvas.size());
     SceneObject* room = roomsCanvas[index].Get();
-    settings->roomIndex = Advanced(index, roomsCanvas.size());
+    settings->roomIndex = ListRotation::Next(index, roomsCanvas.size());
     for (const Ref<SceneObject>& other : roomsCanvas) {
         if (other && other.Get() != room) other->Activate(false);
     }

@@ -120,6 +120,7 @@ private:
     glm::vec3 InCoinSpace(const Button& control) const;
     Routine OpenChestCoinsRoutine(int day, int addedCoins);
     Routine OpenChestItemRoutine(int day, int rotationPosition);
+    void SendCoinAnalyticsCoins(int index);
     void SendItemAnalytics(int rotationPosition);
     // Leaves this room for the next of roomsCanvas, hiding every other room.
     void RoomSwitcher();
