@@ -122,4 +122,118 @@ TEST_F(ChestRoomFuncTest, KeysRefillTwicePerVisitAndNeverGoBelowZero) {
     for (int i = 0; i < 9; ++i) EXPECT_TRUE(ButtonOf(i).interactable);
 }
 
+TEST_F(ChestRoomFuncTest, TheBestRewardComesAtItsOpeningShownInAdvanceAndTheOrderGoesOnAcrossVisits) {
+    auto& settings = Config().RailsChestRoomSettings;
+    settings.orderDrop = {2};
+    settings.orderDropObjects = {ItemRef{"RedCap"}, ItemRef{"Crown"}};
+    settings.imagesForBestReward = {"portrait:meshes/items/RedCap.json", "portrait:meshes/items/Crown.json"};
+    LogCapture log;
+    struct Visit {
+        int openings;
+        const char* item;
+        const char* picture;
+    };
+    const Visit visits[] = {{3, "RedCap", "portrait:meshes/items/RedCap.json"},
+                            {2, "Crown", "portrait:meshes/items/Crown.json"},
+                            {2, "RedCap", "portrait:meshes/items/RedCap.json"}};
+    for (const Visit& visit : visits) {
+        SCOPED_TRACE(visit.item);
+        rewards.clear();
+        Open();
+        EXPECT_EQ(Get<Image>("ChestRoom/BestPrize/Picture").sprite, visit.picture) << "shown from the start";
+        for (int i = 0; i < visit.openings; ++i) OpenChest(i);
+        ASSERT_EQ(static_cast<int>(rewards.size()), visit.openings);
+        for (int i = 0; i < visit.openings; ++i) {
+            EXPECT_EQ(rewards[i].item, i == 1 ? visit.item : "") << "opening " << i + 1;
+            EXPECT_EQ(rewards[i].coins > 0, i != 1);
+        }
+        EXPECT_EQ(Get<Image>(CHESTS + "2/Reward").sprite, visit.picture);
+        EXPECT_FALSE(Object(CHESTS + "2/Caption").IsActiveSelf()) << "the item's caption stays hidden";
+        Close();
+    }
+    EXPECT_TRUE(PlayerInventory::Instance()->CheckAccessItemInf(ItemRef{"RedCap"}.ID()));
+    EXPECT_TRUE(PlayerInventory::Instance()->CheckAccessItemInf(ItemRef{"Crown"}.ID()));
+    EXPECT_EQ(Events("AddItem", "ChestRoom"), 3);
+    EXPECT_EQ(log.Count("ChestRoom, Item: Red Cap"), 2);
+    EXPECT_EQ(log.Count("ChestRoom, Item: Royal Crown"), 1);
+}
+
+TEST_F(ChestRoomFuncTest, AVisitLeftBeforeItsAimKeepsTheAimAndTheItem) {
+    auto& settings = Config().RailsChestRoomSettings;
+    settings.orderDrop = {2};
+    Open();
+    OpenChest(0);
+    Close();
+    EXPECT_EQ(settings.orderIndex, 0);
+    EXPECT_EQ(settings.orderDropObjectsIndex, 0);
+    Open();
+    EXPECT_EQ(chests->aim(), 2);
+}
+
+TEST_F(ChestRoomFuncTest, TheRewardIsDecidedByTheOpeningCountedAtItsPress) {
+    chests->openTime = 1.5f;  // a second opening comes before the first one's reward
+    Config().RailsChestRoomSettings.orderDrop = {1};
+    Open();
+    Press(0);
+    RunFor(1.05);
+    Press(1);
+    ASSERT_EQ(chests->openings(), 2);
+    RunFor(2.0);
+    ASSERT_EQ(rewards.size(), 2u);
+    EXPECT_EQ(rewards[0].chest, 0);
+    EXPECT_EQ(rewards[0].item, "SkiGoggles") << "the first opening is the aim, whenever its chest opens";
+    EXPECT_GT(rewards[1].coins, 0);
+}
+
+TEST_F(ChestRoomFuncTest, ClosingMidOpeningGivesWhatTheKeyEarnedAndTheRoomOpensUsable) {
+    Config().RailsChestRoomSettings.orderDrop = {2};
+    Open();
+    OpenChest(0);
+    Press(1);  // the aim: the item
+    RunFor(0.3);
+    Close();
+    for (Transform* coin : Object("ChestRoom/FlyingCoins").transform().children())
+        EXPECT_FALSE(coin->sceneObject().IsActiveSelf()) << "the flying coins are put away";
+    ASSERT_EQ(rewards.size(), 2u);
+    EXPECT_EQ(rewards[1].item, "SkiGoggles") << "given at the closing";
+    EXPECT_TRUE(PlayerInventory::Instance()->CheckAccessItemInf(ItemRef{"SkiGoggles"}.ID()));
+    EXPECT_EQ(Config().RailsChestRoomSettings.orderDropObjectsIndex, 1);
+    Open();
+    EXPECT_FALSE(chests->blocked());
+    Press(0);
+    EXPECT_EQ(chests->keysLeft(), 2) << "the first press of the new visit opens at once";
+    RunFor(1.05);
+    ASSERT_EQ(rewards.size(), 3u);
+    EXPECT_TRUE(Object(CHESTS + "1/Caption").IsActiveSelf()) << "its own caption, not one left in the queue";
+}
+
+TEST_F(ChestRoomFuncTest, BadBoundsAndIndicesAreMendedAndAnUnknownBestRewardIsNotReported) {
+    auto& settings = Config().RailsChestRoomSettings;
+    settings.minCoinsReward = 60;
+    settings.maxCoinsReward = 10;
+    settings.orderDrop = {2, 5, 1};
+    settings.orderIndex = 7;  // past the end: read as 7 mod 3 = 1
+    settings.orderDropObjects = {ItemRef{"NoSuchItem"}};
+    settings.orderDropObjectsIndex = -4;
+    LogCapture log;
+    Open();
+    EXPECT_TRUE(log.Contains("minCoinsReward 60 is above maxCoinsReward 10"));
+    EXPECT_EQ(settings.minCoinsReward, 10);
+    EXPECT_EQ(chests->aim(), 5);
+    for (int i = 0; i < 5; ++i) {
+        if (i == 3) Get<Button>("ChestRoom/MoreKeys").Click();
+        OpenChest(i);
+    }
+    ASSERT_EQ(rewards.size(), 5u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_GE(rewards[i].coins, 10);
+        EXPECT_LE(rewards[i].coins, 60);
+    }
+    EXPECT_TRUE(rewards[4].item.empty());
+    EXPECT_EQ(rewards[4].coins, 0);
+    EXPECT_TRUE(log.Contains("\"NoSuchItem\" is not in the catalogue"));
+    EXPECT_EQ(Events("AddItem", "ChestRoom"), 0);
+    EXPECT_EQ(settings.orderIndex, 2);
+}
+
 }  // namespace

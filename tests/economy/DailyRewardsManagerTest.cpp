@@ -1,6 +1,11 @@
 #include "economy/DailyRewardsManager.h"
 
 #include "economy/DailyCalendar.h"
+#include "economy/ItemLibrary.h"
+#include "economy/PlayerInventory.h"
+#include "platform/devtools/DeveloperMode.h"
+#include "screens/CanvasEffectManager.h"
+#include "support/LogCapture.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -175,6 +180,119 @@ TEST_F(DailyRewardsManagerTest, ClosingTakesBackTheHighlightAndLocksEveryControl
     Close();
     EXPECT_FALSE(ButtonOf(0, "Coins").interactable);
     EXPECT_EQ(Background(0, "Coins").color, Color::White());
+}
+
+TEST_F(DailyRewardsManagerTest, TwoItemChestsOpenedTogetherEachShowTheItemTheyGranted) {
+    for (int day : {0, 1}) {  // for this test days 1 and 2 offer item chests
+        Control(day, "Coins").Activate(false);
+        Control(day, "ItemChest").Activate(true);
+    }
+    auto& settings = Config().DailyRewardSettings;
+    ASSERT_EQ(settings.dropItems.size(), 3u);
+    settings.dropIndex = 2;  // on the last entry of the rotation
+    Open();
+    daily->OpenChestItem(&Control(0, "ItemChest"));
+    EXPECT_EQ(settings.dropIndex, 0) << "the rotation wraps";
+    DailyCalendar::Instance()->MakeDue();
+    RunFor(0.5);
+    ASSERT_TRUE(ButtonOf(1, "ItemChest").interactable);
+    daily->OpenChestItem(&Control(1, "ItemChest"));
+    RunFor(3.0);
+
+    const std::string first = settings.dropItems[2].name, second = settings.dropItems[0].name;
+    EXPECT_EQ(Get<Text>(DAYS + "1/ItemChest/Face/Caption").text, "VIKING HELMET");
+    EXPECT_EQ(Get<Text>(DAYS + "2/ItemChest/Face/Caption").text, "STAR SHADES");
+    EXPECT_EQ(Get<Image>(DAYS + "1/ItemChest/Face/Reward").sprite, settings.itemsImages[2]);
+    EXPECT_EQ(Get<Image>(DAYS + "2/ItemChest/Face/Reward").sprite, settings.itemsImages[0]);
+    EXPECT_FALSE(Object(DAYS + "1/ItemChest/Face/Unit").IsActiveSelf());
+    for (const std::string& item : {first, second}) {
+        EXPECT_TRUE(PlayerInventory::Instance()->CheckAccessItemInf(ItemLibrary::IdOf(item))) << item;
+    }
+    EXPECT_EQ(Events("AddItem", "DailyReward"), 2);
+    EXPECT_EQ(Storage().CurrentMoneyIndex(), 0) << "an item chest credits no coins";
+    EXPECT_EQ(DailyCalendar::Instance()->DayIndex(), 2);
+}
+
+TEST_F(DailyRewardsManagerTest, AnItemTheCatalogueDoesNotKnowIsNeitherGrantedNorReported) {
+    Config().DailyRewardSettings.dayIndex = 2;
+    Config().DailyRewardSettings.dropItems = {ItemRef{"NoSuchItem"}};
+    Config().DailyRewardSettings.itemsImages.clear();
+    LogCapture log;
+    Open();
+    daily->OpenChestItem(&Control(2, "ItemChest"));
+    EXPECT_TRUE(log.Contains("\"NoSuchItem\" is not in the catalogue"));
+    EXPECT_EQ(Events("AddItem", "DailyReward"), 0);
+    RunFor(2.0);
+    EXPECT_EQ(Get<Text>(DAYS + "3/ItemChest/Face/Caption").text, "NOSUCHITEM") << "the chest still shows it";
+    EXPECT_EQ(Get<Image>(DAYS + "3/ItemChest/Face/Reward").sprite, daily->emptySprite);
+}
+
+class DailyRoomChestTest : public DailyRewardsManagerTest {
+protected:
+    DailyRoomChestTest() {
+        SceneObject& spare = scene.CreateObject("Spare Room");
+        daily->roomsCanvas = {Ref<SceneObject>(&Object("ChestRoom")), Ref<SceneObject>(&spare)};
+        Config().DailyRewardSettings.dayIndex = 4;
+    }
+    SceneObject& Room() { return Object("ChestRoom"); }
+    CanvasEffectManager& Fade() { return *Singleton<CanvasEffectManager>::Instance(); }
+};
+
+TEST_F(DailyRoomChestTest, ARoomChestSwitchesRoomsWhenTheFadeIsFullyDarkAndHidesEveryOtherRoom) {
+    Open();
+    daily->OpenChestRoom(&Control(4, "RoomChest"));
+    EXPECT_EQ(DailyCalendar::Instance()->DayIndex(), 5);
+    EXPECT_EQ(Storage().CurrentMoneyIndex(), 0);
+    EXPECT_EQ(Events("AddResources", "DailyReward") + Events("AddItem", "DailyReward"), 0) << "nothing to report";
+    RunFor(0.95);
+    EXPECT_FALSE(Fade().running()) << "the fade waits for the lid";
+    while (screen->IsActiveSelf() && Time::SecondsExact() < 3.0) {
+        EXPECT_FALSE(Room().IsActiveSelf());
+        Frames(1, DT);
+    }
+    EXPECT_NEAR(Time::SecondsExact(), 1.5, 0.06) << "the lid's second, then half a second to dark";
+    EXPECT_FLOAT_EQ(Fade().opacity(), 1.0f);
+    EXPECT_TRUE(Room().IsActiveSelf());
+    EXPECT_FALSE(Object("Spare Room").IsActiveSelf());
+    EXPECT_EQ(Config().DailyRewardSettings.roomIndex, 1);
+}
+
+TEST_F(DailyRoomChestTest, ClosingTheScreenWhileTheLidPopsStillEntersTheRoom) {
+    Config().DailyRewardSettings.roomIndex = 1;  // past the room: the rotation wraps onto the chest room
+    daily->roomsCanvas = {Ref<SceneObject>(&Room())};
+    Open();
+    daily->OpenChestRoom(&Control(4, "RoomChest"));
+    RunFor(0.5);
+    Close();
+    EXPECT_TRUE(Room().IsActiveSelf());
+    RunFor(2.0);
+    EXPECT_FALSE(Fade().running()) << "the stopped lid starts no fade";
+    EXPECT_EQ(Config().DailyRewardSettings.roomIndex, 0);
+}
+
+TEST_F(DailyRewardsManagerTest, TheCKeyMakesTheDayDueOnlyWithDeveloperKeys) {
+    Open();
+    daily->ButtonFuncCoins(&Control(0, "Coins"));
+    for (const bool devKeys : {false, true}) {
+        SCOPED_TRACE(devKeys ? "with --dev-keys" : "without");
+        DeveloperMode::EnableKeys(devKeys);
+        Input::state().Push(InputEvent::KeyPress("c"));
+        Frames(1, DT);
+        Input::state().Push(InputEvent::KeyRelease("c"));
+        Frames(1, DT);
+        EXPECT_EQ(DailyCalendar::Instance()->IsDue(), devKeys);
+        EXPECT_EQ(ButtonOf(1, "Coins").interactable, devKeys);
+        EXPECT_EQ(DailyCalendar::Instance()->DayIndex(), 1) << "the calendar stays on its day";
+    }
+    DeveloperMode::EnableKeys(false);
+}
+
+TEST_F(DailyRewardsManagerTest, TheDaysAlreadyClaimedThisRoundCarryTheirMark) {
+    Open();
+    EXPECT_FALSE(Object(DAYS + "1/Claimed").IsActiveSelf());
+    daily->ButtonFuncCoins(&Control(0, "Coins"));
+    EXPECT_TRUE(Object(DAYS + "1/Claimed").IsActiveSelf());
+    EXPECT_FALSE(Object(DAYS + "2/Claimed").IsActiveSelf());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The shipped daily reward screen and chest room prefabs in a headless game
 // scene on a 540x960 screen, both closed, with the shipped catalogue, the
-// device clock set and the analytics recorded.
+// device clock set, the switching fade and the analytics recorded.
 #include "core/GameConfig.h"
 #include "core/StorageManager.h"
 #include "platform/assets/Assets.h"
@@ -84,5 +84,6 @@ private:
         "RedCap", "PartyCone", "StarShades", "SkiGoggles", "SharkFin", "TopHat", "SnorkelMask", "VikingHelmet",
         "DragonWings", "AngelWings", "JetPack", "Crown"]}]},
       {"prefab": "DailyRewards"},
-      {"prefab": "ChestRoom"}]})";
+      {"prefab": "ChestRoom"},
+      {"prefab": "SwitchingFade"}]})";
 };
