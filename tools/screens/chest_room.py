@@ -88,7 +88,7 @@ def rays():
 def screen():
     return node(ROOT, {"type": "Canvas", "sortOrder": 30}, {"type": "LayoutRect"}, manager(), {"type": "MenuScreen"},
                 active=False, children=[
-        node("Backdrop", fill(), image("#2A1458F5", catches=True)),
+        node("Backdrop", fill(), image("#2A1458", catches=True)),
         node("Headline", rect(HEADLINE_REST[:2], (760, 170)), image("#FF8A3D", 85), children=[
             node("Label", fill(), text("CHEST ROOM", 84, "#FFFFFF", "#9C3A00", 8, shadow=(0, -6), fit=40))]),
         node("Wallet", rect((350, 890), (300, 100)), image("#1F2D5C", 50), children=[
@@ -101,10 +101,10 @@ def screen():
             node("Label", rect((0, -175), (420, 70)), image("#FF5A5F", 35), children=[
                 node("Text", fill(), text("BEST PRIZE", 46, "#FFFFFF", "#7A1F24", 5))])]),
         node("Chests", fill(), children=[chest(i) for i in range(9)]),
-        node("Keys", rect((0, -560), (460, 130)), children=[key(i) for i in range(3)]),
-        pill_button("MoreKeys", (-230, -760), (400, 130), "#1E8449", "#2ECC71", "+3 KEYS",
+        node("Keys", rect((0, -600), (460, 130)), children=[key(i) for i in range(3)]),
+        pill_button("MoreKeys", (-230, -790), (400, 130), "#1E8449", "#2ECC71", "+3 KEYS",
                     [call(ROOT, "ChestRoomFunc", "RefillKeys")]),
-        pill_button("NoThanks", (230, -760), (400, 130), "#4A4F6B", "#7D84A8", "NO THANKS",
+        pill_button("NoThanks", (230, -790), (400, 130), "#4A4F6B", "#7D84A8", "NO THANKS",
                     [call(ROOT, "MenuScreen", "Close")]),
         node("Close", rect((-450, 880), (110, 110)), image("#7A1F24", 55, True),
              {"type": "Button", "targetGraphic": f"{ROOT}/Close/Face", "onClick": [call(ROOT, "MenuScreen", "Close")]},

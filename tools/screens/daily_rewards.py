@@ -59,7 +59,8 @@ def control(day, kind, shown):
                             text("", 64 if kind != "item" else 40, "#FFB000", "#5A3A00", 6, fit=24)))
     face = node("Face", rect((0, 8), (0, -8), (0, 0), (1, 1)), image("#FFFFFF", 40), children=content)
     button = {"type": "Button", "interactable": False, "targetGraphic": f"{path}/Face",
-              "onClick": [call(ROOT, "DailyRewardsManager", HANDLERS[kind], path)]}
+              "onClick": [call(ROOT, "DailyRewardsManager", HANDLERS[kind], path),
+                          call(ROOT, "DailyRewardsManager", "BackgroundToDeffault", f"{path}/Face")]}
     return node(CONTROLS[kind], fill(), image("#0B1638", 40, True), button, active=shown, children=[face])
 
 
@@ -131,7 +132,7 @@ def manager():
 def screen():
     return node(ROOT, {"type": "Canvas", "sortOrder": 30}, {"type": "LayoutRect"}, manager(), {"type": "MenuScreen"},
                 active=False, children=[
-        node("Backdrop", fill(), image("#0E1A40F0", catches=True)),
+        node("Backdrop", fill(), image("#0E1A40", catches=True)),
         node("Headline", rect(HEADLINE_REST[:2], (760, 170)), image("#FF8A3D", 85), children=[
             node("Label", fill(), text("DAILY REWARDS", 84, "#FFFFFF", "#9C3A00", 8, shadow=(0, -6), fit=40))]),
         node("Wallet", rect((350, 880), (300, 100)), image("#1F2D5C", 50), children=[
