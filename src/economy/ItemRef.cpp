@@ -1,4 +1,4 @@
-#include "economy/ItemRef.h"
+#include "economy/ItemRefCodec.h"
 
 #include "platform/assets/Assets.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // A field or handler argument naming an item asset by its file name
-// ("RedCap"); null or "" is an empty catalogue entry.
+// ("RedCap"); null or "" is an empty catalogue entry. It is authored through
+// ItemRefCodec.h, which the files that load such fields include.
 #include "economy/ItemLibrary.h"
-#include "platform/reflect/FieldCodec.h"
 
 #include <string>
 
@@ -19,10 +19,3 @@ struct ItemRef {
 };
 
 }  // namespace splashrun
-
-template <>
-struct engine::FieldCodec<splashrun::ItemRef> {
-    static void Load(splashrun::ItemRef& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path);
-    static nlohmann::json Save(const splashrun::ItemRef& v) { return v.name.empty() ? nlohmann::json() : nlohmann::json(v.name); }
-    static void Copy(const splashrun::ItemRef& from, splashrun::ItemRef& to, const RemapTable&) { to = from; }
-};

@@ -5,6 +5,7 @@
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Preferences.h"
+#include "economy/ItemRefCodec.h"
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 

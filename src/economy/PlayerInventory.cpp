@@ -2,6 +2,7 @@
 
 #include "economy/ItemStorage.h"
 #include "platform/prefs/Preferences.h"
+#include "economy/ItemRefCodec.h"
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 

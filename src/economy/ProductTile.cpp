@@ -2,6 +2,7 @@
 
 #include "economy/PlayerInventory.h"
 #include "economy/Wardrobe.h"
+#include "economy/ItemRefCodec.h"
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 
@@ -16,7 +17,8 @@ void ProductTile::Reflect(Reflector<ProductTile>& r) {
     r.Field("title", &ProductTile::title);
     r.Field("buyButton", &ProductTile::buyButton);
     r.Field("priceLabel", &ProductTile::priceLabel);
-    r.Field("priceCoin", &ProductTile::priceCoin);
+    r.Field("priceTag", &ProductTile::priceTag);
+    r.Field("ownedLabel", &ProductTile::ownedLabel);
     r.Field("wearButton", &ProductTile::wearButton);
     r.Field("wornBadge", &ProductTile::wornBadge);
     r.Handler("Wear", &ProductTile::Wear);
@@ -26,7 +28,8 @@ int ProductTile::Price() const {
     const Button* button = buyButton.Get();
     if (!button) return 0;
     for (const HandlerBinding& binding : button->onClick) {
-        if (binding.handler == "GetPay" && binding.argument.is_number_integer()) return binding.argument.get<int>();
+        if (binding.handler != "GetPay") continue;
+        if (const long long* price = std::get_if<long long>(&binding.argument)) return static_cast<int>(*price);
     }
     return 0;
 }
@@ -36,6 +39,7 @@ void ProductTile::OnCreate() {
     if (!shown) return;
     if (Image* image = picture.Get()) image->sprite = shown->picture;
     if (Text* text = title.Get()) text->text = shown->name;
+    if (Text* price = priceLabel.Get()) price->text = std::to_string(Price());
 }
 
 void ProductTile::OnEnabled() {
@@ -56,8 +60,8 @@ void ProductTile::Redraw() {
     const int id = item.ID();
     const bool owned = inventory && inventory->CheckAccessItemInf(id);
     const bool worn = owned && wardrobe && wardrobe->WornItemID() == id;
-    if (Text* price = priceLabel.Get()) price->text = owned ? OWNED_TEXT : std::to_string(Price());
-    if (SceneObject* coin = priceCoin.Get()) coin->Activate(!owned);
+    if (SceneObject* tag = priceTag.Get()) tag->Activate(!owned);
+    if (SceneObject* label = ownedLabel.Get()) label->Activate(owned);
     if (Button* wear = wearButton.Get()) wear->sceneObject().Activate(owned && !worn);
     if (SceneObject* badge = wornBadge.Get()) badge->Activate(worn);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // One product of the shop: its picture and name from the item, its price
-// from the buy button's GetPay binding, and, once owned, the WEAR control
-// (or the WORN badge while the player wears it).
+// from the buy button's GetPay binding, and, once owned, "OWNED" on the buy
+// button and the WEAR control (or the WORN badge while the player wears it).
 #include "economy/ItemRef.h"
 #include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
@@ -15,14 +15,13 @@ using namespace engine;
 
 class ProductTile final : public Component {
 public:
-    static constexpr const char* OWNED_TEXT = "OWNED";
-
     ItemRef item;
     Ref<Image> picture;
     Ref<Text> title;
     Ref<Button> buyButton;
     Ref<Text> priceLabel;
-    Ref<SceneObject> priceCoin;  // hidden once the price no longer applies
+    Ref<SceneObject> priceTag;     // the coin and the price, shown while the item is for sale
+    Ref<SceneObject> ownedLabel;   // shown on the buy button once the item is owned
     Ref<Button> wearButton;
     Ref<SceneObject> wornBadge;
 

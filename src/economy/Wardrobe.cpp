@@ -3,6 +3,7 @@
 #include "economy/PlayerInventory.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Preferences.h"
+#include "economy/ItemRefCodec.h"
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 

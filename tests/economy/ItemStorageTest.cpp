@@ -169,14 +169,14 @@ namespace {
 TEST_F(ItemStorageTest, BindingsReachTheIndexAndTheItemFormOfEachHandler) {
     ItemStorage& storage = Launch({"Cap", "Hat", "Wings"});
     SceneObject& holder = storage.sceneObject();
-    auto call = [&](const char* handler, nlohmann::json argument) {
+    auto call = [&](const char* handler, HandlerValue argument) {
         return HandlerBinding{Ref<SceneObject>(&holder), "ItemStorage", handler, std::move(argument), {}}.Invoke();
     };
-    EXPECT_TRUE(call("GetAccessToItem", "Hat"));
-    EXPECT_TRUE(call("GetAccessToItem", 2));
+    EXPECT_TRUE(call("GetAccessToItem", std::string("Hat")));
+    EXPECT_TRUE(call("GetAccessToItem", 2LL));
     EXPECT_EQ(storage.itemAccess, (std::vector<int>{0, 1, 1}));
-    EXPECT_TRUE(call("DeniedAccessToItem", 1));
-    EXPECT_TRUE(call("DeniedAccessToItem", "Wings"));
+    EXPECT_TRUE(call("DeniedAccessToItem", 1LL));
+    EXPECT_TRUE(call("DeniedAccessToItem", std::string("Wings")));
     EXPECT_EQ(storage.itemAccess, (std::vector<int>{0, 0, 0}));
 
     const TypeInfo* type = TypeRegistry::Find("ItemStorage");
@@ -185,8 +185,8 @@ TEST_F(ItemStorageTest, BindingsReachTheIndexAndTheItemFormOfEachHandler) {
     for (const HandlerInfo& h : type->handlers)
         if (h.name == "GetAccessToItem" && h.argument == HandlerArg::Value) byItem = &h;
     ASSERT_TRUE(byItem);
-    EXPECT_FALSE(CheckHandlerArgument(*byItem, "Hat"));
-    const auto problem = CheckHandlerArgument(*byItem, "NoSuchItem");
+    EXPECT_FALSE(CheckHandlerArgument(*byItem, std::string("Hat")));
+    const auto problem = CheckHandlerArgument(*byItem, std::string("NoSuchItem"));
     ASSERT_TRUE(problem) << "an item that is not there is an authoring error";
     EXPECT_NE(problem->find("no Item named \"NoSuchItem\""), std::string::npos) << *problem;
 }

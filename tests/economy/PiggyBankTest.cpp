@@ -2,12 +2,18 @@
 
 #include "core/GameConfig.h"
 #include "core/StorageManager.h"
+#include "platform/assets/AssetChecker.h"
+#include "platform/assets/Assets.h"
 #include "platform/devtools/DeveloperMode.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/InputFeed.h"
 #include "support/GameFixture.h"
 #include "support/LogCapture.h"
+#include "support/TempDirectory.h"
+
+#include <algorithm>
+#include <fstream>
 
 #include <vector>
 
@@ -114,6 +120,30 @@ TEST_F(PiggyBankTest, TheFiveKeyDepositsOnlyWithDeveloperKeys) {
     DeveloperMode::EnableKeys(false);
     Input::Reset();
     EXPECT_EQ(bank.content(), 30) << "one deposit: the one made with --dev-keys";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PiggyBankAssetsTest, CheckAssetsNamesASizeOrRewardOfZeroOrLess) {
+    TempDirectory temp;
+    std::filesystem::create_directories(temp / "config");
+    std::ofstream(temp / "config/GameConfig.json")
+        << R"({"type": "GameConfig", "PiggyBankSettings": {"piggyBankSize": 0, "coinReward": 25}})";
+    std::ofstream(temp / "config/Variant.json")
+        << R"({"type": "GameConfigVar", "PiggyBankSettingsVarient": {"piggyBankSize": 300, "coinReward": -5}})";
+    Assets::SetRoot(temp.Path());
+    const std::vector<std::string> problems = AssetChecker::CheckAll();
+    Assets::SetRoot(Assets::DefaultRoot());
+    auto has = [&](const std::string& text) {
+        return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) { return p.starts_with(text); });
+    };
+    EXPECT_TRUE(has("config/GameConfig.json: $.PiggyBankSettings.piggyBankSize: expected a whole number above 0"))
+        << ::testing::PrintToString(problems);
+    EXPECT_TRUE(has("config/Variant.json: $.PiggyBankSettingsVarient.coinReward: expected a whole number above 0"));
+    EXPECT_FALSE(has("config/GameConfig.json: $.PiggyBankSettings.coinReward"));
+    EXPECT_FALSE(has("config/Variant.json: $.PiggyBankSettingsVarient.piggyBankSize"));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ protected:
         for (const auto& [item, price] : products) {
             SceneObject& buttonObject = scene->CreateObject("Buy " + item, &screen.transform());
             Button& button = buttonObject.Add<Button>();
-            button.onClick.push_back({Ref<SceneObject>(&screen), "ShopFunc", "GetPay", price, {}});
+            button.onClick.push_back({Ref<SceneObject>(&screen), "ShopFunc", "GetPay", static_cast<long long>(price), {}});
             button.onClick.push_back({Ref<SceneObject>(&screen), "ShopFunc", "GetItem", item, {}});
             if (deactivate)
                 button.onClick.push_back({Ref<SceneObject>(&screen), "ShopFunc", "DeactivateButton", "Buy " + item,

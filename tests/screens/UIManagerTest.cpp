@@ -60,14 +60,15 @@ TEST_F(UIManagerTest, TheShopOpensAndClosesUnderTheFadeAndWhatIsBoughtIsWornAtTh
     EXPECT_FALSE(Shown("Menu/Menu Canvas"));
     EXPECT_EQ(TextOf("Shop/Wallet/Amount"), "250");
     EXPECT_EQ(TextOf(std::string(RED_CAP) + "/Name"), "Red Cap");
-    EXPECT_EQ(TextOf(std::string(RED_CAP) + "/Buy/Face/Price"), "100");
+    EXPECT_EQ(TextOf(std::string(RED_CAP) + "/Buy/Face/Price Tag/Price"), "100");
 
     Tap(std::string(RED_CAP) + "/Buy");
     EXPECT_EQ(StorageManager::SavedScoreMoneyIndex(), 150);
     EXPECT_EQ(TextOf("Shop/Wallet/Amount"), "150") << "RenewMoneyCount is bound after the purchase";
     EXPECT_FALSE(Object(std::string(RED_CAP) + "/Buy").FindComponent<Button>()->interactable);
     Frames(1);
-    EXPECT_EQ(TextOf(std::string(RED_CAP) + "/Buy/Face/Price"), ProductTile::OWNED_TEXT);
+    EXPECT_TRUE(Shown(std::string(RED_CAP) + "/Buy/Face/Owned"));
+    EXPECT_FALSE(Shown(std::string(RED_CAP) + "/Buy/Face/Price Tag"));
     ASSERT_TRUE(Shown(std::string(RED_CAP) + "/Wear"));
     Tap(std::string(RED_CAP) + "/Wear");
     Frames(1);

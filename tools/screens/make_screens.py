@@ -181,10 +181,12 @@ def tile(index, item, price):
         bind("Shop", "ShopFunc", "DeactivateButton", path + "/Buy"),
         bind("Shop", "ShopFunc", "RenewMoneyCount")])
     buy["children"][0]["children"] = [
-        coin("Coin", (36, 0), 44, anchor=(0, 0.5)),
-        obj("Price", [{"type": "LayoutRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [28, 0],
-                       "sizeDelta": [-72, -10]},
-                      text(str(price), 48, "#FFFFFF", GREEN_DARK, 5, bestFit=True, minSize=24, maxSize=48)])]
+        obj("Price Tag", [rect(stretch=True)], [
+            coin("Coin", (36, 0), 44, anchor=(0, 0.5)),
+            obj("Price", [{"type": "LayoutRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [28, 0],
+                           "sizeDelta": [-72, -10]},
+                          text(str(price), 48, "#FFFFFF", GREEN_DARK, 5, bestFit=True, minSize=24, maxSize=48)])]),
+        obj("Owned", [rect(stretch=True), text("OWNED", 40, "#FFFFFF", GREEN_DARK, 5)], active=False)]
     # Once owned the button is off: its face greys and "OWNED" replaces the price.
     next(c for c in buy["components"] if c["type"] == "Button")["disabledColor"] = [0.62, 0.68, 0.72, 1]
     wear = chunky_button("Wear", path + "/Wear", (0, -170), (190, 64), (BLUE_DARK, BLUE), "WEAR", 40,
@@ -194,7 +196,8 @@ def tile(index, item, price):
     return obj("Tile %d" % index, [
         rect((0.5, 0.5), (x, y), TILE), image("#F4F7FF", 36),
         {"type": "ProductTile", "item": item, "picture": path + "/Picture", "title": path + "/Name",
-         "buyButton": path + "/Buy", "priceLabel": path + "/Buy/Face/Price", "priceCoin": path + "/Buy/Face/Coin",
+         "buyButton": path + "/Buy", "priceLabel": path + "/Buy/Face/Price Tag/Price",
+         "priceTag": path + "/Buy/Face/Price Tag", "ownedLabel": path + "/Buy/Face/Owned",
          "wearButton": path + "/Wear", "wornBadge": path + "/Worn"}], [
         obj("Halo", [rect((0.5, 0.5), (0, 98), (196, 196)), image("#DDE6FF", 98)]),
         obj("Picture", [rect((0.5, 0.5), (0, 98), (190, 190)), image("#FFFFFF", 0)]),

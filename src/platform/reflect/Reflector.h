@@ -4,6 +4,9 @@
 //       r.Field("price", &Shop::price);
 //       r.Handler("Buy", &Shop::Buy);
 //   }
+// The codecs of the engine's own field types come with it.
+#include "platform/assets/PrefabRefCodec.h"
+#include "platform/reflect/HandlerBindingCodec.h"
 #include "platform/reflect/TypeInfo.h"
 
 #include <concepts>
@@ -19,10 +22,11 @@ public:
 
     template <typename V, typename C>
         requires std::derived_from<T, C>
-    Reflector& Field(const char* name, V C::*member) {
+    Reflector& Field(const char* name, V C::*member, FieldTraits traits = {}) {
         V T::*field = static_cast<V T::*>(member);
         _info.fields.push_back(FieldInfo{
             name,
+            traits,
             [field](void* owner, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
                 FieldCodec<V>::Load(static_cast<T*>(owner)->*field, j, ctx, path);
             },
@@ -56,17 +60,17 @@ public:
             } else if constexpr (KindOf<Arg>() == HandlerArg::Value) {
                 Arg value{};
                 LoadContext scratch("argument");
-                FieldCodec<Arg>::Load(value, call.value, scratch, "$");
+                FieldCodec<Arg>::Load(value, HandlerValueToJson(call.value), scratch, "$");
                 (self->*method)(value);
             } else {
-                (self->*method)(call.value.get<Arg>());
+                (self->*method)(HandlerValueAs<Arg>(call.value));
             }
         };
         if constexpr (KindOf<Arg>() == HandlerArg::Value) {
-            handler.checkValue = [](const nlohmann::json& j) -> std::optional<std::string> {
+            handler.checkValue = [](const HandlerValue& authored) -> std::optional<std::string> {
                 Arg scratch{};
                 LoadContext ctx("argument");
-                FieldCodec<Arg>::Load(scratch, j, ctx, "$");
+                FieldCodec<Arg>::Load(scratch, HandlerValueToJson(authored), ctx, "$");
                 if (ctx.ok()) return std::nullopt;
                 return ctx.problems().front().message;
             };
@@ -85,6 +89,7 @@ public:
         for (FieldInfo& f : base.fields) {
             _info.fields.push_back(FieldInfo{
                 f.name,
+                f.traits,
                 [load = f.load](void* o, const nlohmann::json& j, LoadContext& c, const std::string& p) {
                     load(static_cast<Base*>(static_cast<T*>(o)), j, c, p);
                 },
