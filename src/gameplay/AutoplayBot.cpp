@@ -25,9 +25,10 @@ using namespace engine;
 
 namespace {
 
-// A button smaller than this on screen is hidden (result screens hide theirs
-// by scaling them to nothing) or still growing in.
-constexpr float MIN_TAPPABLE_PIXELS = 40.0f;
+// A button narrower than this share of the screen's width is hidden (result
+// screens hide theirs by scaling them to nothing) or still growing in. A share,
+// not pixels: the canvas scales with the window, and so do its buttons.
+constexpr float MIN_TAPPABLE_SHARE = 40.0f / 540.0f;
 
 glm::vec2 ScreenCentreOf(const Component& component) {
     const LayoutRect* rect = component.FindComponent<LayoutRect>();
@@ -36,12 +37,13 @@ glm::vec2 ScreenCentreOf(const Component& component) {
     return glm::vec2((corners[0] + corners[2]) * 0.5f);
 }
 
-bool Tappable(const Button& button) {
+bool Tappable(const Button& button, float screenWidth) {
     const LayoutRect* rect = button.FindComponent<LayoutRect>();
     if (!rect) return false;
     const auto corners = rect->GetWorldCorners();
     const glm::vec2 size = glm::abs(glm::vec2(corners[2] - corners[0]));
-    return size.x >= MIN_TAPPABLE_PIXELS && size.y >= MIN_TAPPABLE_PIXELS;
+    const float least = MIN_TAPPABLE_SHARE * screenWidth;
+    return size.x >= least && size.y >= least;
 }
 
 bool OnScreen(glm::vec2 p, const InputState& state) {
@@ -52,6 +54,8 @@ bool OnScreen(glm::vec2 p, const InputState& state) {
 }  // namespace
 
 void AutoplayBot::Poll(double now, InputState& state) {
+    if (_template.Poll(now, state)) return;
+    if (const Scene* scene = Scene::Active()) _targets.Refresh(*scene);
     WatchOutcomes();
     WatchPiggyBank();
     ReportPendingWin();
@@ -72,7 +76,7 @@ void AutoplayBot::Poll(double now, InputState& state) {
         _seenButton = nullptr;
         return;
     }
-    if (Button* offered = OfferedButton()) {
+    if (Button* offered = OfferedButton(static_cast<float>(state.screenWidth()))) {
         LetGo(state);
         TapWhenRead(*offered, state, now);
         return;
@@ -93,7 +97,7 @@ void AutoplayBot::WatchOutcomes() {
         const Money* money = Singleton<Money>::Find();
         const int index = storage ? storage->CurrentLevelIndex() : 0;
         // A win has already advanced the level index past the level played.
-        const Outcome outcome{won, won ? index : index + 1, money ? money->moneyCollectedThisLevel : 0,
+        const Outcome outcome{won, won ? index : StorageManager::SaturatingAdd(index, 1), money ? money->moneyCollectedThisLevel : 0,
                               Time::SecondsExact()};
         if (won) _pendingWin = outcome;
         else Report(outcome, storage ? storage->CurrentMoneyIndex() : 0);
@@ -132,12 +136,13 @@ void AutoplayBot::Report(const Outcome& outcome, int wallet) {
     ++_reported;
 }
 
-Button* AutoplayBot::OfferedButton() const {
+Button* AutoplayBot::OfferedButton(float screenWidth) const {
     Scene* scene = Scene::Active();
     if (!scene) return nullptr;
     Button* best = nullptr;
-    for (Button* button : scene->FindAll<Button>()) {
-        if (!button->IsEnabledInTree() || !button->IsInteractable() || !Tappable(*button)) continue;
+    for (const Ref<Button>& ref : _targets.buttons()) {
+        Button* button = TargetCache::Live(ref);
+        if (!button || !button->IsEnabledInTree() || !button->IsInteractable() || !Tappable(*button, screenWidth)) continue;
         if (ShopBot::OnEconomyScreen(*button)) continue;
         // The last found is drawn last: on top.
         best = button;
@@ -161,9 +166,13 @@ std::optional<glm::vec3> AutoplayBot::NearestTarget() const {
         best = at;
     };
     // Standing enemies keep their tag; downed ones lose it.
-    for (SceneObject* enemy : scene->FindAllWithTag("Enemy")) consider(*enemy);
+    for (const Ref<SceneObject>& ref : _targets.enemies()) {
+        if (SceneObject* enemy = TargetCache::Live(ref, "Enemy")) consider(*enemy);
+    }
     // Loose blockers in the way are pushed aside by the stream.
-    for (SceneObject* obstacle : scene->FindAllWithTag("Obstacle")) {
+    for (const Ref<SceneObject>& ref : _targets.obstacles()) {
+        SceneObject* obstacle = TargetCache::Live(ref, "Obstacle");
+        if (!obstacle) continue;
         // A wall with a button is opened by the button, not pushed.
         if (obstacle->FindInDescendants<ObstacleButton>()) continue;
         const PhysicsBody* body = obstacle->FindComponent<PhysicsBody>();
@@ -171,8 +180,9 @@ std::optional<glm::vec3> AutoplayBot::NearestTarget() const {
             consider(*obstacle);
     }
     // A button still up on its wall: the stream on it sinks the wall.
-    for (ObstacleButton* button : scene->FindAll<ObstacleButton>()) {
-        if (button->transform().position().y > from.y) consider(button->sceneObject(), 0.0f);
+    for (const Ref<ObstacleButton>& ref : _targets.obstacleButtons()) {
+        ObstacleButton* button = TargetCache::Live(ref);
+        if (button && button->transform().position().y > from.y) consider(button->sceneObject(), 0.0f);
     }
     return best;
 }

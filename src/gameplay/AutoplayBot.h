@@ -4,13 +4,15 @@
 // the aim marker onto the nearest standing enemy or loose blocker ahead,
 // sprays, and lets go when nothing is left to hit. It prints one line per
 // level outcome: "level=3 outcome=win coins=127 wallet=380 game_seconds=24.6".
-// It claims the daily reward and plays the chest room it leads to
-// (DailyRewardBot, ChestRoomBot), shops when it can (ShopBot) and reports
-// piggy bank payouts; every line ends with the wallet after what it
-// reports, so the lines add up.
+// In a physics runner template scene TemplateBot plays instead. It claims
+// the daily reward and plays the chest room it leads to (DailyRewardBot,
+// ChestRoomBot), shops when it can (ShopBot) and reports piggy bank payouts;
+// every line ends with the wallet after what it reports, so the lines add up.
 #include "gameplay/bot/ChestRoomBot.h"
 #include "gameplay/bot/DailyRewardBot.h"
 #include "gameplay/bot/ShopBot.h"
+#include "gameplay/bot/TargetCache.h"
+#include "gameplay/bot/TemplateBot.h"
 #include "platform/input/InputSource.h"
 #include "platform/scene/Ref.h"
 
@@ -38,8 +40,10 @@ public:
     static constexpr float MAX_AHEAD = 22.0f;
 
     void Poll(double now, InputState& state) override;
-    // Outcome lines printed so far.
-    int reportedOutcomes() const { return _reported; }
+    // Outcome lines printed so far; the template's line counts as a level's.
+    int reportedOutcomes() const { return _reported + (_template.finished() ? 1 : 0); }
+    // Nothing is left to play: the template's one level is over.
+    bool runOver() const { return _template.finished(); }
 
 private:
     struct Outcome {
@@ -53,7 +57,7 @@ private:
     // `walletNow` is the wallet the line reports; by default the stored one.
     void ReportPendingWin(std::optional<int> walletNow = std::nullopt);
     void Report(const Outcome& outcome, int wallet);
-    Button* OfferedButton() const;
+    Button* OfferedButton(float screenWidth) const;
     std::optional<glm::vec3> NearestTarget() const;
     void Tap(Button& button, InputState& state);
     void Aim(glm::vec3 target, InputState& state);
@@ -73,6 +77,8 @@ private:
     ShopBot _shop;
     DailyRewardBot _daily;
     ChestRoomBot _chestRoom;
+    TargetCache _targets;
+    TemplateBot _template;  // plays a physics runner template scene instead
 };
 
 }  // namespace splashrun
