@@ -220,13 +220,14 @@ int DailyRewardsManager::ClaimableDay(const std::vector<Ref<Button>>& controls, 
     return day;
 }
 
-bool DailyRewardsManager::Claim(int day, int coins, Button& control) {
+bool DailyRewardsManager::Claim(int day, int coins, Button& control, const std::function<void()>& alongWith) {
     DailyCalendar* calendar = DailyCalendar::Instance();
     StorageManager* storage = StorageManager::Instance();
-    if (!calendar || !storage) return false;
+    if (!calendar || !storage || !calendar->IsDue()) return false;
     {
         Preferences::Batch batch;
         if (coins > 0) storage->SetCurrentMoneyIndex(storage->CurrentMoneyIndex() + coins);
+        if (alongWith) alongWith();
         calendar->StartTimer();
     }
     control.interactable = false;
@@ -300,13 +301,12 @@ void DailyRewardsManager::OpenChestItem(SceneObject* pressedButton) {
     const int position = ListRotation::Wrap(settings->dropIndex, settings->dropItems.size());
     const ItemRef& item = settings->dropItems[position];
     bool granted = false;
-    {
-        // The item and the claim are kept together or not at all.
-        Preferences::Batch batch;
+    // The item and the claim are kept together or not at all.
+    const bool claimed = Claim(day, 0, *allItemsChests[day], [&] {
         PlayerInventory* inventory = PlayerInventory::Instance();
         granted = item.Get() && inventory && inventory->SearchForItem(item.ID());
-        if (!Claim(day, 0, *allItemsChests[day])) return;
-    }
+    });
+    if (!claimed) return;
     settings->dropIndex = ListRotation::Next(position, settings->dropItems.size());
     if (granted) SendItemAnalytics(position);
     else Log::Warning("Daily reward: \"{}\" is not in the catalogue; nothing is granted", item.name);

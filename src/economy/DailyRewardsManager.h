@@ -101,8 +101,10 @@ private:
     // The day a press claims: its control is in `controls`, is the
     // calendar's current day, and that day is due. -1 otherwise.
     int ClaimableDay(const std::vector<Ref<Button>>& controls, SceneObject* pressed, const char* kind) const;
-    // Credits and claims in one store batch; the day's control locks.
-    bool Claim(int day, int coins, Button& control);
+    // Credits `coins`, runs `alongWith` (a grant) and claims, all in one
+    // store batch; the day's control locks. False, and nothing done, when no
+    // day is due.
+    bool Claim(int day, int coins, Button& control, const std::function<void()>& alongWith = {});
     void Report(const DailyClaim& claim);
     void CompareDateDifference();
     void CheckForReward();
