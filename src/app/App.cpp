@@ -67,7 +67,8 @@ int App::Play(Scene& scene, ScreenOutput* output, const Options& options) {
     if (run.autoplay && run.levels) {
         done = [levels = *run.levels] {
             const auto* bot = dynamic_cast<const AutoplayBot*>(Input::source());
-            return bot && (bot->runOver() || bot->reportedOutcomes() >= levels);
+            // The last level's spin and chest are used before the run ends.
+            return bot && (bot->runOver() || (bot->reportedOutcomes() >= levels && bot->settled()));
         };
     }
     FrameDriver driver(scene, *output, run, std::move(done));

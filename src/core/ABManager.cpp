@@ -130,7 +130,7 @@ void ABManager::GameConfigOverwrite() {
         Log::Warning("ABManager: variant {} has railsDropIndex {} for {} drops; using {}", gameConfigVarIndex, dropIndex,
                      dropCount, wrapped);
     config->RailsDropSettings.railsDropIndex = wrapped;
-    config->RailsDropSettings.railsDropObjects = std::vector<PrefabRef>(drops.begin(), drops.end());
+    config->RailsDropSettings.railsDropObjects = drops;
     config->PiggyBankSettings.coinReward = variant->PiggyBankSettingsVarient.coinReward;
     config->PiggyBankSettings.piggyBankSize = variant->PiggyBankSettingsVarient.piggyBankSize;
     config->Other.cursorAnimCoef = variant->OtherVarient.cursorAnimCoef;

@@ -72,7 +72,7 @@ void AutoplayBot::Poll(double now, InputState& state) {
         else _seenButton = nullptr;
         return;
     }
-    if (_shop.Poll(now, state)) {
+    if (_shop.Poll(now, state) || _drops.Poll(now, state)) {
         _seenButton = nullptr;
         return;
     }

@@ -4,12 +4,14 @@
 // the aim marker onto the nearest standing enemy or loose blocker ahead,
 // sprays, and lets go when nothing is left to hit. It prints one line per
 // level outcome: "level=3 outcome=win coins=127 wallet=380 game_seconds=24.6".
-// In a physics runner template scene TemplateBot plays instead. It claims
-// the daily reward and plays the chest room it leads to (DailyRewardBot,
-// ChestRoomBot), shops when it can (ShopBot) and reports piggy bank payouts;
-// every line ends with the wallet after what it reports, so the lines add up.
+// In a physics runner template scene TemplateBot plays instead.
+// It claims the daily reward and plays the chest room it leads to
+// (DailyRewardBot, ChestRoomBot), shops when it can (ShopBot), uses its wheel
+// spins and chests (DropsBot) and reports piggy bank payouts; every line ends
+// with the wallet after what it reports, so the lines add up.
 #include "gameplay/bot/ChestRoomBot.h"
 #include "gameplay/bot/DailyRewardBot.h"
+#include "gameplay/bot/DropsBot.h"
 #include "gameplay/bot/ShopBot.h"
 #include "gameplay/bot/TargetCache.h"
 #include "gameplay/bot/TemplateBot.h"
@@ -44,6 +46,8 @@ public:
     int reportedOutcomes() const { return _reported + (_template.finished() ? 1 : 0); }
     // Nothing is left to play: the template's one level is over.
     bool runOver() const { return _template.finished(); }
+    // No spin or chest left to use and no reward screen open.
+    bool settled() const { return _drops.Settled(); }
 
 private:
     struct Outcome {
@@ -77,6 +81,7 @@ private:
     ShopBot _shop;
     DailyRewardBot _daily;
     ChestRoomBot _chestRoom;
+    DropsBot _drops;
     TargetCache _targets;
     TemplateBot _template;  // plays a physics runner template scene instead
 };

@@ -5,6 +5,7 @@
 #include "core/LevelManager.h"
 #include "core/LevelPrefabManager.h"
 #include "core/StorageManager.h"
+#include "economy/EarnedDrops.h"
 #include "platform/assets/SceneLoader.h"
 #include "platform/prefs/Preferences.h"
 #include "support/LevelsFixture.h"
@@ -132,6 +133,8 @@ TEST_F(GameManagerTest, FreshInstallPlaysTheAuthoredLevelsThenTheReplayOrder) {
     game.LevelStarted(false);
     EXPECT_EQ(storage().CurrentLevelSortIndex(), 0) << "after the last replay entry the order is rebuilt";
     EXPECT_EQ(storage().CurrentLevelIndex(), 6);
+    EXPECT_EQ(EarnedDrops::WheelSpins(), 6) << "a spin per won level";
+    EXPECT_EQ(EarnedDrops::ChestsToOpen(), 2) << "a chest per third won level";
 }
 
 TEST_F(GameManagerTest, RestartRebuildsTheSameTemplateAndTheOldInstanceIsNeverFound) {

@@ -35,8 +35,8 @@ TEST_F(UIManagerTest, AFreshGameOpensOnTheMenuAndTheTapToStartSwapsItForTheTopBa
     EXPECT_TRUE(Shown("Menu/Menu Canvas/Shop Button"));
     EXPECT_TRUE(Shown("Menu/Menu Canvas/Daily Button"));
     EXPECT_TRUE(Shown("Menu/Menu Canvas/Daily Button/Badge")) << "a fresh install's first day is due";
-    for (const char* place : {"Wheel Button", "Chest Button"})
-        EXPECT_FALSE(Shown(std::string("Menu/Menu Canvas/") + place)) << place << " waits for its screen";
+    EXPECT_TRUE(Shown("Menu/Menu Canvas/Wheel Button"));
+    EXPECT_TRUE(Shown("Menu/Menu Canvas/Chest Button"));
     EXPECT_FALSE(Shown("Shop"));
     EXPECT_FALSE(Shown("Menu/Top Bar"));
 

@@ -5,6 +5,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/ui/Canvas.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenLayer.h"
 #include "platform/render/Trail.h"
@@ -68,7 +69,8 @@ void RenderSystem::Render() {
             ++_renderersDrawn;
         }
         for (ParticleEffect* effect : s.FindAll<ParticleEffect>()) {
-            if (!effect->enabled()) continue;
+            // One on a canvas is drawn with the UI.
+            if (!effect->enabled() || effect->FindInAncestors<Canvas>(true)) continue;
             resources.Resolve(effect->material());
             world.SubmitParticles(effect->system(), effect->transform().localToWorldMatrix(), effect->material());
         }

@@ -17,6 +17,7 @@
 
 namespace engine {
 
+class PhysicsBody2D;
 class Transform;
 
 class Tweens {
@@ -32,6 +33,8 @@ public:
                                RotationStyle mode = RotationStyle::Fast);
     static Tween RotateQuat(Transform& transform, glm::quat end, float duration);
     static Tween RotateLocalQuat(Transform& transform, glm::quat end, float duration);
+    // The body's angle in degrees, unwrapped: an end of 1440 turns it four times.
+    static Tween Rotate(PhysicsBody2D& body, float endDegrees, float duration);
     static Tween Scale(Transform& transform, glm::vec3 end, float duration);
     static Tween Scale(Transform& transform, float end, float duration) {
         return Scale(transform, glm::vec3(end), duration);

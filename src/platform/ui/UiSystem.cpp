@@ -2,6 +2,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/input/InputFeed.h"
+#include "platform/render/ParticleEffect.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -44,6 +45,7 @@ void UiSystem::BeginFrame(float unscaledDt) {
     _underPointer = hit;
     _frame.elements.clear();
     _frame.buttons.clear();
+    _frame.particles.clear();
     HandlePointer(hit);
 }
 
@@ -89,12 +91,18 @@ const UiDrawList& UiSystem::BuildDrawList() {
                                            : (&button == pressedOver ? button.pressedColor : button.normalColor));
     }
     _drawList.Clear();
-    for (const UiElement& element : _frame.elements) {
+    size_t nextParticles = 0;
+    for (size_t i = 0; i <= _frame.elements.size(); ++i) {
+        for (; nextParticles < _frame.particles.size() && _frame.particles[nextParticles].before == i; ++nextParticles)
+            AddParticles(_frame.particles[nextParticles]);
+        if (i == _frame.elements.size()) break;
+        const UiElement& element = _frame.elements[i];
         const auto tint = _tints.find(element.graphic);
         AddGraphic(element, tint == _tints.end() ? Color::White() : tint->second);
     }
     _frame.elements.clear();
     _frame.buttons.clear();
+    _frame.particles.clear();
     return _drawList;
 }
 
@@ -135,6 +143,20 @@ void UiSystem::AddGraphic(const UiElement& element, Color tint) {
                                                text->FittedSize(rect->rect().size) * p.pixelsPerUnit.y, color,
                                                text->alignment, outline, text->outlineWidth * p.pixelsPerUnit.y,
                                                shadow, text->shadowOffset * p.pixelsPerUnit});
+    }
+}
+
+void UiSystem::AddParticles(const UiParticles& entry) {
+    const ParticleSystem& system = entry.effect->system();
+    const glm::mat4& emitter = entry.effect->transform().localToWorldMatrix();
+    // Sizes are canvas units, like everything on a canvas, unless simulated in screen pixels.
+    const float pixelsPerUnit = system.settings.worldSpace ? 1.0f : glm::length(glm::vec2(emitter[0]));
+    for (const ParticleSystem::Particle& particle : system.particles()) {
+        const ParticleSystem::Look look = system.LookOf(particle, emitter);
+        Color color{look.color.r, look.color.g, look.color.b, look.color.a * entry.alpha};
+        if (color.a <= 0.0f) continue;
+        _drawList.items.emplace_back(UiQuad{glm::vec2(look.centre), glm::vec2(look.size * pixelsPerUnit), look.rotation,
+                                            color, 0.0f, entry.effect->texture, glm::vec2(0.0f), glm::vec2(1.0f)});
     }
 }
 

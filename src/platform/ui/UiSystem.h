@@ -4,7 +4,9 @@
 // catches the pointer and, through it, to the nearest Button at or above it;
 // a release over the same button clicks it. Whether the pointer is over UI
 // is kept for the game's aiming (UiHitTest). In the render stage it lays out
-// again (Update may have moved things) and builds the draw list.
+// again (Update may have moved things) and builds the draw list. A particle
+// effect on a canvas is drawn here, among the graphics, in canvas units (or
+// screen pixels for one simulated in world space), and not in the 3D scene.
 //
 // Create it after the InputFeed: scene.GetSystem<InputFeed>();
 // scene.GetSystem<UiSystem>(); it feeds input itself if it runs first.
@@ -49,6 +51,7 @@ public:
 private:
     void HandlePointer(Graphic* hit);
     void AddGraphic(const UiElement& element, Color tint);
+    void AddParticles(const UiParticles& particles);
 
     UiDrawList _drawList;
     // Scratch of the current pass, emptied at its end; kept for its capacity.

@@ -3,6 +3,7 @@
 #include "platform/input/InputFeed.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/render/ParticleEffect.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FadeGroup.h"
@@ -172,6 +173,43 @@ TEST_F(UiSystemTest, ClicksNeedAnInteractableButtonAndAPressThatStartsAndEndsOnI
         EXPECT_EQ(probe->presses, 1);
         EXPECT_EQ(probe->aims, c.overUi ? 0 : 1);
     }
+}
+
+TEST_F(UiSystemTest, AParticleEffectOnACanvasDrawsAmongItsGraphicsInCanvasUnits) {
+    // Under the Play button (centre 0, -660 in canvas units: screen 270, 140), ahead of its caption.
+    SceneObject& sparks = scene.CreateObject("Sparks", &scene.Find("Canvas/Play")->transform());
+    sparks.Add<LayoutRect>();
+    scene.SuspendLifecycle();  // the effect reads its settings when created
+    ParticleEffect& effect = sparks.Add<ParticleEffect>();
+    effect.playOnAwake = false;
+    effect.looping = false;
+    effect.emissionRate = 0.0f;
+    effect.burstCount = 6;
+    effect.shape = ParticleSettings::Shape::Point;
+    effect.speed = {0.0f, 0.0f};
+    effect.size = {40.0f, 40.0f};
+    effect.endSize = 1.0f;
+    effect.lifetime = {1.0f, 1.0f};
+    effect.worldSpace = false;
+    effect.texture = "soft-circle";
+    scene.ResumeLifecycle();
+    effect.Play();
+    Frames(2, 0.02f);
+    const UiDrawList& list = scene.GetSystem<UiSystem>().BuildDrawList();
+    std::vector<std::string> order;
+    for (const UiDrawItem& item : list.items) {
+        if (const auto* quad = std::get_if<UiQuad>(&item)) {
+            order.push_back(quad->texture == "soft-circle" ? "spark" : "image");
+            if (quad->texture != "soft-circle") continue;
+            EXPECT_NEAR(quad->center.x, 270.0f, 0.5f);
+            EXPECT_NEAR(quad->center.y, 140.0f, 0.5f);
+            EXPECT_NEAR(quad->size.x, 20.0f, 0.01f) << "40 canvas units at half scale";
+        } else {
+            order.push_back("text");
+        }
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"image", "text", "spark", "spark", "spark", "spark", "spark", "spark"}))
+        << "the caption is a sibling before it; the sparks come after";
 }
 
 }  // namespace
