@@ -3,7 +3,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "core/GameConfig.h"
 #include "core/StorageManager.h"
-#include "economy/Item.h"
+#include "core/Item.h"
 #include "economy/ListRotation.h"
 #include "economy/PlayerInventory.h"
 #include "platform/log/Log.h"

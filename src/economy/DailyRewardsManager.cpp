@@ -6,7 +6,7 @@
 #include "economy/CountdownLabel.h"
 #include "economy/DailyCalendar.h"
 #include "economy/DailyDayControls.h"
-#include "economy/Item.h"
+#include "core/Item.h"
 #include "economy/ListRotation.h"
 #include "economy/PlayerInventory.h"
 #include "platform/devtools/DeveloperMode.h"

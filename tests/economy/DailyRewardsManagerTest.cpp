@@ -1,7 +1,7 @@
 #include "economy/DailyRewardsManager.h"
 
 #include "economy/DailyCalendar.h"
-#include "economy/ItemLibrary.h"
+#include "core/ItemLibrary.h"
 #include "economy/PlayerInventory.h"
 #include "platform/devtools/DeveloperMode.h"
 #include "screens/CanvasEffectManager.h"

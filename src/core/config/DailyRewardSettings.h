@@ -1,7 +1,7 @@
 #pragma once
 // Configuration section: daily reward calendar.
 #include "platform/reflect/ReflectorFwd.h"
-#include "economy/ItemRef.h"
+#include "core/ItemRef.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // Configuration section: chest room reward order and coin range.
 #include "platform/reflect/ReflectorFwd.h"
-#include "economy/ItemRef.h"
+#include "core/ItemRef.h"
 
 #include <string>
 #include <vector>
