@@ -28,6 +28,8 @@ struct Options {
 
 class CommandLine {
 public:
+    static constexpr int EXIT_BAD_COMMAND_LINE = 1;
+
     // Returns the options, or the exit code when the program should stop now
     // (--help, a bad flag).
     static std::optional<Options> Parse(int argc, char** argv, int& exitCode);

@@ -3,6 +3,7 @@
 #include "platform/devtools/DeveloperMode.h"
 #include "platform/input/Input.h"
 #include "platform/loop/MainLoop.h"
+#include "platform/loop/StopSignals.h"
 #include "platform/loop/Time.h"
 #include "platform/render/ScreenOutput.h"
 #include "platform/scene/Scene.h"
@@ -33,7 +34,7 @@ long long FrameDriver::Run() {
     }
     long long frames = 0;
     Uint64 last = SDL_GetPerformanceCounter();
-    while (frames < frameLimit && Time::SecondsExact() + 1e-9 < secondsLimit) {
+    while (frames < frameLimit && Time::SecondsExact() + 1e-9 < secondsLimit && !StopSignals::Requested()) {
         if (windowed) {
             if (!PumpEvents()) break;
             const Uint64 now = SDL_GetPerformanceCounter();

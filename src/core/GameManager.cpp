@@ -55,13 +55,16 @@ void GameManager::StartUp() {
 GameManager::LevelReport GameManager::CurrentReport() {
     const StorageManager* storage = Singleton<StorageManager>::Instance();
     const ABManager* ab = Singleton<ABManager>::Instance();
-    return {storage ? storage->CurrentLevelIndex() + 1 : 1, storage ? storage->CurrentMoneyIndex() : 0,
+    return {storage ? StorageManager::SaturatingAdd(storage->CurrentLevelIndex(), 1) : 1,
+            storage ? storage->CurrentMoneyIndex() : 0,
             ab ? ab->GameConfigIndex() : 0};
 }
 
 void GameManager::LevelStarted(bool isRestart) {
     GameManagerBase::LevelStarted(isRestart);
-    if (LevelPrefabManager* levels = Singleton<LevelPrefabManager>::Instance()) levels->CreateLevel(isRestart);
+    // A scene whose level is the scene itself (the physics runner template)
+    // has no LevelPrefabManager and builds no level template.
+    if (LevelPrefabManager* levels = Singleton<LevelPrefabManager>::Find()) levels->CreateLevel(isRestart);
     const LevelReport report = CurrentReport();
     if (AnalyticsManager* analytics = Singleton<AnalyticsManager>::Instance()) {
         analytics->LevelStartGA(report.levelNumber, report.wallet, report.variant);
@@ -79,8 +82,9 @@ void GameManager::LevelCompleted() {
     if (StorageManager* storage = Singleton<StorageManager>::Instance()) {
         // The win's progress and the spin and chest it earns are kept together.
         Preferences::Batch batch;
-        storage->SetCurrentLevelIndex(storage->CurrentLevelIndex() + 1);
-        storage->SetCurrentLevelSortIndex(storage->CurrentLevelSortIndex() + 1);
+        // Saturating: an edited store near the top of the range must not wrap to a negative level.
+        storage->SetCurrentLevelIndex(StorageManager::SaturatingAdd(storage->CurrentLevelIndex(), 1));
+        storage->SetCurrentLevelSortIndex(StorageManager::SaturatingAdd(storage->CurrentLevelSortIndex(), 1));
         EarnedDrops::EarnForWonLevel(storage->CurrentLevelIndex());
     }
 }

@@ -25,9 +25,10 @@ using namespace engine;
 
 namespace {
 
-// A button smaller than this on screen is hidden (result screens hide theirs
-// by scaling them to nothing) or still growing in.
-constexpr float MIN_TAPPABLE_PIXELS = 40.0f;
+// A button narrower than this share of the screen's width is hidden (result
+// screens hide theirs by scaling them to nothing) or still growing in. A share,
+// not pixels: the canvas scales with the window, and so do its buttons.
+constexpr float MIN_TAPPABLE_SHARE = 40.0f / 540.0f;
 
 glm::vec2 ScreenCentreOf(const Component& component) {
     const LayoutRect* rect = component.FindComponent<LayoutRect>();
@@ -36,12 +37,13 @@ glm::vec2 ScreenCentreOf(const Component& component) {
     return glm::vec2((corners[0] + corners[2]) * 0.5f);
 }
 
-bool Tappable(const Button& button) {
+bool Tappable(const Button& button, float screenWidth) {
     const LayoutRect* rect = button.FindComponent<LayoutRect>();
     if (!rect) return false;
     const auto corners = rect->GetWorldCorners();
     const glm::vec2 size = glm::abs(glm::vec2(corners[2] - corners[0]));
-    return size.x >= MIN_TAPPABLE_PIXELS && size.y >= MIN_TAPPABLE_PIXELS;
+    const float least = MIN_TAPPABLE_SHARE * screenWidth;
+    return size.x >= least && size.y >= least;
 }
 
 bool OnScreen(glm::vec2 p, const InputState& state) {
@@ -52,6 +54,7 @@ bool OnScreen(glm::vec2 p, const InputState& state) {
 }  // namespace
 
 void AutoplayBot::Poll(double now, InputState& state) {
+    if (_template.Poll(now, state)) return;
     if (const Scene* scene = Scene::Active()) _targets.Refresh(*scene);
     WatchOutcomes();
     WatchPiggyBank();
@@ -65,7 +68,7 @@ void AutoplayBot::Poll(double now, InputState& state) {
         _seenButton = nullptr;
         return;
     }
-    if (Button* offered = OfferedButton()) {
+    if (Button* offered = OfferedButton(static_cast<float>(state.screenWidth()))) {
         if (offered != _seenButton) {
             _seenButton = offered;
             _seenSince = now;
@@ -90,7 +93,7 @@ void AutoplayBot::WatchOutcomes() {
         const Money* money = Singleton<Money>::Find();
         const int index = storage ? storage->CurrentLevelIndex() : 0;
         // A win has already advanced the level index past the level played.
-        const Outcome outcome{won, won ? index : index + 1, money ? money->moneyCollectedThisLevel : 0,
+        const Outcome outcome{won, won ? index : StorageManager::SaturatingAdd(index, 1), money ? money->moneyCollectedThisLevel : 0,
                               Time::SecondsExact()};
         if (won) _pendingWin = outcome;
         else Report(outcome, storage ? storage->CurrentMoneyIndex() : 0);
@@ -129,13 +132,13 @@ void AutoplayBot::Report(const Outcome& outcome, int wallet) {
     ++_reported;
 }
 
-Button* AutoplayBot::OfferedButton() const {
+Button* AutoplayBot::OfferedButton(float screenWidth) const {
     Scene* scene = Scene::Active();
     if (!scene) return nullptr;
     Button* best = nullptr;
     for (const Ref<Button>& ref : _targets.buttons()) {
         Button* button = TargetCache::Live(ref);
-        if (!button || !button->IsEnabledInTree() || !button->IsInteractable() || !Tappable(*button)) continue;
+        if (!button || !button->IsEnabledInTree() || !button->IsInteractable() || !Tappable(*button, screenWidth)) continue;
         if (ShopBot::OnEconomyScreen(*button)) continue;
         // The last found is drawn last: on top.
         best = button;

@@ -6,10 +6,12 @@
 // level outcome: "level=3 outcome=win coins=127 wallet=380 game_seconds=24.6".
 // It shops when it can (ShopBot), uses its wheel spins and chests (DropsBot)
 // and reports piggy bank payouts; every line ends with the wallet after what
-// it reports, so the lines add up.
+// it reports, so the lines add up. In a physics runner template scene
+// TemplateBot plays instead.
 #include "gameplay/bot/DropsBot.h"
 #include "gameplay/bot/ShopBot.h"
 #include "gameplay/bot/TargetCache.h"
+#include "gameplay/bot/TemplateBot.h"
 #include "platform/input/InputSource.h"
 #include "platform/scene/Ref.h"
 
@@ -37,8 +39,10 @@ public:
     static constexpr float MAX_AHEAD = 22.0f;
 
     void Poll(double now, InputState& state) override;
-    // Outcome lines printed so far.
-    int reportedOutcomes() const { return _reported; }
+    // Outcome lines printed so far; the template's line counts as a level's.
+    int reportedOutcomes() const { return _reported + (_template.finished() ? 1 : 0); }
+    // Nothing is left to play: the template's one level is over.
+    bool runOver() const { return _template.finished(); }
     // No spin or chest left to use and no reward screen open.
     bool settled() const { return _drops.Settled(); }
 
@@ -54,7 +58,7 @@ private:
     // `walletNow` is the wallet the line reports; by default the stored one.
     void ReportPendingWin(std::optional<int> walletNow = std::nullopt);
     void Report(const Outcome& outcome, int wallet);
-    Button* OfferedButton() const;
+    Button* OfferedButton(float screenWidth) const;
     std::optional<glm::vec3> NearestTarget() const;
     void Tap(Button& button, InputState& state);
     void Aim(glm::vec3 target, InputState& state);
@@ -72,6 +76,7 @@ private:
     ShopBot _shop;
     DropsBot _drops;
     TargetCache _targets;
+    TemplateBot _template;  // plays a physics runner template scene instead
 };
 
 }  // namespace splashrun

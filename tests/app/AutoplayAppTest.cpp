@@ -114,6 +114,20 @@ std::vector<std::string> EventNames(const std::filesystem::path& file) {
     return names;
 }
 
+TEST(AutoplayAppTest, TheBotWinsLevelOneAtAnyWindowSize) {
+    for (const char* window : {"270x480", "540x960", "2000x4000"}) {
+        SCOPED_TRACE(window);
+        TempDirectory temp;
+        const GameRun run = RunGame(std::string("--headless --autoplay --levels 1 --seed 1 --log-level warning --window ") +
+                                    window + " --data-dir " + (temp / "data").string());
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        const std::vector<Line> lines = OutcomeLines(run.output);
+        ASSERT_EQ(lines.size(), 1u) << run.output;
+        EXPECT_EQ(lines[0].outcome, "win");
+        EXPECT_EQ(lines[0].coins, 110);
+    }
+}
+
 TEST(AutoplayAppTest, NotShootingLosesLevelOneOnItsEnemyAndTheLevelIsRebuiltASecondLater) {
     TempDirectory temp;
     const auto data = temp.Path() / "data";

@@ -271,8 +271,8 @@ TEST_F(GameManagerTest, StartEventsCarryTheWalletWithTheCoinsAWinLeftUnbanked) {
         auto fresh = PreferenceStore::OpenInMemory();
         Preferences::Use(fresh.get());
         Preferences::SetInt(StorageManager::SCORE_MONEY_KEY, 50);
-        Preferences::SetInt(LevelManager::PENDING_WALLET_KEY, 50);
-        Preferences::SetInt(LevelManager::PENDING_COINS_KEY, 107);
+        Preferences::SetInt(StorageManager::PENDING_WALLET_KEY, 50);
+        Preferences::SetInt(StorageManager::PENDING_COINS_KEY, 107);
         LocatorReset::All();
         analytics.sent.clear();
         Scene own;

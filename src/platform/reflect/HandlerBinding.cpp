@@ -54,10 +54,14 @@ void FieldCodec<HandlerBinding>::Load(HandlerBinding& v, const nlohmann::json& j
 }
 
 nlohmann::json FieldCodec<HandlerBinding>::Save(const HandlerBinding& v) {
+    // An object argument is written like any reference, so it names the same
+    // object wherever the binding is written to.
+    const nlohmann::json argument =
+        v.objectArgument ? FieldCodec<Ref<SceneObject>>::Save(v.objectArgument) : HandlerValueToJson(v.argument);
     return {{"target", FieldCodec<Ref<SceneObject>>::Save(v.target)},
             {"component", v.component},
             {"handler", v.handler},
-            {"argument", HandlerValueToJson(v.argument)}};
+            {"argument", argument}};
 }
 
 void FieldCodec<HandlerBinding>::Copy(const HandlerBinding& from, HandlerBinding& to, const RemapTable& remap) {

@@ -27,13 +27,29 @@ public:
         _info.fields.push_back(FieldInfo{
             name,
             traits,
-            [field](void* owner, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
-                FieldCodec<V>::Load(static_cast<T*>(owner)->*field, j, ctx, path);
+            [field, positive = traits.positive](void* owner, const nlohmann::json& j, LoadContext& ctx,
+                                                const std::string& path) {
+                const size_t problems = ctx.problems().size();
+                V& value = static_cast<T*>(owner)->*field;
+                FieldCodec<V>::Load(value, j, ctx, path);
+                if constexpr (std::is_arithmetic_v<V>) {
+                    if (positive && ctx.problems().size() == problems && !(value > V{}))
+                        ctx.Error(path, "expected a number above 0");
+                }
             },
             [field](const void* owner) { return FieldCodec<V>::Save(static_cast<const T*>(owner)->*field); },
             [field](const void* from, void* to, const RemapTable& remap) {
                 FieldCodec<V>::Copy(static_cast<const T*>(from)->*field, static_cast<T*>(to)->*field, remap);
             }});
+        return *this;
+    }
+
+    // Adds what the type's authored values must satisfy beyond their types:
+    // `problem` returns what is wrong, empty when all is well.
+    template <typename C>
+        requires std::derived_from<T, C>
+    Reflector& Check(std::string (C::*problem)() const) {
+        _info.check = [problem](const void* owner) { return (static_cast<const T*>(owner)->*problem)(); };
         return *this;
     }
 
@@ -137,19 +153,19 @@ const TypeInfo& RecordInfo() {
     return info;
 }
 
-template <Reflected R>
-void FieldCodec<R>::Load(R& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+template <typename R>
+void LoadRecord(R& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
     if (!j.is_object()) return ctx.Error(path, "expected an object");
     RecordInfo<R>().LoadFields(&v, j, ctx, path);
 }
 
-template <Reflected R>
-nlohmann::json FieldCodec<R>::Save(const R& v) {
+template <typename R>
+nlohmann::json SaveRecord(const R& v) {
     return RecordInfo<R>().SaveFields(&v);
 }
 
-template <Reflected R>
-void FieldCodec<R>::Copy(const R& from, R& to, const RemapTable& remap) {
+template <typename R>
+void CopyRecord(const R& from, R& to, const RemapTable& remap) {
     RecordInfo<R>().CopyFields(&from, &to, remap);
 }
 

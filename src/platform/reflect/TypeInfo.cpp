@@ -60,6 +60,9 @@ void TypeInfo::LoadFields(void* owner, const nlohmann::json& j, LoadContext& ctx
         }
         field->load(owner, it.value(), ctx, JsonKey(path, it.key()));
     }
+    if (check) {
+        if (std::string problem = check(owner); !problem.empty()) ctx.Error(path, problem);
+    }
 }
 
 nlohmann::json TypeInfo::SaveFields(const void* owner) const {

@@ -24,6 +24,8 @@ std::optional<TextureData> Generated(const std::string& name) {
     if (name == "gradient") return TextureFactory::VerticalGradient(4, 128, white, {0.6f, 0.6f, 0.7f, 1.0f});
     if (name == "soft-circle") return TextureFactory::SoftCircle(64, 0.35f);
     if (name == "rounded-rect") return TextureFactory::RoundedRect(128, 128, 32.0f);
+    if (name == "star") return TextureFactory::Star(128);
+    if (name == "ring") return TextureFactory::Ring(128, 0.14f);
     // "wedge-45": a wheel segment 45 degrees wide.
     if (name.starts_with(WEDGE_PREFIX)) {
         int degrees = 0;
