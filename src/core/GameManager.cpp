@@ -80,9 +80,9 @@ void GameManager::LevelCompleted() {
         analytics->LevelCompleteFB(report.levelNumber, report.wallet, report.variant);
     }
     if (StorageManager* storage = Singleton<StorageManager>::Instance()) {
-        // The win's progress and the spin and chest it earns are kept together.
+        // The win's progress and the spin and chest it earns are kept together; saturating, so an
+        // edited store near the top of the range does not wrap to a negative level.
         Preferences::Batch batch;
-        // Saturating: an edited store near the top of the range must not wrap to a negative level.
         storage->SetCurrentLevelIndex(StorageManager::SaturatingAdd(storage->CurrentLevelIndex(), 1));
         storage->SetCurrentLevelSortIndex(StorageManager::SaturatingAdd(storage->CurrentLevelSortIndex(), 1));
         EarnedDrops::EarnForWonLevel(storage->CurrentLevelIndex());

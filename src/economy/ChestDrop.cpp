@@ -4,6 +4,7 @@
 #include "economy/EarnedDrops.h"
 #include "economy/RandomItem.h"
 #include "platform/prefs/Preferences.h"
+#include "economy/ItemRefCodec.h"
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/SceneObject.h"

@@ -4,10 +4,10 @@
 // the aim marker onto the nearest standing enemy or loose blocker ahead,
 // sprays, and lets go when nothing is left to hit. It prints one line per
 // level outcome: "level=3 outcome=win coins=127 wallet=380 game_seconds=24.6".
+// In a physics runner template scene TemplateBot plays instead.
 // It shops when it can (ShopBot), uses its wheel spins and chests (DropsBot)
 // and reports piggy bank payouts; every line ends with the wallet after what
-// it reports, so the lines add up. In a physics runner template scene
-// TemplateBot plays instead.
+// it reports, so the lines add up.
 #include "gameplay/bot/DropsBot.h"
 #include "gameplay/bot/ShopBot.h"
 #include "gameplay/bot/TargetCache.h"
