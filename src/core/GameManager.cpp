@@ -2,11 +2,12 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "core/ABManager.h"
+#include "core/EarnedDrops.h"
 #include "core/GameConfig.h"
 #include "core/LevelManager.h"
 #include "core/LevelPrefabManager.h"
+#include "core/PathRunner.h"
 #include "core/StorageManager.h"
-#include "economy/EarnedDrops.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/reflect/Reflector.h"

@@ -1,10 +1,10 @@
 #include "economy/ChestDrop.h"
 
 #include "economy/ChestOpen.h"
-#include "economy/EarnedDrops.h"
+#include "core/EarnedDrops.h"
 #include "economy/RandomItem.h"
 #include "platform/prefs/Preferences.h"
-#include "economy/ItemRefCodec.h"
+#include "core/ItemRefCodec.h"
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/SceneObject.h"

@@ -3,7 +3,7 @@
 // grants its item from the random pool in one store batch, then plays the
 // opening. Shows the chests left, keeps the control off without one, and
 // once the lid has swung open shows the picture and name of the item won.
-#include "economy/ItemRef.h"
+#include "core/ItemRef.h"
 #include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 

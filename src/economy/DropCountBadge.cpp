@@ -1,6 +1,6 @@
 #include "economy/DropCountBadge.h"
 
-#include "economy/EarnedDrops.h"
+#include "core/EarnedDrops.h"
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/ui/Button.h"

@@ -4,7 +4,7 @@
 #include "platform/log/Log.h"
 #include "platform/physics/PhysicsBody2D.h"
 #include "platform/random/Random.h"
-#include "economy/ItemRefCodec.h"
+#include "core/ItemRefCodec.h"
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/ParticleEffect.h"

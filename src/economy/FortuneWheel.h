@@ -8,7 +8,7 @@
 // while the wheel is still growing in does nothing. Closing the screen
 // mid-spin ends the spin and its exit block, so the next opening starts clean.
 #include "core/Singleton.h"
-#include "economy/ItemRef.h"
+#include "core/ItemRef.h"
 #include "platform/reflect/ReflectorFwd.h"
 #include "platform/routine/Routine.h"
 #include "platform/tween/Sequence.h"

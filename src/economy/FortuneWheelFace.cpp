@@ -2,7 +2,7 @@
 
 #include "economy/FortuneWheel.h"
 #include "economy/WheelSegments.h"
-#include "economy/ItemRefCodec.h"
+#include "core/ItemRefCodec.h"
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Scene.h"

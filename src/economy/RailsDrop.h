@@ -11,7 +11,7 @@
 // warning. A drop that cannot finish (wheel not idle, empty order, item not
 // in the catalogue) returns none and grants nothing; an item missing from
 // the catalogue is passed over, so it cannot hold up the order.
-#include "economy/ItemRef.h"
+#include "core/ItemRef.h"
 #include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 

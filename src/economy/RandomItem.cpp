@@ -4,7 +4,7 @@
 #include "economy/FortuneWheel.h"
 #include "economy/PlayerInventory.h"
 #include "platform/log/Log.h"
-#include "economy/ItemRefCodec.h"
+#include "core/ItemRefCodec.h"
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 

@@ -8,7 +8,7 @@
 // the pool able to draw, the item in the catalogue. Then it returns the item
 // granted; otherwise it returns none and nothing changed.
 #include "economy/DropBag.h"
-#include "economy/ItemRef.h"
+#include "core/ItemRef.h"
 #include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 

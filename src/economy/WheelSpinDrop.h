@@ -5,7 +5,7 @@
 // designer's fixed order (RailsDrop), which goes on across launches; later
 // ones from the random pool. Shows the spins left, keeps the control off
 // without one, and names the item once the wheel has stopped.
-#include "economy/ItemRef.h"
+#include "core/ItemRef.h"
 #include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 

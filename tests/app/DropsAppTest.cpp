@@ -104,7 +104,7 @@ TEST(DropsAppTest, SixLevelsUseSixSpinsAndTwoChestsAndEveryGrantIsOwnedAndReport
     std::vector<std::string> granted;
     for (size_t i = 0; i < spins.size(); ++i) {
         const std::string item = spins[i][1];
-        if (i < 3) EXPECT_EQ(item, welcome[i].get<std::string>()) << "welcome spin " << i;
+        if (i < 3) { EXPECT_EQ(item, welcome[i].get<std::string>()) << "welcome spin " << i; }
         const auto segment = std::find(segments.begin(), segments.end(), item) - segments.begin();
         EXPECT_EQ(std::stoi(spins[i][2]), segment) << item << " is segment " << segment;
         granted.push_back(item);

@@ -1,6 +1,6 @@
 // The bot shops in the real game: what it prints, what the store keeps and
 // what analytics received agree, and no kill splits a purchase in two.
-#include "economy/ItemLibrary.h"
+#include "core/ItemLibrary.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "support/GameProcess.h"
 #include "support/StoredWealth.h"

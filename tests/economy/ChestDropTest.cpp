@@ -1,6 +1,6 @@
 #include "economy/ChestDrop.h"
 
-#include "economy/EarnedDrops.h"
+#include "core/EarnedDrops.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -61,7 +61,7 @@ TEST(DropBagTest, DrawnFrequenciesFollowTheWeights) {
         for (size_t i = 0; i < drawn.size(); ++i) {
             const double share = static_cast<double>(drawn[i]) / DRAWS;
             EXPECT_NEAR(share, c.expected[i], TOLERANCE) << "weights[0]=" << c.weights[0] << " item " << i;
-            if (c.expected[i] == 0.0) EXPECT_EQ(drawn[i], 0) << "a weight of 0 or less is never drawn";
+            if (c.expected[i] == 0.0) { EXPECT_EQ(drawn[i], 0) << "a weight of 0 or less is never drawn"; }
         }
     }
 }

@@ -1,6 +1,6 @@
 #include "economy/RailsDrop.h"
 
-#include "economy/ItemLibrary.h"
+#include "core/ItemLibrary.h"
 #include "support/DropScreensFixture.h"
 #include "support/LogCapture.h"
 

@@ -1,6 +1,6 @@
 #include "economy/RandomItem.h"
 
-#include "economy/ItemLibrary.h"
+#include "core/ItemLibrary.h"
 #include "platform/random/Random.h"
 #include "support/DropScreensFixture.h"
 #include "support/LogCapture.h"

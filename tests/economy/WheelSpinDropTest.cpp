@@ -1,7 +1,7 @@
 #include "economy/WheelSpinDrop.h"
 
-#include "economy/EarnedDrops.h"
-#include "economy/ItemLibrary.h"
+#include "core/EarnedDrops.h"
+#include "core/ItemLibrary.h"
 #include "platform/random/Random.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FadeGroup.h"
@@ -51,7 +51,7 @@ TEST_F(WheelSpinDropTest, TheFirstThreeSpinsFollowTheWelcomeOrderThenThePoolEach
     for (int spin = 0; spin < 5; ++spin) {
         const std::string won = SpinToRest();
         ASSERT_FALSE(won.empty()) << "spin " << spin;
-        if (spin < 3) EXPECT_EQ(won, welcome[static_cast<size_t>(spin)]);
+        if (spin < 3) { EXPECT_EQ(won, welcome[static_cast<size_t>(spin)]); }
         EXPECT_EQ(SegmentUnderPointer(), SegmentOf(won)) << won;
         EXPECT_LT(SliceOffPointer(won), 22.5f) << "the picture under the pointer is the item's";
         EXPECT_TRUE(inventory().CheckAccessItemInf(ItemLibrary::IdOf(won)));

@@ -5,7 +5,6 @@
 // Frames of 0.05 s.
 #include "analytics/AnalyticsManager.h"
 #include "core/GameConfig.h"
-#include "core/LocatorReset.h"
 #include "economy/ChestDrop.h"
 #include "economy/ChestOpen.h"
 #include "economy/FortuneWheel.h"
@@ -18,8 +17,8 @@
 #include "platform/assets/Assets.h"
 #include "platform/assets/PrefabLibrary.h"
 #include "platform/assets/SceneLoader.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputFeed.h"
 #include "platform/loop/MainLoop.h"
 #include "platform/loop/Time.h"
 #include "platform/physics/PhysicsBody2D.h"
@@ -52,26 +51,22 @@ protected:
     }
     ~DropScreensFixture() override {
         Quit();
+        run.reset();
         Preferences::Use(nullptr);
-        LocatorReset::All();
         PrefabLibrary::Clear();
-        Input::Reset();
         Assets::SetRoot(Assets::DefaultRoot());
     }
 
-    // A new run of the two screens over a catalogue of `catalogue` (JSON names).
+    // A new run of the two screens over a catalogue of `catalogue` (JSON names), on the same store.
     void Launch(const std::string& catalogue = CATALOGUE) {
         Quit();
-        LocatorReset::All();
+        run.reset();
+        run = std::make_unique<Engine>();
+        Preferences::Use(store.get());
         PrefabLibrary::Clear();
-        Time::Reset();
-        Input::Reset();
         Input::SetScreenSize(540, 960);
         scene = std::make_unique<Scene>();
         loop = std::make_unique<MainLoop>(*scene);
-        Scene::Activate(scene.get());
-        scene->GetSystem<InputFeed>();
-        scene->GetSystem<UiSystem>();
         const std::string json = R"({"objects": [
             {"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]},
             {"name": "Economy", "components": [{"type": "PlayerInventory"}, {"type": "ItemStorage", "allItems": )" +
@@ -118,8 +113,10 @@ protected:
         return found;
     }
 
+    Engine engine;  // the test's, around the launches' own
     RecordingAnalytics analytics;
     std::unique_ptr<PreferenceStore> store;
+    std::unique_ptr<Engine> run;
     std::unique_ptr<Scene> scene;
     std::unique_ptr<MainLoop> loop;
     FortuneWheel* wheel = nullptr;
@@ -131,7 +128,6 @@ private:
     void Quit() {
         if (!scene) return;
         scene->Quit();
-        Scene::Activate(nullptr);
         loop.reset();
         scene.reset();
     }

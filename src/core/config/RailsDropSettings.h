@@ -1,7 +1,7 @@
 #pragma once
 // Configuration section: the fixed-order item drop.
+#include "core/ItemRef.h"
 #include "platform/reflect/ReflectorFwd.h"
-#include "economy/ItemRef.h"
 #include <vector>
 
 namespace splashrun {

@@ -1,7 +1,7 @@
 #pragma once
 // Configuration section: a variant's fixed-order drop.
+#include "core/ItemRef.h"
 #include "platform/reflect/ReflectorFwd.h"
-#include "economy/ItemRef.h"
 #include <vector>
 
 namespace splashrun {

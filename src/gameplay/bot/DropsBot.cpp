@@ -3,7 +3,7 @@
 #include "core/StorageManager.h"
 #include "economy/ChestDrop.h"
 #include "economy/ChestOpen.h"
-#include "economy/EarnedDrops.h"
+#include "core/EarnedDrops.h"
 #include "economy/FortuneWheel.h"
 #include "economy/WheelSegments.h"
 #include "economy/WheelSpinDrop.h"

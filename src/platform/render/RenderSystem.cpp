@@ -25,14 +25,16 @@ void RenderSystem::RemoveScreenLayer(ScreenLayer* layer) {
     _layers.erase(std::remove(_layers.begin(), _layers.end(), layer), _layers.end());
 }
 
+bool RenderSystem::Draws() const { return Renderer::Current() && Scene::Active() == &_scene; }
+
 void RenderSystem::Render() {
     _stats = {};
     _renderersDrawn = 0;
+    if (!Draws()) return;
     Renderer* device = Renderer::Current();
-    if (!device || Scene::Active() != &scene()) return;
     const glm::ivec2 size = device->BeginPicture();
     Camera::SetScreenSize(glm::vec2(size));
-    Scene& s = scene();
+    Scene& s = _scene;
 
     RenderEnvironment env = environment;
     env.skyMaterial = skyMaterial.get();

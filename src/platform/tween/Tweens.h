@@ -22,7 +22,7 @@ class Transform;
 
 class Tweens {
 public:
-    static TweenManager& Of(Scene& scene) { return scene.GetSystem<TweenManager>(); }
+    static TweenManager& Of(Scene& scene) { return scene.tweens(); }
     static TweenManager& Of(const Component& component) { return Of(component.sceneObject().scene()); }
 
     static Tween Move(Transform& transform, glm::vec3 end, float duration);

@@ -1,10 +1,10 @@
 #include "platform/ui/UiSystem.h"
 
 #include "platform/input/Input.h"
-#include "platform/input/InputFeed.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/Text.h"
@@ -38,15 +38,29 @@ Placement Place(const Transform& t, const UiRect& local) {
 
 }  // namespace
 
-void UiSystem::BeginFrame(float unscaledDt) {
-    if (InputFeed* feed = scene().FindSystem<InputFeed>()) feed->FeedOnce();
-    UiLayout::Run(scene(), ScreenSize(), _frame);
-    Graphic* hit = TopmostAt(_frame.elements, Input::mousePosition());
+void UiSystem::HandlePointer() {
+    Graphic* hit = nullptr;
+    if (_targetsFromLayout) {
+        hit = TopmostTarget(Input::mousePosition());
+    } else if (_scene.FindFirst<Canvas>()) {
+        UiLayout::Run(_scene, ScreenSize(), _frame);
+        hit = TopmostAt(_frame.elements, Input::mousePosition());
+        _frame.elements.clear();
+        _frame.buttons.clear();
+        _frame.particles.clear();
+    }
+    _targetsFromLayout = false;
     _underPointer = hit;
-    _frame.elements.clear();
-    _frame.buttons.clear();
-    _frame.particles.clear();
-    HandlePointer(hit);
+    HandlePress(hit);
+}
+
+Graphic* UiSystem::TopmostTarget(glm::vec2 point) const {
+    for (auto it = _targets.rbegin(); it != _targets.rend(); ++it) {
+        Graphic* graphic = it->graphic.Get();
+        const LayoutRect* rect = it->rect.Get();
+        if (graphic && rect && rect->ContainsScreenPoint(point)) return graphic;
+    }
+    return nullptr;
 }
 
 Graphic* UiSystem::TopmostAt(const std::vector<UiElement>& elements, glm::vec2 point) {
@@ -56,7 +70,7 @@ Graphic* UiSystem::TopmostAt(const std::vector<UiElement>& elements, glm::vec2 p
     return nullptr;
 }
 
-void UiSystem::HandlePointer(Graphic* hit) {
+void UiSystem::HandlePress(Graphic* hit) {
     Button* hitButton = hit ? hit->FindInAncestors<Button>() : nullptr;
     if (Input::ButtonPressed(0)) {
         _pressBeganOverUi = hit != nullptr;
@@ -75,8 +89,13 @@ SceneObject* UiSystem::objectUnderPointer() const {
     return graphic ? &graphic->sceneObject() : nullptr;
 }
 
-const UiDrawList& UiSystem::BuildDrawList() {
-    UiLayout::Run(scene(), ScreenSize(), _frame);
+const UiDrawList& UiSystem::LayOut() {
+    UiLayout::Run(_scene, ScreenSize(), _frame);
+    _targets.clear();
+    for (const UiElement& element : _frame.elements) {
+        if (element.catchesPointer) _targets.push_back({element.graphic, element.rect});
+    }
+    _targetsFromLayout = true;
     // The pressed look shows while the pointer is still over the pressed button.
     Graphic* under = TopmostAt(_frame.elements, Input::mousePosition());
     const Button* pressedOver = _pressed && under && under->FindInAncestors<Button>() == _pressed.Get()

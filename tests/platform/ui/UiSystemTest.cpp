@@ -1,6 +1,5 @@
 #include "platform/assets/SceneLoader.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputFeed.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/ParticleEffect.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/UiHitTest.h"
 #include "platform/ui/UiSystem.h"
 #include "support/SceneFixture.h"
+#include "support/ScriptFromNow.h"
 
 using namespace engine;
 
@@ -63,10 +63,7 @@ const char* MENU = R"({"type": "Scene", "objects": [
 class UiSystemTest : public SceneFixture {
 protected:
     UiSystemTest() {
-        Input::Reset();
         Input::SetScreenSize(540, 960);
-        scene.GetSystem<InputFeed>();
-        scene.GetSystem<UiSystem>();
         LoadContext ctx("menu.json");
         SceneLoader::Load(scene, nlohmann::json::parse(MENU), ctx);
         EXPECT_TRUE(ctx.ok()) << (ctx.ok() ? "" : ctx.problems()[0].ToString());
@@ -74,12 +71,20 @@ protected:
         button = scene.Find("Canvas/Play")->FindComponent<Button>();
         probe = &scene.CreateObject("Aiming").Add<AimProbe>();
     }
-    ~UiSystemTest() override { Input::Reset(); }
 
-    void Play(const std::string& events, int frames = 40) {
+    // Event times are seconds since the run began.
+    void Play(const std::string& events, int frames = 40) { Run(Script(events), frames); }
+    // Event times are seconds from now.
+    void PlayFromNow(const std::string& events, int frames) {
+        Run(std::make_unique<ScriptFromNow>(Script(events)), frames);
+    }
+    static std::unique_ptr<InputSource> Script(const std::string& events) {
         LoadContext ctx("tap.json");
         auto script = ScriptedInput::Parse(nlohmann::json::parse("{\"events\": [" + events + "]}"), 540, 960, ctx);
-        ASSERT_TRUE(script) << ctx.problems()[0].ToString();
+        EXPECT_TRUE(script) << ctx.problems()[0].ToString();
+        return script;
+    }
+    void Run(std::unique_ptr<InputSource> script, int frames) {
         Input::SetSource(std::move(script));
         Frames(frames, 0.02f);
     }
@@ -166,9 +171,8 @@ TEST_F(UiSystemTest, ClicksNeedAnInteractableButtonAndAPressThatStartsAndEndsOnI
         if (auto* group = scene.Find("Canvas")->FindComponent<FadeGroup>()) scene.Destroy(*group);
         if (SceneObject* overlay = scene.Find("Canvas/Overlay")) scene.Destroy(*overlay);
         scene.FlushDestroyed();
-        Time::Reset();
         c.arrange();
-        Play(c.events, 15);
+        PlayFromNow(c.events, 15);
         EXPECT_EQ(!log->calls.empty(), c.clicks);
         EXPECT_EQ(probe->presses, 1);
         EXPECT_EQ(probe->aims, c.overUi ? 0 : 1);
@@ -195,7 +199,7 @@ TEST_F(UiSystemTest, AParticleEffectOnACanvasDrawsAmongItsGraphicsInCanvasUnits)
     scene.ResumeLifecycle();
     effect.Play();
     Frames(2, 0.02f);
-    const UiDrawList& list = scene.GetSystem<UiSystem>().BuildDrawList();
+    const UiDrawList& list = scene.ui().LayOut();
     std::vector<std::string> order;
     for (const UiDrawItem& item : list.items) {
         if (const auto* quad = std::get_if<UiQuad>(&item)) {

@@ -1,4 +1,4 @@
-#include "economy/EarnedDrops.h"
+#include "core/EarnedDrops.h"
 
 #include "platform/prefs/Preferences.h"
 #include "support/GameFixture.h"
