@@ -21,7 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "screens/CanvasEffectManager.h"
+#include "core/CanvasEffectManager.h"
 
 #include <cctype>
 

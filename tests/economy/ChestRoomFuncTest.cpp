@@ -102,7 +102,7 @@ TEST_F(ChestRoomFuncTest, KeysRefillTwicePerVisitAndNeverGoBelowZero) {
         Press(fill < 2 ? opened : 0);  // a press with no key left
         EXPECT_EQ(chests->keysLeft(), 0) << "never below zero";
         EXPECT_EQ(chests->openings(), opened);
-        if (fill < 2) EXPECT_TRUE(ButtonOf(opened).interactable);
+        if (fill < 2) { EXPECT_TRUE(ButtonOf(opened).interactable); }
         refill.Click();
         if (fill < 2) {
             EXPECT_EQ(chests->keysLeft(), 3);

@@ -28,7 +28,6 @@ protected:
         if (DailyCalendar* old = DailyCalendar::Find()) scene.Destroy(old->sceneObject());
         Frames(1);
         LocatorReset::All();
-        Time::Reset();
         DeviceClock::Set(at);
     }
     std::optional<LocalDateTime> StoredClaim() const {

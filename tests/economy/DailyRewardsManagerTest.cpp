@@ -4,7 +4,7 @@
 #include "core/ItemLibrary.h"
 #include "economy/PlayerInventory.h"
 #include "platform/devtools/DeveloperMode.h"
-#include "screens/CanvasEffectManager.h"
+#include "core/CanvasEffectManager.h"
 #include "support/LogCapture.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/tween/Tweens.h"

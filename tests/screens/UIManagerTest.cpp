@@ -7,7 +7,7 @@
 #include "gameplay/BodyPartShape.h"
 #include "gameplay/PlayerOutfit.h"
 #include "platform/ui/Text.h"
-#include "screens/CanvasEffectManager.h"
+#include "core/CanvasEffectManager.h"
 #include "support/GameSceneFixture.h"
 
 using namespace engine;

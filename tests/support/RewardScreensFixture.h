@@ -9,7 +9,6 @@
 #include "platform/assets/SceneLoader.h"
 #include "platform/clock/DeviceClock.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputFeed.h"
 #include "platform/ui/UiSystem.h"
 #include "support/GameFixture.h"
 #include "support/RecordingAnalytics.h"
@@ -27,12 +26,9 @@ protected:
     RewardScreensFixture() {
         Assets::SetRoot(std::filesystem::path(SPLASHRUN_SOURCE_DIR) / "assets");
         PrefabLibrary::Clear();
-        Input::Reset();
         Input::SetScreenSize(540, 960);
         DeviceClock::Set(CHRISTMAS_EVE);
         analytics.startInitialized = true;
-        scene.GetSystem<InputFeed>();
-        scene.GetSystem<UiSystem>();
         LoadContext ctx("reward-screens.json");
         SceneLoader::Load(scene, nlohmann::json::parse(SCENE), ctx);
         EXPECT_TRUE(ctx.ok()) << (ctx.ok() ? "" : ctx.problems()[0].ToString());
@@ -41,7 +37,6 @@ protected:
         // Before the recording analytics go: the screens' closing moments may still report.
         scene.Quit();
         DeviceClock::Set(std::nullopt);
-        Input::Reset();
         PrefabLibrary::Clear();
         Assets::SetRoot(Assets::DefaultRoot());
     }

@@ -7,7 +7,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "screens/CanvasEffectManager.h"
+#include "core/CanvasEffectManager.h"
 #include "screens/UIManager.h"
 
 #include <cstdio>
