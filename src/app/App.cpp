@@ -5,6 +5,7 @@
 #include "core/GameConfig.h"
 #include "gameplay/AutoplayBot.h"
 #include "core/LocatorReset.h"
+#include "platform/analytics/AnalyticsSettings.h"
 #include "platform/assets/AssetChecker.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/PrefabLibrary.h"
@@ -84,7 +85,7 @@ bool App::PrepareInput(const Options& options) {
     Input::Reset();
     Input::SetScreenSize(options.windowWidth, options.windowHeight);
     if (options.autoplay) {
-        Input::SetSource(std::make_unique<AutoplayBot>());
+        Input::SetSource(std::make_unique<AutoplayBot>(options.botSkill, options.seed.value_or(0)));
         return true;
     }
     if (options.inputScript.empty()) return true;
@@ -94,6 +95,16 @@ bool App::PrepareInput(const Options& options) {
     if (!script) return false;
     Input::SetSource(std::move(script));
     return true;
+}
+
+void App::PrepareAnalytics(const Options& options, const std::filesystem::path& dataDir) {
+    std::vector<std::string> problems;
+    AnalyticsSettings settings = AnalyticsSettings::Load(dataDir / AnalyticsSettings::FILE_NAME, problems);
+    if (!options.analyticsEndpoint.empty()) settings.endpoint = options.analyticsEndpoint;
+    if (!options.analyticsFormat.empty()) AnalyticsSettings::ParseFormat(options.analyticsFormat, settings.format);
+    settings.Validate(problems);
+    for (const std::string& problem : problems) Log::Warning("Settings: {}", problem);
+    AnalyticsSettings::SetCurrent(std::move(settings));
 }
 
 int App::Run(const Options& options) {
@@ -110,6 +121,7 @@ int App::Run(const Options& options) {
     }
     Log::AlsoWriteTo((dataDir.path / "splashrun.log").string());
     DataDirectory::SetCurrent(dataDir.path);
+    PrepareAnalytics(options, dataDir.path);
     std::unique_ptr<PreferenceStore> store = PreferenceStore::Open(dataDir.path / PreferenceStore::FILE_NAME);
     PlayerPrefs::Use(store.get());
     Random::InitState(options.seed ? *options.seed : static_cast<uint32_t>(DeviceClock::EpochMilliseconds()));
@@ -143,6 +155,7 @@ int App::Run(const Options& options) {
     output.reset();
     PlayerPrefs::Use(nullptr);
     DataDirectory::SetCurrent({});
+    AnalyticsSettings::SetCurrent({});
     Input::Reset();
     return exitCode;
 }

@@ -4,12 +4,16 @@
 // the aim marker onto the nearest standing enemy or loose blocker ahead,
 // sprays, and lets go when nothing is left to hit. It prints one line per
 // level outcome: "level=3 outcome=win coins=127 wallet=380 game_seconds=24.6".
+// Its skill (0..1) sets how long it takes to react to a new target and how
+// far off it aims; at 1 it reacts at once and aims true.
 #include "platform/input/InputSource.h"
 #include "platform/scene/Ref.h"
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <optional>
+#include <random>
 
 class Button;
 class LevelManager;
@@ -22,6 +26,13 @@ public:
     // How far ahead of the player (metres along +z) a target is worth a shot.
     static constexpr float MIN_AHEAD = 1.5f;
     static constexpr float MAX_AHEAD = 22.0f;
+    // At skill 0: seconds before it starts aiming at a new target, and the
+    // widest miss as a share of the screen width.
+    static constexpr double SLOWEST_REACTION = 0.8;
+    static constexpr float WIDEST_AIM_ERROR = 0.15f;
+
+    // `seed` drives its own misses only, never the game's random source.
+    explicit AutoplayBot(float skill = 1.0f, uint32_t seed = 0);
 
     void Poll(double now, InputState& state) override;
     // Outcome lines printed so far.
@@ -38,7 +49,12 @@ private:
     void ReportPendingWin();
     void Report(const Outcome& outcome, int wallet);
     Button* OfferedButton() const;
-    std::optional<glm::vec3> NearestTarget() const;
+    struct Target {
+        glm::vec3 position;
+        const void* identity;  // compared only, to notice a new target
+    };
+    std::optional<Target> NearestTarget() const;
+    void Follow(const Target& target, double now, InputState& state);
     void Tap(Button& button, InputState& state);
     void Aim(glm::vec3 target, InputState& state);
     void LetGo(InputState& state);
@@ -51,4 +67,9 @@ private:
     Ref<LevelManager> _watched;  // the level outcome service the bot listens to
     std::optional<Outcome> _pendingWin;  // reported once its coins are banked
     int _reported = 0;
+    const float _skill;
+    std::mt19937 _misses;
+    const void* _target = nullptr;
+    double _targetSince = 0.0;
+    glm::vec2 _aimOffset{0.0f};  // pixels, drawn per target
 };

@@ -1,0 +1,33 @@
+#include "platform/analytics/InstallIdentity.h"
+
+#include "platform/clock/DeviceClock.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <random>
+
+namespace {
+uint64_t RandomBits() {
+    std::random_device device;
+    std::mt19937_64 generator((static_cast<uint64_t>(device()) << 32) ^ device() ^
+                              static_cast<uint64_t>(DeviceClock::EpochMilliseconds()));
+    return generator();
+}
+}  // namespace
+
+std::string InstallIdentity::InstallId() {
+    // Both halves are written before any event carries them, so a run cut
+    // between the two writes only means a new id next time.
+    if (!PlayerPrefs::HasKey(INSTALL_HIGH_KEY) || !PlayerPrefs::HasKey(INSTALL_LOW_KEY)) {
+        const uint64_t bits = RandomBits();
+        PlayerPrefs::SetInt(INSTALL_HIGH_KEY, static_cast<int32_t>(static_cast<uint32_t>(bits >> 32)));
+        PlayerPrefs::SetInt(INSTALL_LOW_KEY, static_cast<int32_t>(static_cast<uint32_t>(bits)));
+    }
+    const uint32_t high = static_cast<uint32_t>(PlayerPrefs::GetInt(INSTALL_HIGH_KEY));
+    const uint32_t low = static_cast<uint32_t>(PlayerPrefs::GetInt(INSTALL_LOW_KEY));
+    return fmt::format("{:08x}{:08x}", high, low);
+}
+
+std::string InstallIdentity::NewSessionId() { return fmt::format("{:016x}", RandomBits()); }
