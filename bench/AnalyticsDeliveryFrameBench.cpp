@@ -1,0 +1,144 @@
+// Does delivering analytics slow a frame? The bot plays the first level in a
+// visible window, alternately with delivery off and with delivery on against
+// a server that takes 2 s to answer each batch; prints the median frame time
+// of each and their ratio. Usage: AnalyticsDeliveryFrameBench [FRAMES] [ROUNDS]
+// (run under xvfb-run on a machine without a display).
+#include "core/GameConfig.h"
+#include "core/LocatorReset.h"
+#include "gameplay/AutoplayBot.h"
+#include "platform/analytics/AnalyticsSettings.h"
+#include "platform/assets/Assets.h"
+#include "platform/assets/PrefabLibrary.h"
+#include "platform/assets/SceneLoader.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputFeed.h"
+#include "platform/loop/MainLoop.h"
+#include "platform/loop/Time.h"
+#include "platform/prefs/DataDirectory.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/random/Random.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UiScreenLayer.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/window/Window.h"
+
+#include <SDL.h>
+#include <httplib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr auto SERVER_DELAY = std::chrono::seconds(2);
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+std::vector<double> PlayFrames(Window& window, Renderer& renderer, int frames, const fs::path& dataDir) {
+    auto store = PreferenceStore::OpenInMemory();
+    PlayerPrefs::Use(store.get());
+    PlayerPrefs::SetInt("GameConfigVariant", 0);
+    DataDirectory::SetCurrent(dataDir);
+    Random::InitState(1);
+    LocatorReset::All();
+    Time::Reset();
+    Input::Reset();
+    Input::SetScreenSize(window.size().x, window.size().y);
+    Input::SetSource(std::make_unique<AutoplayBot>());
+    std::vector<double> ms;
+    {
+        Scene scene;
+        Scene::SetActive(&scene);
+        scene.GetSystem<InputFeed>();
+        UiSystem& ui = scene.GetSystem<UiSystem>();
+        if (!SceneLoader::LoadSceneAsset(scene, "Game")) std::exit(1);
+        UiScreenLayer layer(ui, renderer.defaultFont(), renderer.resources());
+        scene.GetSystem<RenderSystem>().AddScreenLayer(&layer);
+        MainLoop loop(scene);
+        using Clock = std::chrono::steady_clock;
+        for (int i = 0; i < frames; ++i) {
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) {}
+            const auto start = Clock::now();
+            loop.RunFrame(1.0f / 60.0f);
+            renderer.Present();
+            ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+        scene.GetSystem<RenderSystem>().RemoveScreenLayer(&layer);
+        scene.Quit();
+        Scene::SetActive(nullptr);
+    }
+    PrefabLibrary::Clear();
+    Input::Reset();
+    PlayerPrefs::Use(nullptr);
+    DataDirectory::SetCurrent({});
+    return ms;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int frames = argc > 1 ? std::atoi(argv[1]) : 900;
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
+    WindowOptions options;
+    options.vsync = false;
+    std::string error;
+    auto window = Window::Open(options, error);
+    auto renderer = window ? Renderer::Create(*window, error) : nullptr;
+    if (!renderer) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    Assets::SetRoot(fs::path(SPLASHRUN_SOURCE_DIR) / "assets");
+
+    httplib::Server slow;
+    std::atomic<int> requests{0};
+    slow.Post("/.*", [&](const httplib::Request&, httplib::Response& res) {
+        ++requests;
+        std::this_thread::sleep_for(SERVER_DELAY);
+        res.set_content("ok", "text/plain");
+    });
+    const int port = slow.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { slow.listen_after_bind(); });
+    while (!slow.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    std::string pattern = (fs::temp_directory_path() / "splashrun-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return 1;
+    std::vector<double> off, on;
+    for (int round = 0; round < rounds; ++round) {
+        for (const bool deliver : {false, true}) {
+            const fs::path dir = fs::path(pattern) / fmt::format("{}-{}", round, deliver ? "on" : "off");
+            fs::create_directories(dir);
+            AnalyticsSettings settings;
+            if (deliver) settings.endpoint = fmt::format("http://127.0.0.1:{}/collect", port);
+            AnalyticsSettings::SetCurrent(settings);
+            const auto ms = PlayFrames(*window, *renderer, frames, dir);
+            (deliver ? on : off).insert((deliver ? on : off).end(), ms.begin(), ms.end());
+        }
+    }
+    AnalyticsSettings::SetCurrent({});
+    slow.stop();
+    serving.join();
+    std::error_code ignored;
+    fs::remove_all(pattern, ignored);
+    const double medianOff = Median(off), medianOn = Median(on);
+    std::printf("%d rounds of %d frames in a %dx%d window (%s)\n", rounds, frames, options.width, options.height,
+                window->glDescription().c_str());
+    std::printf("delivery off: median %.3f ms; delivery on, server answering in 2 s (%d requests): median %.3f ms; "
+                "on/off %.3f\n",
+                medianOff, requests.load(), medianOn, medianOn / medianOff);
+    return 0;
+}
