@@ -77,7 +77,10 @@ std::shared_ptr<EventOutbox> EventOutbox::Open(const fs::path& file, Limits limi
 EventOutbox::EventOutbox(sqlite3* db, fs::path file, Limits limits, bool persistent)
     : _db(db), _file(std::move(file)), _limits(limits), _persistent(persistent) {}
 
-EventOutbox::~EventOutbox() { sqlite3_close(_db); }
+EventOutbox::~EventOutbox() {
+    sqlite3_finalize(_insert);
+    sqlite3_close(_db);
+}
 
 bool EventOutbox::Exec(const char* sql) { return sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
@@ -102,6 +105,11 @@ bool EventOutbox::PrepareSchema(std::string& error) {
     _storedEvents = totals.Integer(0);
     _storedBytes = totals.Integer(1);
     _pending = _storedEvents;
+    if (sqlite3_prepare_v3(_db, "INSERT OR IGNORE INTO events (seq, body) VALUES (?1, ?2)", -1,
+                           SQLITE_PREPARE_PERSISTENT, &_insert, nullptr) != SQLITE_OK) {
+        error = sqlite3_errmsg(_db);
+        return false;
+    }
     if (_persistent) {
         _nextSequence = std::max<int64_t>(1, MetaLocked(NEXT_SEQUENCE_KEY));
         _reservedUntil = _nextSequence;
@@ -158,9 +166,14 @@ void EventOutbox::Add(int64_t sequence, const std::string& body) {
 }
 
 bool EventOutbox::StoreLocked(int64_t sequence, const std::string& body) {
-    Statement insert(_db, "INSERT OR IGNORE INTO events (seq, body) VALUES (?1, ?2)");
-    insert.Bind(1, sequence).Bind(2, body);
-    if (!insert.Done()) return false;
+    // Prepared once: this runs on the main thread for every event.
+    if (!_insert) return false;
+    sqlite3_bind_int64(_insert, 1, sequence);
+    sqlite3_bind_text(_insert, 2, body.data(), static_cast<int>(body.size()), SQLITE_STATIC);
+    const int code = sqlite3_step(_insert);
+    sqlite3_reset(_insert);
+    sqlite3_clear_bindings(_insert);
+    if (code != SQLITE_DONE) return false;
     if (sqlite3_changes(_db) == 0) return true;
     ++_storedEvents;
     _storedBytes += static_cast<int64_t>(body.size());

@@ -79,6 +79,7 @@ private:
     void WarnOnce(const std::string& what);
 
     sqlite3* _db = nullptr;
+    sqlite3_stmt* _insert = nullptr;
     const std::filesystem::path _file;
     const Limits _limits;
     const bool _persistent;
