@@ -1,7 +1,8 @@
 // Does delivering analytics slow a frame? The bot plays the first level in a
 // visible window, alternately with delivery off and with delivery on against
-// a server that takes 2 s to answer each batch; prints the median frame time
-// of each and their ratio. Usage: AnalyticsDeliveryFrameBench [FRAMES] [ROUNDS]
+// a server that takes 2 s to answer each batch (off-on, then on-off, so a
+// drifting machine favours neither); prints the median frame time of each,
+// their ratio, and each run's own median. Usage: AnalyticsDeliveryFrameBench [FRAMES] [ROUNDS]
 // (run under xvfb-run on a machine without a display).
 #include "core/GameConfig.h"
 #include "core/LocatorReset.h"
@@ -15,7 +16,7 @@
 #include "platform/loop/MainLoop.h"
 #include "platform/loop/Time.h"
 #include "platform/prefs/DataDirectory.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/random/Random.h"
 #include "platform/render/RenderSystem.h"
@@ -36,6 +37,9 @@
 #include <thread>
 #include <vector>
 
+using namespace engine;
+using namespace splashrun;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -49,8 +53,8 @@ double Median(std::vector<double> values) {
 
 std::vector<double> PlayFrames(Window& window, Renderer& renderer, int frames, const fs::path& dataDir) {
     auto store = PreferenceStore::OpenInMemory();
-    PlayerPrefs::Use(store.get());
-    PlayerPrefs::SetInt("GameConfigVariant", 0);
+    Preferences::Use(store.get());
+    Preferences::SetInt("GameConfigVariant", 0);
     DataDirectory::SetCurrent(dataDir);
     Random::InitState(1);
     LocatorReset::All();
@@ -61,7 +65,7 @@ std::vector<double> PlayFrames(Window& window, Renderer& renderer, int frames, c
     std::vector<double> ms;
     {
         Scene scene;
-        Scene::SetActive(&scene);
+        Scene::Activate(&scene);
         scene.GetSystem<InputFeed>();
         UiSystem& ui = scene.GetSystem<UiSystem>();
         if (!SceneLoader::LoadSceneAsset(scene, "Game")) std::exit(1);
@@ -79,11 +83,11 @@ std::vector<double> PlayFrames(Window& window, Renderer& renderer, int frames, c
         }
         scene.GetSystem<RenderSystem>().RemoveScreenLayer(&layer);
         scene.Quit();
-        Scene::SetActive(nullptr);
+        Scene::Activate(nullptr);
     }
     PrefabLibrary::Clear();
     Input::Reset();
-    PlayerPrefs::Use(nullptr);
+    Preferences::Use(nullptr);
     DataDirectory::SetCurrent({});
     return ms;
 }
@@ -118,8 +122,10 @@ int main(int argc, char** argv) {
     std::string pattern = (fs::temp_directory_path() / "splashrun-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return 1;
     std::vector<double> off, on;
+    std::string runs;
     for (int round = 0; round < rounds; ++round) {
-        for (const bool deliver : {false, true}) {
+        const bool onFirst = round % 2 == 1;
+        for (const bool deliver : {onFirst, !onFirst}) {
             const fs::path dir = fs::path(pattern) / fmt::format("{}-{}", round, deliver ? "on" : "off");
             fs::create_directories(dir);
             AnalyticsSettings settings;
@@ -127,6 +133,7 @@ int main(int argc, char** argv) {
             AnalyticsSettings::SetCurrent(settings);
             const auto ms = PlayFrames(*window, *renderer, frames, dir);
             (deliver ? on : off).insert((deliver ? on : off).end(), ms.begin(), ms.end());
+            runs += fmt::format(" {} {:.2f}", deliver ? "on" : "off", Median(ms));
         }
     }
     AnalyticsSettings::SetCurrent({});
@@ -140,5 +147,6 @@ int main(int argc, char** argv) {
     std::printf("delivery off: median %.3f ms; delivery on, server answering in 2 s (%d requests): median %.3f ms; "
                 "on/off %.3f\n",
                 medianOff, requests.load(), medianOn, medianOn / medianOff);
+    std::printf("each run's median (ms):%s\n", runs.c_str());
     return 0;
 }

@@ -8,6 +8,8 @@
 #include <stdlib.h>
 #include <string>
 
+using namespace engine;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -8,13 +8,16 @@
 
 #include <vector>
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 
 void BM_AnimatorEvaluateRunningHumanoids(benchmark::State& state) {
     Scene scene;
     std::vector<Animator*> animators;
     for (int i = 0; i < state.range(0); ++i) {
-        Animator* animator = HumanoidBuilder::Build(scene, HumanoidLook::Enemy()).GetComponent<Animator>();
+        Animator* animator = HumanoidBuilder::Build(scene, HumanoidLook::Enemy()).FindComponent<Animator>();
         animator->SetBool("Run", true);
         animators.push_back(animator);
     }

@@ -10,6 +10,8 @@
 #include <stdlib.h>
 #include <string>
 
+using namespace engine;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -1,8 +1,10 @@
 // Sender throughput into a ClickHouse server and the bytes each event costs
 // on the wire: fills an outbox with game-shaped events, then times the
 // sender (the game's own settings) until the server has acknowledged them all.
-// Usage: EventSenderBench CLICKHOUSE_URL [EVENTS] (the table from
-// tools/analytics/clickhouse-schema.sql must exist).
+// Usage: EventSenderBench CLICKHOUSE_URL [EVENTS [ANALYTICS_JSONL...]] (the
+// table from tools/analytics/clickhouse-schema.sql must exist). With journal
+// files, their lines are sent as they are, round and round, for bytes per
+// event as real play makes them.
 #include "platform/analytics/AnalyticsJournal.h"
 #include "platform/analytics/ClickHouseDeliveryFormat.h"
 #include "platform/analytics/EventSender.h"
@@ -11,15 +13,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdlib.h>
 #include <string>
 #include <thread>
+
+using namespace engine;
 
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s CLICKHOUSE_URL [EVENTS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s CLICKHOUSE_URL [EVENTS [ANALYTICS_JSONL...]]\n", argv[0]);
         return 2;
     }
     const std::string url = argv[1];
@@ -28,7 +33,14 @@ int main(int argc, char** argv) {
     if (!mkdtemp(pattern.data())) return 1;
     const fs::path dir(pattern);
     auto outbox = EventOutbox::Open(dir / EventOutbox::FILE_NAME, {events + 1, 1ll << 34});
-    {
+    std::vector<std::string> lines;
+    for (int i = 3; i < argc; ++i) {
+        std::ifstream in(argv[i]);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+    }
+    if (!lines.empty()) {
+        for (int i = 0; i < events; ++i) outbox->Add(outbox->NextSequence(), lines[static_cast<size_t>(i) % lines.size()]);
+    } else {
         AnalyticsJournal journal(dir / AnalyticsJournal::FILE_NAME);
         journal.UseOutbox(outbox, true);
         for (int i = 0; i < events; ++i) {
@@ -47,6 +59,7 @@ int main(int argc, char** argv) {
     while (outbox->pendingEvents() > 0 && std::chrono::steady_clock::now() - start < std::chrono::minutes(5))
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    sender.Stop(EventSender::QUIT_GRACE);
     const EventSender::Stats stats = sender.stats();
     std::printf("%lld events in %lld batches in %.2f s: %.0f events/s into ClickHouse; %.1f bytes per event on the "
                 "wire (gzip), %lld failed requests\n",

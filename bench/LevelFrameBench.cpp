@@ -12,7 +12,7 @@
 #include "platform/input/InputFeed.h"
 #include "platform/loop/MainLoop.h"
 #include "platform/loop/Time.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/random/Random.h"
 #include "platform/render/RenderSystem.h"
@@ -28,6 +28,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+using namespace engine;
+using namespace splashrun;
 
 int main(int argc, char** argv) {
     const int level = argc > 1 ? std::atoi(argv[1]) : 0;
@@ -46,9 +49,9 @@ int main(int argc, char** argv) {
     }
     Assets::SetRoot(std::filesystem::path(SPLASHRUN_SOURCE_DIR) / "assets");
     auto store = PreferenceStore::OpenInMemory();
-    PlayerPrefs::Use(store.get());
-    PlayerPrefs::SetInt(StorageManager::HIGH_SCORE_LEVEL_KEY, level);
-    PlayerPrefs::SetInt("GameConfigVariant", 0);
+    Preferences::Use(store.get());
+    Preferences::SetInt(StorageManager::HIGH_SCORE_LEVEL_KEY, level);
+    Preferences::SetInt("GameConfigVariant", 0);
     Random::InitState(1);
     LocatorReset::All();
     Time::Reset();
@@ -58,7 +61,7 @@ int main(int argc, char** argv) {
     std::vector<double> ms;
     {
         Scene scene;
-        Scene::SetActive(&scene);
+        Scene::Activate(&scene);
         scene.GetSystem<InputFeed>();
         UiSystem& ui = scene.GetSystem<UiSystem>();
         if (!SceneLoader::LoadSceneAsset(scene, "Game")) return 1;
@@ -76,11 +79,11 @@ int main(int argc, char** argv) {
         }
         scene.GetSystem<RenderSystem>().RemoveScreenLayer(&layer);
         scene.Quit();
-        Scene::SetActive(nullptr);
+        Scene::Activate(nullptr);
     }
     PrefabLibrary::Clear();
     Input::Reset();
-    PlayerPrefs::Use(nullptr);
+    Preferences::Use(nullptr);
     std::sort(ms.begin(), ms.end());
     std::printf("level index %d, %d frames in a %dx%d window (%s): median %.2f ms, 99th percentile %.2f ms\n", level,
                 frames, options.width, options.height, window->glDescription().c_str(), ms[ms.size() / 2],

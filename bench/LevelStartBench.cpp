@@ -9,7 +9,7 @@
 #include "platform/assets/PrefabLibrary.h"
 #include "platform/assets/SceneLoader.h"
 #include "platform/log/Log.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/Scene.h"
 
@@ -20,6 +20,9 @@
 #include <fstream>
 #include <sstream>
 #include <stdlib.h>
+
+using namespace engine;
+using namespace splashrun;
 
 namespace fs = std::filesystem;
 
@@ -71,12 +74,12 @@ void BM_LevelStart(benchmark::State& state) {
     Log::SetLevel("warning");
     ScratchLevel scratch;
     auto store = PreferenceStore::OpenInMemory();
-    PlayerPrefs::Use(store.get());
+    Preferences::Use(store.get());
     {
         Scene scene;
-        Scene::SetActive(&scene);
-        scene.CreateGameObject("Services").AddComponent<StorageManager>();
-        LevelPrefabManager& levels = scene.CreateGameObject("Levels").AddComponent<LevelPrefabManager>();
+        Scene::Activate(&scene);
+        scene.CreateObject("Services").Add<StorageManager>();
+        LevelPrefabManager& levels = scene.CreateObject("Levels").Add<LevelPrefabManager>();
         levels.CreateLevel(false);  // the template loads once per run; not part of a start
         if (!levels.CurrentLevelPrefab) state.SkipWithError("the level was not built");
         for (auto _ : state) {
@@ -85,9 +88,9 @@ void BM_LevelStart(benchmark::State& state) {
             benchmark::DoNotOptimize(levels.CurrentLevelPrefab.Get());
         }
         state.counters["objects"] = static_cast<double>(scene.objectCount() - 2);
-        Scene::SetActive(nullptr);
+        Scene::Activate(nullptr);
     }
-    PlayerPrefs::Use(nullptr);
+    Preferences::Use(nullptr);
 }
 BENCHMARK(BM_LevelStart)->Unit(benchmark::kMillisecond);
 

@@ -2,12 +2,12 @@
 // contact, and ray casts against a 500-collider scene.
 #include "gameplay/HumanoidBuilder.h"
 #include "platform/loop/Time.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/BoxShape.h"
+#include "platform/physics/CapsuleShape.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Ragdoll.h"
-#include "platform/physics/SphereCollider.h"
+#include "platform/physics/SphereShape.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
 
@@ -18,6 +18,9 @@
 #include <memory>
 #include <vector>
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 
 constexpr float DT = 0.02f;
@@ -27,27 +30,27 @@ constexpr int STEPS_PER_SCENE = 250;  // 5 s: falling, landing, tumbling
 
 // The game's own humanoid, dropped as a ragdoll.
 void AddHumanoid(Scene& scene, glm::vec3 position) {
-    GameObject& root = HumanoidBuilder::Build(scene, HumanoidLook::Enemy());
+    SceneObject& root = HumanoidBuilder::Build(scene, HumanoidLook::Enemy());
     root.transform().SetPosition(position);
-    root.AddComponent<Ragdoll>().EnableRagdoll();
+    root.Add<Ragdoll>().EnableRagdoll();
 }
 
 std::unique_ptr<Scene> BuildPile() {
     Time::Reset();
     Random::InitState(1);
     auto scene = std::make_unique<Scene>();
-    Scene::SetActive(scene.get());
-    GameObject& ground = scene->CreateGameObject("Ground");
+    Scene::Activate(scene.get());
+    SceneObject& ground = scene->CreateObject("Ground");
     ground.transform().SetPosition({0, -0.5f, 0});
-    ground.AddComponent<BoxCollider>().size = {60, 1, 60};
+    ground.Add<BoxShape>().size = {60, 1, 60};
     for (int i = 0; i < RAGDOLLS; ++i) AddHumanoid(*scene, {-11.0f + 2.0f * i, 0, 6});
     for (int i = 0; i < BOXES; ++i) {
-        GameObject& box = scene->CreateGameObject("Box");
+        SceneObject& box = scene->CreateObject("Box");
         // Columns of boxes, so they land on each other and topple.
         box.transform().SetPosition({-6.0f + (i % 13), 0.6f + 1.1f * (i / 13) * 0.5f, -2.0f + (i / 13) % 3});
         box.transform().SetEulerAngles({Random::Range(0.0f, 30.0f), Random::Range(0.0f, 90.0f), 0});
-        box.AddComponent<Rigidbody>();
-        box.AddComponent<BoxCollider>().size = glm::vec3(0.5f);
+        box.Add<PhysicsBody>();
+        box.Add<BoxShape>().size = glm::vec3(0.5f);
     }
     return scene;
 }
@@ -78,21 +81,21 @@ void BM_FixedStep300Bodies(benchmark::State& state) {
     state.counters["median_step_ms"] = median;
     state.counters["budget_pct"] = 100.0 * median / (DT * 1000.0);
     state.counters["touching_pairs"] = pairs / static_cast<double>(stepMs.size());
-    Scene::SetActive(nullptr);
+    Scene::Activate(nullptr);
 }
 BENCHMARK(BM_FixedStep300Bodies)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_Raycast500Colliders(benchmark::State& state) {
     Random::InitState(2);
     Scene scene;
-    Scene::SetActive(&scene);
+    Scene::Activate(&scene);
     for (int i = 0; i < 500; ++i) {
-        GameObject& object = scene.CreateGameObject("Prop");
+        SceneObject& object = scene.CreateObject("Prop");
         object.transform().SetPosition({Random::Range(-50.0f, 50.0f), Random::Range(0.0f, 4.0f), Random::Range(0.0f, 200.0f)});
         switch (i % 3) {
-            case 0: object.AddComponent<BoxCollider>().size = glm::vec3(Random::Range(0.5f, 3.0f)); break;
-            case 1: object.AddComponent<SphereCollider>().radius = Random::Range(0.3f, 1.5f); break;
-            default: object.AddComponent<CapsuleCollider>().radius = Random::Range(0.3f, 1.0f); break;
+            case 0: object.Add<BoxShape>().size = glm::vec3(Random::Range(0.5f, 3.0f)); break;
+            case 1: object.Add<SphereShape>().radius = Random::Range(0.3f, 1.5f); break;
+            default: object.Add<CapsuleShape>().radius = Random::Range(0.3f, 1.0f); break;
         }
         if (i % 10 == 0) object.layer = Physics::IGNORE_RAYCAST_LAYER;
     }
@@ -101,18 +104,18 @@ void BM_Raycast500Colliders(benchmark::State& state) {
         rays.push_back(Ray{{Random::Range(-20.0f, 20.0f), Random::Range(0.5f, 3.5f), -5.0f},
                            {Random::Range(-0.3f, 0.3f), Random::Range(-0.05f, 0.05f), 1.0f}});
     }
-    RaycastHit hit;
-    Physics::Raycast(rays[0], hit);  // builds the world outside the timing
+    RayHit hit;
+    Physics::CastRay(rays[0], hit);  // builds the world outside the timing
     size_t i = 0;
     int64_t hits = 0;
     for (auto _ : state) {
-        hits += Physics::Raycast(rays[i++ & 1023], hit, 250.0f);
+        hits += Physics::CastRay(rays[i++ & 1023], hit, 250.0f);
         benchmark::DoNotOptimize(hit);
     }
     state.counters["rays_per_ms"] = benchmark::Counter(static_cast<double>(state.iterations()) / 1000.0,
                                                        benchmark::Counter::kIsRate);
     state.counters["hit_pct"] = 100.0 * static_cast<double>(hits) / static_cast<double>(state.iterations());
-    Scene::SetActive(nullptr);
+    Scene::Activate(nullptr);
 }
 BENCHMARK(BM_Raycast500Colliders);
 

@@ -21,6 +21,8 @@
 #include <memory>
 #include <vector>
 
+using namespace engine;
+
 namespace {
 using Clock = std::chrono::steady_clock;
 constexpr float FRAME = 1.0f / 60.0f;
@@ -94,7 +96,7 @@ int main(int argc, char** argv) {
     Assets::SetRoot(std::filesystem::path(SPLASHRUN_SOURCE_DIR) / "assets");
     Time::Reset();
     scene = std::make_unique<Scene>();
-    Scene::SetActive(scene.get());
+    Scene::Activate(scene.get());
     if (!SceneLoader::LoadSceneAsset(*scene, "Showcase")) return 1;
     loop = std::make_unique<MainLoop>(*scene);
     ShowcaseFrame();
@@ -125,7 +127,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     loop.reset();
     scene->Quit();
-    Scene::SetActive(nullptr);
+    Scene::Activate(nullptr);
     scene.reset();
     renderer.reset();
     window.reset();

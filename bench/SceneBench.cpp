@@ -12,6 +12,9 @@
 #include <cstdlib>
 #include <new>
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 std::atomic<long long> allocations{0};
 }  // namespace
@@ -33,21 +36,21 @@ public:
     float value = 0;
 
 protected:
-    void Update() override { value += Time::deltaTime(); }
+    void Update() override { value += Time::FrameSeconds(); }
 };
 
 void FillScene(Scene& scene, int objects) {
-    for (int i = 0; i < objects; ++i) scene.CreateGameObject("Filler").AddComponent<Filler>();
+    for (int i = 0; i < objects; ++i) scene.CreateObject("Filler").Add<Filler>();
 }
 
 void BM_SingletonLookup(benchmark::State& state) {
     LocatorReset::All();
     Scene scene;
-    Scene::SetActive(&scene);
+    Scene::Activate(&scene);
     FillScene(scene, static_cast<int>(state.range(0)));
-    scene.CreateGameObject("Service").AddComponent<Service>();
+    scene.CreateObject("Service").Add<Service>();
     for (auto _ : state) benchmark::DoNotOptimize(Singleton<Service>::Instance());
-    Scene::SetActive(nullptr);
+    Scene::Activate(nullptr);
 }
 BENCHMARK(BM_SingletonLookup)->Arg(100)->Arg(10000);
 
@@ -56,17 +59,17 @@ BENCHMARK(BM_SingletonLookup)->Arg(100)->Arg(10000);
 void BM_SingletonLookupAfterDestroy(benchmark::State& state) {
     LocatorReset::All();
     Scene scene;
-    Scene::SetActive(&scene);
+    Scene::Activate(&scene);
     FillScene(scene, static_cast<int>(state.range(0)));
-    Service& first = scene.CreateGameObject("First").AddComponent<Service>();
-    scene.CreateGameObject("Second").AddComponent<Service>();
+    Service& first = scene.CreateObject("First").Add<Service>();
+    scene.CreateObject("Second").Add<Service>();
     benchmark::DoNotOptimize(Singleton<Service>::Instance());
-    scene.Destroy(first.gameObject());
+    scene.Destroy(first.sceneObject());
     for (auto _ : state) {
         LocatorReset::All();
         benchmark::DoNotOptimize(Singleton<Service>::Instance());
     }
-    Scene::SetActive(nullptr);
+    Scene::Activate(nullptr);
 }
 BENCHMARK(BM_SingletonLookupAfterDestroy)->Arg(100)->Arg(10000);
 
@@ -74,12 +77,12 @@ BENCHMARK(BM_SingletonLookupAfterDestroy)->Arg(100)->Arg(10000);
 void BM_IdleFrame(benchmark::State& state) {
     Time::Reset();
     Scene scene;
-    Scene::SetActive(&scene);
+    Scene::Activate(&scene);
     const int ticking = static_cast<int>(state.range(0));
     for (int i = 0; i < 1000; ++i) {
-        GameObject& object = scene.CreateGameObject("Object");
-        if (i < ticking) object.AddComponent<Ticking>();
-        else object.AddComponent<Filler>();
+        SceneObject& object = scene.CreateObject("Object");
+        if (i < ticking) object.Add<Ticking>();
+        else object.Add<Filler>();
     }
     MainLoop loop(scene);
     for (int i = 0; i < 3; ++i) loop.RunFrame(1.0f / 60.0f);
@@ -90,7 +93,7 @@ void BM_IdleFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
-    Scene::SetActive(nullptr);
+    Scene::Activate(nullptr);
 }
 BENCHMARK(BM_IdleFrame)->Arg(0)->Arg(250)->Arg(500)->Arg(1000);
 

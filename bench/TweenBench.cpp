@@ -21,6 +21,8 @@ std::size_t g_allocations = 0;
 // These replace the global pair, so malloc and free do match here.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
+using namespace engine;
+
 void* operator new(std::size_t size) {
     ++g_allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
@@ -67,8 +69,8 @@ void BM_TweenFloat(benchmark::State& state) {
     for (int i = 0; i < count; ++i) {
         float* v = &values[i];
         tweens.To([v] { return *v; }, [v](float x) { *v = x; }, 100.0f + i, TWEENY_SPAN_MS / 1000.0f)
-            .SetEase(Ease::Linear)
-            .SetLoops(-1);
+            .WithEase(Ease::Linear)
+            .WithLoops(-1);
     }
     tweens.Advance(FRAME, FRAME);
     std::size_t before = g_allocations;
@@ -110,10 +112,10 @@ void BM_TweenPosition(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Scene scene;
     std::vector<Transform*> targets;
-    for (int i = 0; i < count; ++i) targets.push_back(&scene.CreateGameObject("t").transform());
+    for (int i = 0; i < count; ++i) targets.push_back(&scene.CreateObject("t").transform());
     TweenManager& tweens = Tweens::Of(scene);
     for (int i = 0; i < count; ++i)
-        Tweens::DoMove(*targets[i], glm::vec3(i, 1.0f, 2.0f), TWEENY_SPAN_MS / 1000.0f).SetEase(Ease::Linear).SetLoops(-1);
+        Tweens::Move(*targets[i], glm::vec3(i, 1.0f, 2.0f), TWEENY_SPAN_MS / 1000.0f).WithEase(Ease::Linear).WithLoops(-1);
     tweens.Advance(FRAME, FRAME);
     std::size_t before = g_allocations;
     for (auto _ : state) tweens.Advance(FRAME, FRAME);
@@ -127,7 +129,7 @@ void BM_TweenyPosition(benchmark::State& state) {
     std::vector<tweeny::tween<float, float, float>> tweens;
     tweens.reserve(count);
     for (int i = 0; i < count; ++i) {
-        targets.push_back(&scene.CreateGameObject("t").transform());
+        targets.push_back(&scene.CreateObject("t").transform());
         tweens.push_back(tweeny::from(0.0f, 0.0f, 0.0f)
                              .to(static_cast<float>(i), 1.0f, 2.0f)
                              .during(TWEENY_SPAN_MS)

@@ -7,7 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/LayoutRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 
@@ -15,24 +15,26 @@
 
 #include <string>
 
+using namespace engine;
+
 namespace {
 
 void BuildMenu(Scene& scene, int buttons) {
-    GameObject& canvas = scene.CreateGameObject("Canvas");
-    canvas.AddComponent<Canvas>();
+    SceneObject& canvas = scene.CreateObject("Canvas");
+    canvas.Add<Canvas>();
     for (int i = 0; i < buttons; ++i) {
-        GameObject& button = scene.CreateGameObject("Button", &canvas.transform());
-        auto& rect = button.AddComponent<RectTransform>();
+        SceneObject& button = scene.CreateObject("Button", &canvas.transform());
+        auto& rect = button.Add<LayoutRect>();
         rect.SetAnchoredPosition({static_cast<float>(i % 5) * 200 - 400, static_cast<float>(i / 5) * 120 - 900});
         rect.sizeDelta = {180, 100};
-        button.AddComponent<Image>().cornerRadius = 20;
-        button.AddComponent<Button>();
-        GameObject& caption = scene.CreateGameObject("Caption", &button.transform());
-        auto& captionRect = caption.AddComponent<RectTransform>();
+        button.Add<Image>().cornerRadius = 20;
+        button.Add<Button>();
+        SceneObject& caption = scene.CreateObject("Caption", &button.transform());
+        auto& captionRect = caption.Add<LayoutRect>();
         captionRect.anchorMin = {0, 0};
         captionRect.anchorMax = {1, 1};
         captionRect.sizeDelta = {0, 0};
-        caption.AddComponent<Text>().text = "Item " + std::to_string(i);
+        caption.Add<Text>().text = "Item " + std::to_string(i);
     }
 }
 
@@ -40,7 +42,7 @@ void BM_UiFrame(benchmark::State& state) {
     Input::Reset();
     Input::SetScreenSize(1080, 1920);
     Scene scene;
-    Scene::SetActive(&scene);
+    Scene::Activate(&scene);
     UiSystem& ui = scene.GetSystem<UiSystem>();
     BuildMenu(scene, static_cast<int>(state.range(0)));
     Input::state().Push(InputEvent::Down(0, {540, 960}));
@@ -50,7 +52,7 @@ void BM_UiFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(ui.BuildDrawList().items.size());
     }
     state.counters["graphics"] = static_cast<double>(2 * state.range(0));
-    Scene::SetActive(nullptr);
+    Scene::Activate(nullptr);
     Input::Reset();
 }
 BENCHMARK(BM_UiFrame)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);

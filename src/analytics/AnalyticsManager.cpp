@@ -7,6 +7,9 @@
 
 #include <exception>
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(AnalyticsManager);
 
 namespace {
@@ -42,7 +45,7 @@ void AnalyticsManager::Guarded(const char* operation, F&& call) {
     }
 }
 
-void AnalyticsManager::Awake() {
+void AnalyticsManager::OnCreate() {
     Guarded("start-up", [] {});
 }
 
@@ -77,7 +80,7 @@ void AnalyticsManager::InitCallback() {
     });
 }
 
-void AnalyticsManager::OnApplicationQuit() {
+void AnalyticsManager::OnQuit() {
     // A session shorter than the service's start-up still sends what waited.
     Guarded("quit", [this] { _services.events->FinishInit(); });
 }
@@ -181,3 +184,5 @@ void AnalyticsManager::AddItemFA(const std::string& itemType, float amountOfAddI
     Deliver("AddItem", {{"ItemType", itemType}, {"AmountOfAddItem", amountOfAddItem}, {"GetType", getType},
                         {"ItemID", itemId}});
 }
+
+}  // namespace splashrun

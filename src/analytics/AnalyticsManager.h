@@ -10,6 +10,9 @@
 #include <string>
 #include <utility>
 
+namespace splashrun {
+using namespace engine;
+
 class AnalyticsManager final : public Component {
 public:
     static constexpr size_t MAX_UNDELIVERED_EVENTS = 1000;
@@ -46,8 +49,8 @@ public:
     size_t undeliveredCount() const { return _undelivered.size(); }
 
 protected:
-    void Awake() override;
-    void OnApplicationQuit() override;
+    void OnCreate() override;
+    void OnQuit() override;
 
 private:
     using Event = std::pair<std::string, EventParameters>;
@@ -71,3 +74,5 @@ private:
     bool _warnedFailure = false;
     bool _warnedDrop = false;
 };
+
+}  // namespace splashrun

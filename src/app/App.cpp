@@ -18,7 +18,7 @@
 #include "platform/loop/MainLoop.h"
 #include "platform/loop/Time.h"
 #include "platform/prefs/DataDirectory.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/random/Random.h"
 #include "platform/render/RenderSystem.h"
@@ -28,6 +28,9 @@
 #include "platform/ui/UiSystem.h"
 
 #include <cstdio>
+
+namespace splashrun {
+using namespace engine;
 
 namespace {
 ScreenOutputOptions OutputOptionsOf(const Options& options) {
@@ -61,7 +64,7 @@ int App::Play(Scene& scene, ScreenOutput* output, const Options& options) {
     FrameDriver driver(scene, *output, options, std::move(done));
     const long long frames = driver.Run();
     std::printf("Ran scene \"%s\": %lld frames, %.2f game seconds, %zu objects\n", options.scene.c_str(), frames,
-                Time::timeAsDouble(), scene.objectCount());
+                Time::SecondsExact(), scene.objectCount());
     if (RenderSystem* render = scene.FindSystem<RenderSystem>(); render && uiLayer) render->RemoveScreenLayer(uiLayer.get());
     return EXIT_OK;
 }
@@ -123,7 +126,7 @@ int App::Run(const Options& options) {
     DataDirectory::SetCurrent(dataDir.path);
     PrepareAnalytics(options, dataDir.path);
     std::unique_ptr<PreferenceStore> store = PreferenceStore::Open(dataDir.path / PreferenceStore::FILE_NAME);
-    PlayerPrefs::Use(store.get());
+    Preferences::Use(store.get());
     Random::InitState(options.seed ? *options.seed : static_cast<uint32_t>(DeviceClock::EpochMilliseconds()));
     LocatorReset::All();
     Time::Reset();
@@ -139,7 +142,7 @@ int App::Run(const Options& options) {
         exitCode = EXIT_NO_WINDOW;
     } else {
         Scene scene;
-        Scene::SetActive(&scene);
+        Scene::Activate(&scene);
         // Input first, then the UI that reads it, before any scene object exists.
         scene.GetSystem<InputFeed>();
         scene.GetSystem<UiSystem>();
@@ -149,13 +152,15 @@ int App::Run(const Options& options) {
             exitCode = Play(scene, output.get(), options);
             scene.Quit();
         }
-        Scene::SetActive(nullptr);
+        Scene::Activate(nullptr);
     }
     PrefabLibrary::Clear();
     output.reset();
-    PlayerPrefs::Use(nullptr);
+    Preferences::Use(nullptr);
     DataDirectory::SetCurrent({});
     AnalyticsSettings::SetCurrent({});
     Input::Reset();
     return exitCode;
 }
+
+}  // namespace splashrun

@@ -5,8 +5,14 @@
 
 #include <filesystem>
 
+namespace engine {
 class Scene;
 class ScreenOutput;
+}  // namespace engine
+
+namespace splashrun {
+using namespace engine;
+
 
 class App {
 public:
@@ -30,3 +36,5 @@ private:
     // settings.json in the data directory, then the command line over it; one warning per problem.
     static void PrepareAnalytics(const Options& options, const std::filesystem::path& dataDir);
 };
+
+}  // namespace splashrun

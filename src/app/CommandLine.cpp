@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+namespace splashrun {
+
 std::optional<Options> CommandLine::Parse(int argc, char** argv, int& exitCode) {
     Options options;
     CLI::App app{"SplashRun: run along the path, aim the water stream, down the enemies, reach the finish."};
@@ -57,3 +59,5 @@ std::optional<Options> CommandLine::Parse(int argc, char** argv, int& exitCode) 
     if (!window.empty()) std::sscanf(window.c_str(), "%dx%d", &options.windowWidth, &options.windowHeight);
     return options;
 }
+
+}  // namespace splashrun

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace splashrun {
+
 struct Options {
     bool headless = false;
     std::optional<int> frames;
@@ -32,3 +34,5 @@ public:
     // (--help, a bad flag).
     static std::optional<Options> Parse(int argc, char** argv, int& exitCode);
 };
+
+}  // namespace splashrun

@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <limits>
 
+namespace splashrun {
+using namespace engine;
+
 long long FrameDriver::Run() {
     MainLoop loop(_scene);
     const bool windowed = !_options.headless && _output.window();
@@ -29,7 +32,7 @@ long long FrameDriver::Run() {
     }
     long long frames = 0;
     Uint64 last = SDL_GetPerformanceCounter();
-    while (frames < frameLimit && Time::timeAsDouble() + 1e-9 < secondsLimit) {
+    while (frames < frameLimit && Time::SecondsExact() + 1e-9 < secondsLimit) {
         if (windowed) {
             if (!PumpEvents()) break;
             const Uint64 now = SDL_GetPerformanceCounter();
@@ -38,7 +41,7 @@ long long FrameDriver::Run() {
             last = now;
         }
         loop.RunFrame(dt);
-        _output.EndFrame(Time::timeAsDouble());
+        _output.EndFrame(Time::SecondsExact());
         ++frames;
         if (_scene.hasQuit() || (_done && _done())) break;
     }
@@ -57,3 +60,5 @@ bool FrameDriver::PumpEvents() {
     }
     return true;
 }
+
+}  // namespace splashrun

@@ -9,9 +9,15 @@
 #include <functional>
 #include <memory>
 
+namespace engine {
 class MainLoop;
 class Scene;
 class ScreenOutput;
+}  // namespace engine
+
+namespace splashrun {
+using namespace engine;
+
 
 class FrameDriver {
 public:
@@ -38,3 +44,5 @@ private:
     SdlInputFeed _sdlInput;
     std::unique_ptr<DevOverlay> _overlay;  // windowed runs only (F1)
 };
+
+}  // namespace splashrun

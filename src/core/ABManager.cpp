@@ -3,14 +3,26 @@
 #include "core/GameConfig.h"
 #include "platform/assets/AssetChecker.h"
 #include "platform/log/Log.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/random/Random.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 
 #include <algorithm>
 #include <numeric>
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(ABManager);
+
+void ABManager::Reflect(Reflector<ABManager>& r) {
+    r.Field("gameConfigVars", &ABManager::gameConfigVars);
+    r.Field("dropChance", &ABManager::dropChance);
+    r.Field("gameConfigVarIndex", &ABManager::gameConfigVarIndex);
+    r.Field("isItEnabled", &ABManager::isItEnabled);
+    r.Handler("ClearGameConfigSavedIndex", &ABManager::ClearGameConfigSavedIndex);
+}
 
 std::string ABManager::WeightProblem(size_t variants, const std::vector<int>& weights) {
     const size_t count = std::min(variants, weights.size());
@@ -62,16 +74,16 @@ void ABManager::SetGameConfigIndex(int value) {
     SetGameConfigfSavedIndex(gameConfigVarIndex);
 }
 
-int ABManager::GameConfigfSavedIndex() { return PlayerPrefs::GetInt(GAME_CONFIG_VARIANT); }
+int ABManager::GameConfigfSavedIndex() { return Preferences::GetInt(GAME_CONFIG_VARIANT); }
 
-void ABManager::SetGameConfigfSavedIndex(int value) { PlayerPrefs::SetInt(GAME_CONFIG_VARIANT, value); }
+void ABManager::SetGameConfigfSavedIndex(int value) { Preferences::SetInt(GAME_CONFIG_VARIANT, value); }
 
 void ABManager::ClearGameConfigSavedIndex() {
-    PlayerPrefs::DeleteKey(GAME_CONFIG_VARIANT);
+    Preferences::DeleteKey(GAME_CONFIG_VARIANT);
     gameConfigVarIndex = 0;
 }
 
-bool ABManager::NeedToOverwrite() const { return !PlayerPrefs::HasKey(GAME_CONFIG_VARIANT); }
+bool ABManager::NeedToOverwrite() const { return !Preferences::HasKey(GAME_CONFIG_VARIANT); }
 
 void ABManager::InitGameConfigVar() {
     std::fill(allRandomVars.begin(), allRandomVars.end(), AssetRef<GameConfigVar>{});
@@ -165,3 +177,5 @@ const bool weightsChecked = AssetChecker::RegisterTreeCheck([](std::vector<LoadP
     }
 });
 }  // namespace
+
+}  // namespace splashrun

@@ -4,11 +4,14 @@
 // and has it copied over GameConfig at every start-up.
 #include "core/AssetRef.h"
 #include "core/GameConfigVar.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 
 #include <string>
 #include <vector>
+
+namespace splashrun {
+using namespace engine;
 
 class ABManager final : public Component {
 public:
@@ -20,13 +23,7 @@ public:
     std::vector<AssetRef<GameConfigVar>> allRandomVars = std::vector<AssetRef<GameConfigVar>>(TABLE_SLOTS);
     bool isItEnabled = false;
 
-    static void Reflect(Reflector<ABManager>& r) {
-        r.Field("gameConfigVars", &ABManager::gameConfigVars);
-        r.Field("dropChance", &ABManager::dropChance);
-        r.Field("gameConfigVarIndex", &ABManager::gameConfigVarIndex);
-        r.Field("isItEnabled", &ABManager::isItEnabled);
-        r.Handler("ClearGameConfigSavedIndex", &ABManager::ClearGameConfigSavedIndex);
-    }
+    static void Reflect(Reflector<ABManager>& r);
 
     // The start-up step: settles the variant (draw or the stored one) and
     // applies it. Does nothing when variants are off; with unusable weights it
@@ -57,3 +54,5 @@ private:
 
     int gameConfigVarIndex = 0;
 };
+
+}  // namespace splashrun

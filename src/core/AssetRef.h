@@ -10,6 +10,9 @@
 #include <memory>
 #include <string>
 
+namespace splashrun {
+using namespace engine;
+
 template <typename T>
 struct AssetRef {
     std::string name;
@@ -45,14 +48,21 @@ private:
     }
 };
 
+}  // namespace splashrun
+
+namespace engine {
+
 template <typename T>
-struct FieldCodec<AssetRef<T>> {
-    static void Load(AssetRef<T>& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+struct FieldCodec<splashrun::AssetRef<T>> {
+    using AssetRef = splashrun::AssetRef<T>;
+    static void Load(AssetRef& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
         if (!j.is_string()) return ctx.Error(path, std::string("expected the name of a ") + T::ASSET_TYPE + " asset");
         v.name = j.get<std::string>();
         if (!Assets::Find(T::ASSET_TYPE, v.name))
             ctx.Error(path, std::string("no ") + T::ASSET_TYPE + " named \"" + v.name + "\"");
     }
-    static nlohmann::json Save(const AssetRef<T>& v) { return v.name; }
-    static void Copy(const AssetRef<T>& from, AssetRef<T>& to, const RemapTable&) { to = from; }
+    static nlohmann::json Save(const AssetRef& v) { return v.name; }
+    static void Copy(const AssetRef& from, AssetRef& to, const RemapTable&) { to = from; }
 };
+
+}  // namespace engine

@@ -2,8 +2,25 @@
 
 #include "core/GameConfigVar.h"
 #include "platform/assets/AssetChecker.h"
+#include "platform/reflect/Reflector.h"
+
+namespace splashrun {
+using namespace engine;
 
 REGISTER_RECORD_ASSET(GameConfig);
+
+void GameConfig::Reflect(Reflector<GameConfig>& r) {
+    r.Field("Levels", &GameConfig::Levels);
+    r.Field("CameraBehaviour", &GameConfig::CameraBehaviour);
+    r.Field("InputSystem", &GameConfig::InputSystem);
+    r.Field("GameSettings", &GameConfig::GameSettings);
+    r.Field("RailsDropSettings", &GameConfig::RailsDropSettings);
+    r.Field("PiggyBankSettings", &GameConfig::PiggyBankSettings);
+    r.Field("RailsChestRoomSettings", &GameConfig::RailsChestRoomSettings);
+    r.Field("DailyRewardSettings", &GameConfig::DailyRewardSettings);
+    r.Field("TutorialSettings", &GameConfig::TutorialSettings);
+    r.Field("Other", &GameConfig::Other);
+}
 REGISTER_RECORD_ASSET(GameConfigVar);
 
 namespace {
@@ -15,3 +32,5 @@ const bool exactlyOneConfig = AssetChecker::RegisterTreeCheck([](std::vector<Loa
         problems.push_back({configs[i]->relative, "$.type", "There are more than 1 object of type GameConfig"});
 });
 }  // namespace
+
+}  // namespace splashrun

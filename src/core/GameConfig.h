@@ -13,32 +13,27 @@
 #include "core/config/RailsChestRoomSettings.h"
 #include "core/config/RailsDropSettings.h"
 #include "core/config/TutorialSettings.h"
+#include "platform/reflect/ReflectorFwd.h"
+
+namespace splashrun {
+using namespace engine;
 
 class GameConfig : public SingletonScriptableObject<GameConfig> {
 public:
     static constexpr const char* ASSET_TYPE = "GameConfig";
 
-    ::LevelSystem Levels;
-    ::CameraBehaviour CameraBehaviour;
-    ::InputSystem InputSystem;
-    ::GameSettings GameSettings;
-    ::RailsDropSettings RailsDropSettings;
-    ::PiggyBankSettings PiggyBankSettings;
-    ::RailsChestRoomSettings RailsChestRoomSettings;
-    ::DailyRewardSettings DailyRewardSettings;
-    ::TutorialSettings TutorialSettings;
-    ::Other Other;
+    splashrun::LevelSystem Levels;
+    splashrun::CameraBehaviour CameraBehaviour;
+    splashrun::InputSystem InputSystem;
+    splashrun::GameSettings GameSettings;
+    splashrun::RailsDropSettings RailsDropSettings;
+    splashrun::PiggyBankSettings PiggyBankSettings;
+    splashrun::RailsChestRoomSettings RailsChestRoomSettings;
+    splashrun::DailyRewardSettings DailyRewardSettings;
+    splashrun::TutorialSettings TutorialSettings;
+    splashrun::Other Other;
 
-    static void Reflect(Reflector<GameConfig>& r) {
-        r.Field("Levels", &GameConfig::Levels);
-        r.Field("CameraBehaviour", &GameConfig::CameraBehaviour);
-        r.Field("InputSystem", &GameConfig::InputSystem);
-        r.Field("GameSettings", &GameConfig::GameSettings);
-        r.Field("RailsDropSettings", &GameConfig::RailsDropSettings);
-        r.Field("PiggyBankSettings", &GameConfig::PiggyBankSettings);
-        r.Field("RailsChestRoomSettings", &GameConfig::RailsChestRoomSettings);
-        r.Field("DailyRewardSettings", &GameConfig::DailyRewardSettings);
-        r.Field("TutorialSettings", &GameConfig::TutorialSettings);
-        r.Field("Other", &GameConfig::Other);
-    }
+    static void Reflect(Reflector<GameConfig>& r);
 };
+
+}  // namespace splashrun

@@ -7,23 +7,22 @@
 #include "core/config/OtherVarient.h"
 #include "core/config/PiggyBankSettingsVarient.h"
 #include "core/config/RailsDropSettingsVarient.h"
+#include "platform/reflect/ReflectorFwd.h"
+
+namespace splashrun {
+using namespace engine;
 
 struct GameConfigVar {
     static constexpr const char* ASSET_TYPE = "GameConfigVar";
 
     LevelSystemVarient LevelsVarient;
-    ::CameraBehaviourVarient CameraBehaviourVarient;
-    ::InputSystemVarient InputSystemVarient;
-    ::RailsDropSettingsVarient RailsDropSettingsVarient;
-    ::PiggyBankSettingsVarient PiggyBankSettingsVarient;
-    ::OtherVarient OtherVarient;
+    splashrun::CameraBehaviourVarient CameraBehaviourVarient;
+    splashrun::InputSystemVarient InputSystemVarient;
+    splashrun::RailsDropSettingsVarient RailsDropSettingsVarient;
+    splashrun::PiggyBankSettingsVarient PiggyBankSettingsVarient;
+    splashrun::OtherVarient OtherVarient;
 
-    static void Reflect(Reflector<GameConfigVar>& r) {
-        r.Field("LevelsVarient", &GameConfigVar::LevelsVarient);
-        r.Field("CameraBehaviourVarient", &GameConfigVar::CameraBehaviourVarient);
-        r.Field("InputSystemVarient", &GameConfigVar::InputSystemVarient);
-        r.Field("RailsDropSettingsVarient", &GameConfigVar::RailsDropSettingsVarient);
-        r.Field("PiggyBankSettingsVarient", &GameConfigVar::PiggyBankSettingsVarient);
-        r.Field("OtherVarient", &GameConfigVar::OtherVarient);
-    }
+    static void Reflect(Reflector<GameConfigVar>& r);
 };
+
+}  // namespace splashrun

@@ -6,11 +6,17 @@
 #include "core/LevelPrefabManager.h"
 #include "core/StorageManager.h"
 #include "platform/log/Log.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
+
+namespace splashrun {
+using namespace engine;
 
 REGISTER_COMPONENT(GameManager);
 
-void GameManager::Awake() { StartUp(); }
+void GameManager::Reflect(Reflector<GameManager>& r) { r.Field("player", &GameManager::player); }
+
+void GameManager::OnCreate() { StartUp(); }
 
 void GameManager::StartUp() {
     // Every service is looked up here, when used, so the sequence does not
@@ -87,3 +93,5 @@ void GameManager::GameOver() {
     }
     GameManagerBase::GameOver();
 }
+
+}  // namespace splashrun

@@ -3,13 +3,17 @@
 // each level, advances and stores progress and reports every step.
 #include "core/GameManagerBase.h"
 #include "gameplay/PlayerController.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Ref.h"
+
+namespace splashrun {
+using namespace engine;
 
 class GameManager final : public GameManagerBase {
 public:
     Ref<PlayerController> player;  // the scene's runner, for the enemies to find
 
-    static void Reflect(Reflector<GameManager>& r) { r.Field("player", &GameManager::player); }
+    static void Reflect(Reflector<GameManager>& r);
 
     void LevelCompleted() override;
     void LevelStarted(bool isRestart) override;
@@ -17,7 +21,7 @@ public:
     void GameOver() override;
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     // Variant settled, stored progress copied into StorageManager, level started.
@@ -29,3 +33,5 @@ private:
     };
     static LevelReport CurrentReport();
 };
+
+}  // namespace splashrun

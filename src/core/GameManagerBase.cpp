@@ -8,6 +8,9 @@
 #include <chrono>
 #include <random>
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(GameManagerBase);
 
 void GameManagerBase::WriteLogs(const std::string& text) { Log::Info("GameManager - {}", text); }
@@ -66,3 +69,5 @@ std::vector<PrefabRef> GameManagerBase::ShuffledReplayOrder(const std::vector<Pr
     order.insert(order.end(), second.begin(), second.end());
     return order;
 }
+
+}  // namespace splashrun

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+namespace splashrun {
+using namespace engine;
+
 class GameManagerBase : public Singleton<GameManagerBase> {
 public:
     virtual void LevelCompleted();
@@ -26,3 +29,5 @@ private:
     // Rebuilds GameConfig's replay order with a fresh clock-seeded generator.
     void SortGameConfigLevelList();
 };
+
+}  // namespace splashrun

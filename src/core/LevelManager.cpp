@@ -7,16 +7,25 @@
 #include "platform/anim/Animator.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
-#include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/physics/CapsuleShape.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/prefs/Preferences.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "screens/LvlUI.h"
 #include "screens/UISmoothBlackout.h"
 
 #include <climits>
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(LevelManager);
+
+void LevelManager::Reflect(Reflector<LevelManager>& r) {
+    r.Handler("ContinueWin", &LevelManager::ContinueWin);
+    r.Handler("RestartAfterLose", &LevelManager::RestartAfterLose);
+}
 
 namespace {
 int SaturatingSum(int a, int b) {
@@ -25,24 +34,24 @@ int SaturatingSum(int a, int b) {
 }
 }  // namespace
 
-void LevelManager::Awake() { BankPendingCoins(); }
+void LevelManager::OnCreate() { BankPendingCoins(); }
 
-void LevelManager::Start() { Input::SetMultiTouchEnabled(false); }
+void LevelManager::OnFirstFrame() { Input::SetMultiTouchEnabled(false); }
 
 void LevelManager::BankPendingCoins() {
-    if (!PlayerPrefs::HasKey(PENDING_COINS_KEY)) return;
+    if (!Preferences::HasKey(PENDING_COINS_KEY)) return;
     StorageManager* storage = Singleton<StorageManager>::Instance();
     if (!storage) return;
-    const int coins = PlayerPrefs::GetInt(PENDING_COINS_KEY);
-    const int walletBefore = PlayerPrefs::GetInt(PENDING_WALLET_KEY);
+    const int coins = Preferences::GetInt(PENDING_COINS_KEY);
+    const int walletBefore = Preferences::GetInt(PENDING_WALLET_KEY);
     const int wallet = StorageManager::SavedScoreMoneyIndex();
     // The wallet still reads as before the win: the coins never reached it.
     if (wallet == walletBefore) {
         storage->SetCurrentMoneyIndex(SaturatingSum(wallet, coins));
         Log::Info("LevelManager - banked {} coins won before the game ended", coins);
     }
-    PlayerPrefs::DeleteKey(PENDING_COINS_KEY);
-    PlayerPrefs::DeleteKey(PENDING_WALLET_KEY);
+    Preferences::DeleteKey(PENDING_COINS_KEY);
+    Preferences::DeleteKey(PENDING_WALLET_KEY);
 }
 
 void LevelManager::Win() {
@@ -53,21 +62,21 @@ void LevelManager::Win() {
         money->AddMoney(WIN_BONUS);
         // Saved before the level counts as completed, so no kill in between
         // can lose them: the coins key is written last and marks them pending.
-        PlayerPrefs::SetInt(PENDING_WALLET_KEY, StorageManager::SavedScoreMoneyIndex());
-        PlayerPrefs::SetInt(PENDING_COINS_KEY, money->moneyCollectedThisLevel);
+        Preferences::SetInt(PENDING_WALLET_KEY, StorageManager::SavedScoreMoneyIndex());
+        Preferences::SetInt(PENDING_COINS_KEY, money->moneyCollectedThisLevel);
     }
     if (GameManagerBase* game = Singleton<GameManagerBase>::Instance()) game->LevelCompleted();
     PlayerController* player = Singleton<PlayerController>::Find();
     if (player) {
         if (Animator* animator = player->animator.Get()) animator->SetBool("Run", false);
-        if (CapsuleCollider* collider = player->playerCollider.Get()) collider->SetEnabled(false);
+        if (CapsuleShape* collider = player->playerCollider.Get()) collider->SetEnabled(false);
     }
     if (LvlUI* ui = Singleton<LvlUI>::Instance()) ui->ShowLevelComplete();
     if (UISmoothBlackout* blackout = Singleton<UISmoothBlackout>::Instance()) blackout->SmoothBlackout();
     if (player) {
         player->isPlayerControlActive = false;
         player->isPlayerRun = false;
-        if (Rigidbody* body = player->playerRb.Get()) body->SetVelocity(glm::vec3(0.0f));
+        if (PhysicsBody* body = player->playerRb.Get()) body->SetVelocity(glm::vec3(0.0f));
     }
     Log::Info("++++++++++++++++++++++++++YOU WIN!++++++++++++++++++++++++++++");
     Tell(true);
@@ -91,8 +100,8 @@ Routine LevelManager::RestartLevel() {
 void LevelManager::ContinueWin() {
     if (Money* money = Singleton<Money>::Instance()) {
         money->AddMoneyToStorage();
-        PlayerPrefs::DeleteKey(PENDING_COINS_KEY);
-        PlayerPrefs::DeleteKey(PENDING_WALLET_KEY);
+        Preferences::DeleteKey(PENDING_COINS_KEY);
+        Preferences::DeleteKey(PENDING_WALLET_KEY);
     }
     if (PlayerController* player = Singleton<PlayerController>::Find()) player->ResetPlayer();
     _attemptEnded = false;
@@ -111,3 +120,5 @@ void LevelManager::RestartAfterLose() {
 void LevelManager::Tell(bool won) {
     for (const auto& listener : _listeners) listener(won);
 }
+
+}  // namespace splashrun

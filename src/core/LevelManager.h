@@ -3,11 +3,14 @@
 // completion, the result screen and the blackout, and, on the player's
 // button, banking the level's coins and the next attempt.
 #include "gameplay/LevelOutcome.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/routine/Routine.h"
 
 #include <functional>
 #include <vector>
+
+namespace splashrun {
+using namespace engine;
 
 class LevelManager final : public LevelOutcome {
 public:
@@ -18,10 +21,7 @@ public:
     static constexpr const char* PENDING_COINS_KEY = "PendingWinCoins";
     static constexpr const char* PENDING_WALLET_KEY = "PendingWinWalletBefore";
 
-    static void Reflect(Reflector<LevelManager>& r) {
-        r.Handler("ContinueWin", &LevelManager::ContinueWin);
-        r.Handler("RestartAfterLose", &LevelManager::RestartAfterLose);
-    }
+    static void Reflect(Reflector<LevelManager>& r);
 
     void Win() override;
     void Lose() override;
@@ -36,8 +36,8 @@ public:
     static void BankPendingCoins();
 
 protected:
-    void Awake() override;
-    void Start() override;
+    void OnCreate() override;
+    void OnFirstFrame() override;
 
 private:
     Routine RestartLevel();
@@ -48,3 +48,5 @@ private:
     bool _attemptEnded = false;
     std::vector<std::function<void(bool)>> _listeners;
 };
+
+}  // namespace splashrun

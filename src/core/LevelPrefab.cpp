@@ -3,18 +3,26 @@
 #include "core/Singleton.h"
 #include "gameplay/PlayerController.h"
 #include "platform/log/Log.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
+
+namespace splashrun {
+using namespace engine;
 
 REGISTER_COMPONENT(LevelPrefab);
 
-void LevelPrefab::Awake() { HandPathToPlayer(); }
+void LevelPrefab::Reflect(Reflector<LevelPrefab>& r) { r.Field("spline", &LevelPrefab::spline); }
+
+void LevelPrefab::OnCreate() { HandPathToPlayer(); }
 
 void LevelPrefab::HandPathToPlayer() {
     if (!spline) {
         Log::Warning("Level \"{}\" has no spline: the player has no path to run along; set LevelPrefab.spline",
-                     gameObject().name);
+                     sceneObject().name);
         return;
     }
     if (PlayerController* player = Singleton<PlayerController>::Instance()) player->AssignPath(spline.Get());
 }
+
+}  // namespace splashrun

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace splashrun {
+
 namespace {
 std::vector<std::function<void()>>& Resets() {
     static std::vector<std::function<void()>> resets;
@@ -14,3 +16,5 @@ void LocatorReset::Register(std::function<void()> reset) { Resets().push_back(st
 void LocatorReset::All() {
     for (auto& reset : Resets()) reset();
 }
+
+}  // namespace splashrun

@@ -3,8 +3,12 @@
 // test) forgets all of it at once.
 #include <functional>
 
+namespace splashrun {
+
 class LocatorReset {
 public:
     static void Register(std::function<void()> reset);
     static void All();
 };
+
+}  // namespace splashrun

@@ -1,13 +1,21 @@
 #include "core/Money.h"
 
 #include "core/StorageManager.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(Money);
+
+void Money::Reflect(Reflector<Money>& r) {
+    r.Field("moneyCollectedThisLevel", &Money::moneyCollectedThisLevel);
+}
 
 namespace {
 
@@ -25,3 +33,5 @@ void Money::AddMoneyToStorage() {
     if (!storage) return;
     storage->SetCurrentMoneyIndex(SaturatingSum(storage->CurrentMoneyIndex(), moneyCollectedThisLevel));
 }
+
+}  // namespace splashrun

@@ -5,12 +5,15 @@
 // service is found again, or replaced, at the next access.
 #include "core/LocatorReset.h"
 #include "platform/log/Log.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/TypeName.h"
 #include "platform/scene/Scene.h"
 
 #include <atomic>
 #include <mutex>
 #include <string>
+
+namespace splashrun {
+using namespace engine;
 
 template <typename T>
 class Singleton : public Component {
@@ -23,19 +26,19 @@ public:
             Log::Warning("[Singleton] Instance '{}' already destroyed. Returning null.", TypeName());
             return nullptr;
         }
-        // Re-entrant: a service whose Awake asks for its own type gets itself.
+        // Re-entrant: a service whose OnCreate asks for its own type gets itself.
         std::lock_guard<std::recursive_mutex> guard(state.lock);
         if (T* cached = state.instance.Get()) return cached;
         Scene* scene = Scene::Active();
         if (!scene || scene->isShuttingDown()) return nullptr;
-        if (T* found = scene->FindObjectOfType<T>()) {
+        if (T* found = scene->FindFirst<T>()) {
             state.instance = found;
             return found;
         }
-        GameObject& holder = scene->CreateGameObject(TypeName() + " (Singleton)");
+        SceneObject& holder = scene->CreateObject(TypeName() + " (Singleton)");
         // Cached before its creation moment runs, so that moment finds it.
         scene->SuspendLifecycle();
-        T& created = holder.AddComponent<T>();
+        T& created = holder.Add<T>();
         state.instance = &created;
         scene->ResumeLifecycle();
         return state.instance.Get();
@@ -50,7 +53,7 @@ public:
         if (T* cached = state.instance.Get()) return cached;
         Scene* scene = Scene::Active();
         if (!scene || scene->isShuttingDown()) return nullptr;
-        T* found = scene->FindObjectOfType<T>();
+        T* found = scene->FindFirst<T>();
         if (found) state.instance = found;
         return found;
     }
@@ -59,8 +62,8 @@ public:
 
 protected:
     // Subclasses that override these must call them too.
-    void OnApplicationQuit() override { GetState().shuttingDown = true; }
-    void OnDestroy() override { GetState().shuttingDown = true; }
+    void OnQuit() override { GetState().shuttingDown = true; }
+    void OnDestroyed() override { GetState().shuttingDown = true; }
 
 private:
     struct State {
@@ -87,3 +90,5 @@ private:
         return cut == std::string::npos ? full : full.substr(cut + 2);
     }
 };
+
+}  // namespace splashrun

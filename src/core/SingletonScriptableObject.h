@@ -9,6 +9,9 @@
 
 #include <memory>
 
+namespace splashrun {
+using namespace engine;
+
 template <typename T>
 class SingletonScriptableObject {
 public:
@@ -42,3 +45,5 @@ private:
         return state;
     }
 };
+
+}  // namespace splashrun

@@ -3,6 +3,10 @@
 // piggy bank content and replay-order position. Each is cached in a field
 // and written through to the preference store by its own rule.
 #include "core/Singleton.h"
+#include "platform/reflect/ReflectorFwd.h"
+
+namespace splashrun {
+using namespace engine;
 
 class StorageManager : public Singleton<StorageManager> {
 public:
@@ -36,16 +40,7 @@ public:
     void ClearPiggyBankPrefs();
     void ClearLevelSortIndexPrefs();
 
-    static void Reflect(Reflector<StorageManager>& r) {
-        r.Field("_currentLevelIndex", &StorageManager::_currentLevelIndex);
-        r.Field("_currentMoneyIndex", &StorageManager::_currentMoneyIndex);
-        r.Field("_currentPiggyBankIndex", &StorageManager::_currentPiggyBankIndex);
-        r.Field("_currentLevelSortIndex", &StorageManager::_currentLevelSortIndex);
-        r.Handler("ClearLevelIndexPrefs", &StorageManager::ClearLevelIndexPrefs);
-        r.Handler("ClearMoneyPrefs", &StorageManager::ClearMoneyPrefs);
-        r.Handler("ClearPiggyBankPrefs", &StorageManager::ClearPiggyBankPrefs);
-        r.Handler("ClearLevelSortIndexPrefs", &StorageManager::ClearLevelSortIndexPrefs);
-    }
+    static void Reflect(Reflector<StorageManager>& r);
 
 private:
     int _currentLevelIndex = 0;
@@ -53,3 +48,5 @@ private:
     int _currentPiggyBankIndex = 0;
     int _currentLevelSortIndex = 0;
 };
+
+}  // namespace splashrun

@@ -6,15 +6,20 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/Camera.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(AimRaycastCallback);
 
-GameObject* AimRaycastCallback::GetAimInf(glm::vec3 startPos) {
+SceneObject* AimRaycastCallback::GetAimInf(glm::vec3 startPos) {
     _hitCameraPos = glm::vec3(0.0f);
     const CameraController* follow = Singleton<CameraController>::Instance();
     const Camera* camera = follow ? follow->mainCamera.Get() : nullptr;
     if (!camera) return nullptr;
-    RaycastHit hit;
-    if (!Physics::Raycast(camera->ScreenPointToRay(startPos), hit)) return nullptr;
+    RayHit hit;
+    if (!Physics::CastRay(camera->ScreenPointToRay(startPos), hit)) return nullptr;
     _hitCameraPos = hit.point;
-    return hit.gameObject.Get();
+    return hit.sceneObject.Get();
 }
+
+}  // namespace splashrun

@@ -1,10 +1,13 @@
 #pragma once
 // Casts the aim ray from the game camera through the marker and keeps the
 // point it hit.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 
 #include <glm/glm.hpp>
+
+namespace splashrun {
+using namespace engine;
 
 class AimRaycastCallback final : public Component {
 public:
@@ -13,9 +16,11 @@ public:
     // startPos: screen pixels. The object struck (the one carrying the
     // collider's body, else the collider's own), or null; also records the
     // hit point, (0, 0, 0) for a miss.
-    GameObject* GetAimInf(glm::vec3 startPos);
+    SceneObject* GetAimInf(glm::vec3 startPos);
     glm::vec3 HitCameraPos() const { return _hitCameraPos; }
 
 private:
     glm::vec3 _hitCameraPos{0.0f};
 };
+
+}  // namespace splashrun

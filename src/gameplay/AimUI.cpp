@@ -3,11 +3,22 @@
 #include "core/GameConfig.h"
 #include "platform/input/Input.h"
 #include "platform/loop/Time.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Transform.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/LayoutRect.h"
+
+namespace splashrun {
+using namespace engine;
 
 REGISTER_COMPONENT(AimUI);
+
+void AimUI::Reflect(Reflector<AimUI>& r) {
+    r.Field("aim", &AimUI::aim);
+    r.Field("firstPressPos", &AimUI::firstPressPos);
+    r.Field("aimUIPos", &AimUI::aimUIPos);
+    r.Handler("AimUIToDeffault", &AimUI::AimUIToDeffault);
+}
 
 namespace {
 glm::vec3 PointerPosition() { return glm::vec3(Input::mousePosition(), 0.0f); }
@@ -15,11 +26,11 @@ glm::vec3 PointerPosition() { return glm::vec3(Input::mousePosition(), 0.0f); }
 
 void AimUI::AimUIStart() {
     firstPressPos = PointerPosition();
-    if (RectTransform* marker = aim.Get()) aimUIPos = marker->transform().position();
+    if (LayoutRect* marker = aim.Get()) aimUIPos = marker->transform().position();
 }
 
 glm::vec3 AimUI::AimUIMotion() {
-    RectTransform* marker = aim.Get();
+    LayoutRect* marker = aim.Get();
     const GameConfig* config = GameConfig::Instance();
     if (!marker || !config) return aimUIPos;
     const InputSystem& bounds = config->InputSystem;
@@ -37,12 +48,12 @@ glm::vec3 AimUI::AimUIMotion() {
 }
 
 void AimUI::AimUIPositionToDeffault() {
-    RectTransform* marker = aim.Get();
+    LayoutRect* marker = aim.Get();
     if (!marker) return;
     const glm::vec2 at = marker->anchoredPosition();
     const float distance = glm::length(at);
     if (distance * distance < 1e-10f) return;
-    const float step = RETURN_SPEED * Time::deltaTime();
+    const float step = RETURN_SPEED * Time::FrameSeconds();
     marker->SetAnchoredPosition(step >= distance ? glm::vec2(0.0f) : at - at / distance * step);
 }
 
@@ -50,3 +61,5 @@ void AimUI::AimUIToDeffault() {
     firstPressPos = glm::vec3(0.0f);
     aimUIPos = glm::vec3(0.0f);
 }
+
+}  // namespace splashrun

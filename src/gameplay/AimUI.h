@@ -3,28 +3,26 @@
 // since the press, inside GameConfig.InputSystem's bounds, and glides back
 // to its anchor when the finger is up. World positions under the canvas are
 // screen pixels.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
 #include <glm/glm.hpp>
 
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/LayoutRect.h"
+
+namespace splashrun {
+using namespace engine;
 
 class AimUI final : public Component {
 public:
     static constexpr float RETURN_SPEED = 750.0f;  // canvas units per second
 
-    Ref<RectTransform> aim;
+    Ref<LayoutRect> aim;
     glm::vec3 firstPressPos{0.0f};  // pointer at the last press, screen pixels
     glm::vec3 aimUIPos{0.0f};       // the marker's world position at the last press
 
-    static void Reflect(Reflector<AimUI>& r) {
-        r.Field("aim", &AimUI::aim);
-        r.Field("firstPressPos", &AimUI::firstPressPos);
-        r.Field("aimUIPos", &AimUI::aimUIPos);
-        r.Handler("AimUIToDeffault", &AimUI::AimUIToDeffault);
-    }
+    static void Reflect(Reflector<AimUI>& r);
 
     void AimUIStart();
     // Places the marker for the pointer now and returns where it went.
@@ -33,3 +31,5 @@ public:
     void AimUIPositionToDeffault();
     void AimUIToDeffault();
 };
+
+}  // namespace splashrun

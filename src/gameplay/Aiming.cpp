@@ -12,9 +12,12 @@
 #include "platform/input/Input.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/Camera.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/UiHitTest.h"
+
+namespace splashrun {
+using namespace engine;
 
 REGISTER_COMPONENT(Aiming);
 
@@ -25,8 +28,8 @@ bool IsZero(glm::vec3 v) { return glm::dot(v, v) < 1e-10f; }
 
 void Aiming::Update() {
     // Presses that began on a button or another graphic belong to the UI.
-    const bool pressed = Input::GetMouseButtonDown(0) && !UiHitTest::IsPointerOverUi();
-    const bool held = Input::GetMouseButton(0) && !UiHitTest::IsPressOverUi();
+    const bool pressed = Input::ButtonPressed(0) && !UiHitTest::IsPointerOverUi();
+    const bool held = Input::ButtonHeld(0) && !UiHitTest::IsPressOverUi();
     const PlayerController* player = Singleton<PlayerController>::Find();
     if (player && player->isPlayerControlActive) AimingActions(pressed, held);
     if (!held) {
@@ -56,7 +59,7 @@ void Aiming::AimingActions(bool pressed, bool held) {
         if (!IsZero(h) && h.z > playerZ && tank && tank->currentWaterAmount > WaterAmount::EMPTY_LEVEL && flow) {
             flow->WaterFlowScaling();
             VFXManager* vfx = Singleton<VFXManager>::Instance();
-            if (GameObject* body = flow->waterFlow.Get(); body && vfx) vfx->SetWaterStream(body->transform().localScale().y);
+            if (SceneObject* body = flow->waterFlow.Get(); body && vfx) vfx->SetWaterStream(body->transform().localScale().y);
             if (vfx) vfx->SetWaterCollision(h);
         } else {
             ResetFlow();
@@ -77,3 +80,5 @@ void Aiming::ResetFlow() {
     }
     if (WaterFlow* flow = Singleton<WaterFlow>::Instance()) flow->WaterFlowToDeffault();
 }
+
+}  // namespace splashrun

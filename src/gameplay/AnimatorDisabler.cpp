@@ -3,10 +3,13 @@
 #include "gameplay/EnemyBodies.h"
 #include "gameplay/EnemyMover.h"
 #include "platform/anim/Animator.h"
-#include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/CapsuleShape.h"
+#include "platform/physics/PhysicsBody.h"
 #include "platform/reflect/TypeRegistry.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
+
+namespace splashrun {
+using namespace engine;
 
 REGISTER_COMPONENT(AnimatorDisabler);
 
@@ -16,21 +19,23 @@ void AnimatorDisabler::Reflect(Reflector<AnimatorDisabler>& r) {
     r.Handler("MakeRBKinematic", &AnimatorDisabler::MakeRBKinematic);
 }
 
-void AnimatorDisabler::Awake() { MakeRBKinematic(true); }
+void AnimatorDisabler::OnCreate() { MakeRBKinematic(true); }
 
-void AnimatorDisabler::MakeRBKinematic(bool isKinematic) { EnemyBodies::SetKinematic(gameObject(), isKinematic); }
+void AnimatorDisabler::MakeRBKinematic(bool isKinematic) { EnemyBodies::SetKinematic(sceneObject(), isKinematic); }
 
-void AnimatorDisabler::OnTriggerEnter(Collider& other) {
-    if (!other.CompareTag("Projectile")) return;
+void AnimatorDisabler::OnTriggerEntered(Collider& other) {
+    if (!other.HasTag("Projectile")) return;
     Animator* a = animator.Get();
     // Already down: a second hit changes nothing.
     if (a && !a->enabled()) return;
     if (a) a->SetEnabled(false);
     MakeRBKinematic(false);
-    if (CapsuleCollider* capsule = GetComponent<CapsuleCollider>()) capsule->SetEnabled(false);
-    if (Rigidbody* body = GetComponent<Rigidbody>()) body->isKinematic = true;
+    if (CapsuleShape* capsule = FindComponent<CapsuleShape>()) capsule->SetEnabled(false);
+    if (PhysicsBody* body = FindComponent<PhysicsBody>()) body->isKinematic = true;
     if (EnemyMover* mover = enemyMover.Get()) {
         mover->needToRun = false;
         mover->moveSpeed = 0.0f;
     }
 }
+
+}  // namespace splashrun

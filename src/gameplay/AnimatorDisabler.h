@@ -2,11 +2,17 @@
 // Downs its enemy when the water ("Projectile") enters its trigger: animator
 // off, the ragdoll loose, its own capsule off and its own body held in place,
 // the chase stopped. Its object carries the capsule and a body.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
+namespace engine {
 class Animator;
+}  // namespace engine
+
+namespace splashrun {
+using namespace engine;
+
 class EnemyMover;
 
 class AnimatorDisabler final : public Component {
@@ -17,8 +23,10 @@ public:
     static void Reflect(Reflector<AnimatorDisabler>& r);
 
     void MakeRBKinematic(bool isKinematic);
-    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerEntered(Collider& other) override;
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 };
+
+}  // namespace splashrun

@@ -9,15 +9,18 @@
 #include "platform/input/InputEvent.h"
 #include "platform/input/InputState.h"
 #include "platform/loop/Time.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/PhysicsBody.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/LayoutRect.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+
+namespace splashrun {
+using namespace engine;
 
 namespace {
 
@@ -26,14 +29,14 @@ namespace {
 constexpr float MIN_TAPPABLE_PIXELS = 40.0f;
 
 glm::vec2 ScreenCentreOf(const Component& component) {
-    const RectTransform* rect = component.GetComponent<RectTransform>();
+    const LayoutRect* rect = component.FindComponent<LayoutRect>();
     if (!rect) return glm::vec2(0.0f);
     const auto corners = rect->GetWorldCorners();
     return glm::vec2((corners[0] + corners[2]) * 0.5f);
 }
 
 bool Tappable(const Button& button) {
-    const RectTransform* rect = button.GetComponent<RectTransform>();
+    const LayoutRect* rect = button.FindComponent<LayoutRect>();
     if (!rect) return false;
     const auto corners = rect->GetWorldCorners();
     const glm::vec2 size = glm::abs(glm::vec2(corners[2] - corners[0]));
@@ -93,7 +96,7 @@ void AutoplayBot::Follow(const Target& target, double now, InputState& state) {
 void AutoplayBot::WatchOutcomes() {
     if (_watched) return;
     Scene* scene = Scene::Active();
-    LevelManager* outcome = scene ? scene->FindObjectOfType<LevelManager>() : nullptr;
+    LevelManager* outcome = scene ? scene->FindFirst<LevelManager>() : nullptr;
     if (!outcome) return;
     _watched = outcome;
     outcome->AddOutcomeListener([this](bool won) {
@@ -102,7 +105,7 @@ void AutoplayBot::WatchOutcomes() {
         const int index = storage ? storage->CurrentLevelIndex() : 0;
         // A win has already advanced the level index past the level played.
         const Outcome outcome{won, won ? index : index + 1, money ? money->moneyCollectedThisLevel : 0,
-                              Time::timeAsDouble()};
+                              Time::SecondsExact()};
         if (won) _pendingWin = outcome;
         else Report(outcome, storage ? storage->CurrentMoneyIndex() : 0);
     });
@@ -129,8 +132,8 @@ Button* AutoplayBot::OfferedButton() const {
     Scene* scene = Scene::Active();
     if (!scene) return nullptr;
     Button* best = nullptr;
-    for (Button* button : scene->FindObjectsOfType<Button>()) {
-        if (!button->isActiveAndEnabled() || !button->IsInteractable() || !Tappable(*button)) continue;
+    for (Button* button : scene->FindAll<Button>()) {
+        if (!button->IsEnabledInTree() || !button->IsInteractable() || !Tappable(*button)) continue;
         // The last found is drawn last: on top.
         best = button;
     }
@@ -139,13 +142,13 @@ Button* AutoplayBot::OfferedButton() const {
 
 std::optional<AutoplayBot::Target> AutoplayBot::NearestTarget() const {
     Scene* scene = Scene::Active();
-    PlayerController* player = scene ? scene->FindObjectOfType<PlayerController>() : nullptr;
+    PlayerController* player = scene ? scene->FindFirst<PlayerController>() : nullptr;
     Camera* camera = Camera::main();
     if (!player || !camera || !player->isPlayerControlActive) return std::nullopt;
     const glm::vec3 from = player->transform().position();
     std::optional<Target> best;
     float bestAhead = std::numeric_limits<float>::max();
-    auto consider = [&](const GameObject& object, float lift = 0.8f) {
+    auto consider = [&](const SceneObject& object, float lift = 0.8f) {
         const glm::vec3 at = object.transform().position() + glm::vec3(0.0f, lift, 0.0f);
         const float ahead = at.z - from.z;
         if (ahead < MIN_AHEAD || ahead > MAX_AHEAD || ahead >= bestAhead) return;
@@ -153,18 +156,18 @@ std::optional<AutoplayBot::Target> AutoplayBot::NearestTarget() const {
         best = Target{at, &object};
     };
     // Standing enemies keep their tag; downed ones lose it.
-    for (GameObject* enemy : scene->FindGameObjectsWithTag("Enemy")) consider(*enemy);
+    for (SceneObject* enemy : scene->FindAllWithTag("Enemy")) consider(*enemy);
     // Loose blockers in the way are pushed aside by the stream.
-    for (GameObject* obstacle : scene->FindGameObjectsWithTag("Obstacle")) {
+    for (SceneObject* obstacle : scene->FindAllWithTag("Obstacle")) {
         // A wall with a button is opened by the button, not pushed.
-        if (obstacle->GetComponentInChildren<ObstacleButton>()) continue;
-        const Rigidbody* body = obstacle->GetComponent<Rigidbody>();
+        if (obstacle->FindInDescendants<ObstacleButton>()) continue;
+        const PhysicsBody* body = obstacle->FindComponent<PhysicsBody>();
         if (body && !body->isKinematic && std::abs(obstacle->transform().position().x - from.x) < 1.5f)
             consider(*obstacle);
     }
     // A button still up on its wall: the stream on it sinks the wall.
-    for (ObstacleButton* button : scene->FindObjectsOfType<ObstacleButton>()) {
-        if (button->transform().position().y > from.y) consider(button->gameObject(), 0.0f);
+    for (ObstacleButton* button : scene->FindAll<ObstacleButton>()) {
+        if (button->transform().position().y > from.y) consider(button->sceneObject(), 0.0f);
     }
     return best;
 }
@@ -179,7 +182,7 @@ void AutoplayBot::Tap(Button& button, InputState& state) {
 void AutoplayBot::Aim(glm::vec3 target, InputState& state) {
     Camera* camera = Camera::main();
     Scene* scene = Scene::Active();
-    AimUI* marker = scene ? scene->FindObjectOfType<AimUI>() : nullptr;
+    AimUI* marker = scene ? scene->FindFirst<AimUI>() : nullptr;
     if (!camera || !marker || !marker->aim) return;
     const glm::vec2 wanted = glm::vec2(camera->WorldToScreenPoint(target)) + _aimOffset;
     if (!OnScreen(wanted, state)) return LetGo(state);
@@ -204,3 +207,5 @@ void AutoplayBot::LetGo(InputState& state) {
     state.Push(InputEvent::Up(0, _pointer));
     _held = false;
 }
+
+}  // namespace splashrun

@@ -15,9 +15,15 @@
 #include <optional>
 #include <random>
 
+namespace engine {
 class Button;
-class LevelManager;
 class InputState;
+}  // namespace engine
+
+namespace splashrun {
+using namespace engine;
+
+class LevelManager;
 
 class AutoplayBot final : public InputSource {
 public:
@@ -73,3 +79,5 @@ private:
     double _targetSince = 0.0;
     glm::vec2 _aimOffset{0.0f};  // pixels, drawn per target
 };
+
+}  // namespace splashrun

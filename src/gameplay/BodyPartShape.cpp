@@ -1,14 +1,24 @@
 #include "gameplay/BodyPartShape.h"
 
+#include "platform/reflect/Reflector.h"
 #include "platform/render/MeshRenderer.h"
 
 #include "platform/reflect/TypeRegistry.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(BodyPartShape);
 
-void BodyPartShape::Awake() {
-    MeshRenderer* renderer = GetComponent<MeshRenderer>();
-    if (!renderer) renderer = &gameObject().AddComponent<MeshRenderer>();
+void BodyPartShape::Reflect(Reflector<BodyPartShape>& r) {
+    r.Field("shape", &BodyPartShape::shape);
+    r.Field("size", &BodyPartShape::size);
+    r.Field("color", &BodyPartShape::color);
+}
+
+void BodyPartShape::OnCreate() {
+    MeshRenderer* renderer = FindComponent<MeshRenderer>();
+    if (!renderer) renderer = &sceneObject().Add<MeshRenderer>();
     renderer->flatShading = true;
     renderer->color = color;
     switch (shape) {
@@ -30,8 +40,10 @@ void BodyPartShape::Awake() {
 
 void BodyPartShape::SetColor(Color newColor) {
     color = newColor;
-    if (MeshRenderer* renderer = GetComponent<MeshRenderer>()) {
+    if (MeshRenderer* renderer = FindComponent<MeshRenderer>()) {
         renderer->color = newColor;
         renderer->material().color = newColor.ToVec4();
     }
 }
+
+}  // namespace splashrun

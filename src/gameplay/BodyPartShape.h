@@ -4,19 +4,27 @@
 // end, size.x across). On waking it gives its object the MeshRenderer and
 // scale that draw it.
 #include "platform/math/Color.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/EnumNames.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 
 #include <glm/glm.hpp>
 
 #include <array>
 
+namespace splashrun {
+using namespace engine;
+
 enum class BodyShape { Capsule, Box, Sphere };
 
+}  // namespace splashrun
+
 template <>
-struct EnumNames<BodyShape> {
+struct engine::EnumNames<splashrun::BodyShape> {
     static constexpr std::array names{"capsule", "box", "sphere"};
 };
+
+namespace splashrun {
 
 class BodyPartShape final : public Component {
 public:
@@ -24,15 +32,13 @@ public:
     glm::vec3 size{0.25f};  // metres
     Color color = Color::White();
 
-    static void Reflect(Reflector<BodyPartShape>& r) {
-        r.Field("shape", &BodyPartShape::shape);
-        r.Field("size", &BodyPartShape::size);
-        r.Field("color", &BodyPartShape::color);
-    }
+    static void Reflect(Reflector<BodyPartShape>& r);
 
     // Recolours the part as drawn (a downed enemy turns grey).
     void SetColor(Color newColor);
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 };
+
+}  // namespace splashrun

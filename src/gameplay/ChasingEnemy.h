@@ -4,8 +4,13 @@
 // or its nearest ancestor, derives from this.
 #include "platform/scene/Component.h"
 
+namespace splashrun {
+using namespace engine;
+
 class ChasingEnemy : public Component {
 public:
     // Starts the chase: needToRun true and its animator's "Run" true.
     virtual void StartChase() = 0;
 };
+
+}  // namespace splashrun

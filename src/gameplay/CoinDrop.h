@@ -2,7 +2,13 @@
 // The coin a downed enemy drops, and the coins it pays: once per enemy.
 #include "platform/assets/PrefabLibrary.h"
 
+namespace engine {
 class Component;
+}  // namespace engine
+
+namespace splashrun {
+using namespace engine;
+
 
 class CoinDrop {
 public:
@@ -13,3 +19,5 @@ public:
     // into the level's coin counter.
     static void Run(Component& enemy, const PrefabRef& coin, bool& isCoinCreated);
 };
+
+}  // namespace splashrun

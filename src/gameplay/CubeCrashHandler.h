@@ -2,16 +2,22 @@
 // A breakable cube with its own body: a collision hard enough breaks it once,
 // swapping the intact cube for its fragments, which are flung by the blow and
 // stop colliding 2 s later.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
 #include <glm/glm.hpp>
 
-class BoxCollider;
-class MeshCollider;
+namespace engine {
+class BoxShape;
+class MeshShape;
 class MeshRenderer;
 class Routine;
+}  // namespace engine
+
+namespace splashrun {
+using namespace engine;
+
 
 class CubeCrashHandler final : public Component {
 public:
@@ -19,8 +25,8 @@ public:
     static constexpr float FRAGMENT_SOLID_SECONDS = 2.0f;
 
     Ref<MeshRenderer> mainCubeMeshRend;
-    Ref<GameObject> crashedCube;  // the fragments, inactive until the break
-    Ref<BoxCollider> cubeCollider;
+    Ref<SceneObject> crashedCube;  // the fragments, inactive until the break
+    Ref<BoxShape> cubeCollider;
     float strengthForDestruction = 1000.0f;
     float sumOfCollisionForces = 0.0f;  // of the latest collision
 
@@ -30,10 +36,12 @@ public:
     static float ForceEstimate(glm::vec3 impulse, float step);
 
     bool isBroken() const { return _broken; }
-    void OnCollisionEnter(const Collision& collision) override;
+    void OnCollisionBegan(const Collision& collision) override;
 
 private:
     void Break(glm::vec3 impulse);
-    Routine StopColliding(Ref<MeshCollider> fragment);
+    Routine StopColliding(Ref<MeshShape> fragment);
     bool _broken = false;
 };
+
+}  // namespace splashrun

@@ -1,12 +1,17 @@
 #include "gameplay/EnemyBodies.h"
 
-#include "platform/physics/Rigidbody.h"
-#include "platform/scene/GameObject.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/scene/SceneObject.h"
 
-void EnemyBodies::SetKinematic(GameObject& enemy, bool isKinematic) {
-    for (Rigidbody* body : enemy.GetComponentsInChildren<Rigidbody>()) {
+namespace splashrun {
+using namespace engine;
+
+void EnemyBodies::SetKinematic(SceneObject& enemy, bool isKinematic) {
+    for (PhysicsBody* body : enemy.FindAllInDescendants<PhysicsBody>()) {
         body->isKinematic = isKinematic;
         // A part asleep where the animation left it would hang in the air.
         if (!isKinematic) body->WakeUp();
     }
 }
+
+}  // namespace splashrun

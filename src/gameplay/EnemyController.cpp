@@ -7,17 +7,20 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
+
+namespace splashrun {
+using namespace engine;
 
 REGISTER_COMPONENT(EnemyController);
 
 namespace {
 constexpr const char* UNTAGGED = "Untagged";
 
-void Untag(GameObject& object) {
-    if (!object.activeInHierarchy()) return;
+void Untag(SceneObject& object) {
+    if (!object.IsActiveInTree()) return;
     object.tag = UNTAGGED;
-    for (Transform* child : object.transform().children()) Untag(child->gameObject());
+    for (Transform* child : object.transform().children()) Untag(child->sceneObject());
 }
 }  // namespace
 
@@ -42,12 +45,12 @@ void EnemyController::Punch() {
 
 void EnemyController::Update() {
     if (!isDown()) return;
-    if (gameObject().CompareTag("Enemy")) {
+    if (sceneObject().HasTag("Enemy")) {
         TurnGrey();
-        gameObject().tag = UNTAGGED;
+        sceneObject().tag = UNTAGGED;
     }
     // Every frame: a part switched on later must not count as an enemy either.
-    Untag(gameObject());
+    Untag(sceneObject());
     CoinDrop::Run(*this, coin, isCoinCreated);
 }
 
@@ -55,13 +58,13 @@ void EnemyController::TurnGrey() {
     std::shared_ptr<Material> grey = greyMaterial.empty() ? nullptr : MaterialLibrary::Find(greyMaterial);
     const Color colour = grey ? Color::FromVec4(grey->color) : HumanoidLook::DOWNED_COLOR;
     // The built humanoid's body is its parts, painted together.
-    const std::vector<BodyPartShape*> parts = GetComponentsInChildren<BodyPartShape>();
+    const std::vector<BodyPartShape*> parts = FindAllInDescendants<BodyPartShape>();
     if (!parts.empty()) {
         for (BodyPartShape* part : parts) part->SetColor(colour);
         return;
     }
     // Any other body is its first renderer; an enemy without one keeps its look.
-    MeshRenderer* renderer = GetComponentInChildren<MeshRenderer>();
+    MeshRenderer* renderer = FindInDescendants<MeshRenderer>();
     if (!renderer) return;
     if (grey) renderer->SetSharedMaterial(grey);
     else {
@@ -69,3 +72,5 @@ void EnemyController::TurnGrey() {
         renderer->material().color = colour.ToVec4();
     }
 }
+
+}  // namespace splashrun

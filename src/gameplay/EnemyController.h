@@ -4,12 +4,18 @@
 // coin dropped and paid once.
 #include "gameplay/PunchingEnemy.h"
 #include "platform/assets/PrefabLibrary.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Ref.h"
 
 #include <string>
 
+namespace engine {
 class Animator;
+}  // namespace engine
+
+namespace splashrun {
+using namespace engine;
+
 
 class EnemyController final : public PunchingEnemy {
 public:
@@ -29,3 +35,5 @@ protected:
 private:
     void TurnGrey();
 };
+
+}  // namespace splashrun

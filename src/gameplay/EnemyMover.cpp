@@ -8,9 +8,12 @@
 #include "platform/loop/Time.h"
 #include "platform/path/Spline.h"
 #include "platform/reflect/TypeRegistry.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 
 #include <algorithm>
+
+namespace splashrun {
+using namespace engine;
 
 REGISTER_COMPONENT(EnemyMover);
 
@@ -31,7 +34,7 @@ void EnemyMover::Reflect(Reflector<EnemyMover>& r) {
 
 void EnemyMover::FindLinks() {
     if (!animator) {
-        if (const EnemyController* controller = GetComponent<EnemyController>()) animator = controller->animator;
+        if (const EnemyController* controller = FindComponent<EnemyController>()) animator = controller->animator;
     }
     if (!player) {
         const GameManager* manager = Singleton<GameManager>::Find();
@@ -39,12 +42,12 @@ void EnemyMover::FindLinks() {
     }
 }
 
-void EnemyMover::Start() {
+void EnemyMover::OnFirstFrame() {
     FindLinks();
     MakeRBKinematic(true);
 }
 
-void EnemyMover::MakeRBKinematic(bool isKinematic) { EnemyBodies::SetKinematic(gameObject(), isKinematic); }
+void EnemyMover::MakeRBKinematic(bool isKinematic) { EnemyBodies::SetKinematic(sceneObject(), isKinematic); }
 
 void EnemyMover::StartChase() {
     FindLinks();
@@ -57,7 +60,7 @@ void EnemyMover::StartChase() {
 void EnemyMover::Update() {
     const Animator* a = animator.Get();
     if (!needToRun || !a || !a->enabled()) return;
-    MoveStep(Time::deltaTime());
+    MoveStep(Time::FrameSeconds());
 }
 
 void EnemyMover::MoveStep(float t) {
@@ -75,3 +78,5 @@ void EnemyMover::MoveStep(float t) {
     const glm::quat facing = LookRotation(look, {0, 1, 0});
     self.SetRotation(glm::normalize(glm::slerp(self.rotation(), facing, std::min(TURN_RATE * t, 1.0f))));
 }
+
+}  // namespace splashrun

@@ -2,10 +2,16 @@
 // A chasing enemy, next to its EnemyController: once woken ("TriggerToMoveEnemy")
 // it runs at the player and turns to face it, stopping 1 m short, until it is down.
 #include "gameplay/ChasingEnemy.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Ref.h"
 
+namespace engine {
 class Animator;
+}  // namespace engine
+
+namespace splashrun {
+using namespace engine;
+
 class PlayerController;
 
 class EnemyMover final : public ChasingEnemy {
@@ -27,9 +33,11 @@ public:
     void MoveStep(float t);
 
 protected:
-    void Start() override;
+    void OnFirstFrame() override;
     void Update() override;
 
 private:
     void FindLinks();
 };
+
+}  // namespace splashrun

@@ -5,6 +5,9 @@
 #include "platform/anim/Animator.h"
 #include "platform/reflect/TypeRegistry.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(EnemyWithTorus);
 
 void EnemyWithTorus::Reflect(Reflector<EnemyWithTorus>& r) {
@@ -14,9 +17,9 @@ void EnemyWithTorus::Reflect(Reflector<EnemyWithTorus>& r) {
     r.Handler("MakeRBKinematic", &EnemyWithTorus::MakeRBKinematic);
 }
 
-void EnemyWithTorus::Start() { MakeRBKinematic(true); }
+void EnemyWithTorus::OnFirstFrame() { MakeRBKinematic(true); }
 
-void EnemyWithTorus::MakeRBKinematic(bool isKinematic) { EnemyBodies::SetKinematic(gameObject(), isKinematic); }
+void EnemyWithTorus::MakeRBKinematic(bool isKinematic) { EnemyBodies::SetKinematic(sceneObject(), isKinematic); }
 
 void EnemyWithTorus::Update() {
     const Animator* a = animator.Get();
@@ -24,3 +27,5 @@ void EnemyWithTorus::Update() {
     MakeRBKinematic(false);
     CoinDrop::Run(*this, coin, isCoinCreated);
 }
+
+}  // namespace splashrun

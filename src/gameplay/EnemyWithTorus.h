@@ -2,11 +2,17 @@
 // An enemy that keeps its colour and tags when downed: once its animator is
 // off its bodies fall loose and its coin drops, once.
 #include "platform/assets/PrefabLibrary.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
+namespace engine {
 class Animator;
+}  // namespace engine
+
+namespace splashrun {
+using namespace engine;
+
 
 class EnemyWithTorus final : public Component {
 public:
@@ -19,6 +25,8 @@ public:
     void MakeRBKinematic(bool isKinematic);
 
 protected:
-    void Start() override;
+    void OnFirstFrame() override;
     void Update() override;
 };
+
+}  // namespace splashrun

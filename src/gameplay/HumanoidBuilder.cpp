@@ -2,11 +2,14 @@
 
 #include "gameplay/BodyPartShape.h"
 #include "platform/anim/Animator.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Scene.h"
 
 #include <map>
 #include <string>
+
+namespace splashrun {
+using namespace engine;
 
 namespace {
 
@@ -50,30 +53,32 @@ Color ShadeOf(const HumanoidLook& look, Shade shade) {
 
 }  // namespace
 
-GameObject& HumanoidBuilder::Build(Scene& scene, const HumanoidLook& look, Transform* parent) {
+SceneObject& HumanoidBuilder::Build(Scene& scene, const HumanoidLook& look, Transform* parent) {
     // The whole figure wakes at once, so the animator binds a finished skeleton.
     scene.SuspendLifecycle();
-    GameObject& root = scene.CreateGameObject(look.name, parent);
+    SceneObject& root = scene.CreateObject(look.name, parent);
     const float scale = look.height / BASE_HEIGHT;
     std::map<std::string, Transform*> joints;
     for (const BoneSpec& boneSpec : SKELETON) {
         Transform* under = boneSpec.parent ? joints.at(boneSpec.parent) : &root.transform();
-        GameObject& bone = scene.CreateGameObject(boneSpec.name, under);
+        SceneObject& bone = scene.CreateObject(boneSpec.name, under);
         bone.transform().SetLocalPosition(boneSpec.position * scale);
         joints[boneSpec.name] = &bone.transform();
 
-        GameObject& visual = scene.CreateGameObject("Visual", &bone.transform());
+        SceneObject& visual = scene.CreateObject("Visual", &bone.transform());
         visual.transform().SetLocalPosition(boneSpec.centre * scale);
-        BodyPartShape& part = visual.AddComponent<BodyPartShape>();
+        BodyPartShape& part = visual.Add<BodyPartShape>();
         part.shape = boneSpec.shape;
         part.size = boneSpec.size * scale;
         part.color = ShadeOf(look, boneSpec.shade);
     }
-    root.AddComponent<Animator>().controller = look.controller;
+    root.Add<Animator>().controller = look.controller;
     scene.ResumeLifecycle();
     return root;
 }
 
-void HumanoidBuilder::Paint(GameObject& root, Color color) {
-    for (BodyPartShape* part : root.GetComponentsInChildren<BodyPartShape>(true)) part->SetColor(color);
+void HumanoidBuilder::Paint(SceneObject& root, Color color) {
+    for (BodyPartShape* part : root.FindAllInDescendants<BodyPartShape>(true)) part->SetColor(color);
 }
+
+}  // namespace splashrun

@@ -11,9 +11,15 @@
 #include <array>
 #include <string_view>
 
-class GameObject;
+namespace engine {
+class SceneObject;
 class Scene;
 class Transform;
+}  // namespace engine
+
+namespace splashrun {
+using namespace engine;
+
 
 class HumanoidBuilder {
 public:
@@ -21,7 +27,9 @@ public:
         "Hips",       "Spine",      "Chest",      "Head",       "UpperArm.L", "LowerArm.L",
         "UpperArm.R", "LowerArm.R", "UpperLeg.L", "LowerLeg.L", "UpperLeg.R", "LowerLeg.R"};
 
-    static GameObject& Build(Scene& scene, const HumanoidLook& look, Transform* parent = nullptr);
+    static SceneObject& Build(Scene& scene, const HumanoidLook& look, Transform* parent = nullptr);
     // Gives every body part below `root` one colour (a downed enemy goes grey).
-    static void Paint(GameObject& root, Color color);
+    static void Paint(SceneObject& root, Color color);
 };
+
+}  // namespace splashrun

@@ -5,6 +5,9 @@
 
 #include <string>
 
+namespace splashrun {
+using namespace engine;
+
 struct HumanoidLook {
     // Downed enemies turn this grey, whatever they were.
     static constexpr Color DOWNED_COLOR{0.55f, 0.55f, 0.57f, 1.0f};
@@ -25,3 +28,5 @@ struct HumanoidLook {
                 "EnemyAnimation"};
     }
 };
+
+}  // namespace splashrun

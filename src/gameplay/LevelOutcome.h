@@ -4,6 +4,9 @@
 // Found with Singleton<LevelOutcome>::Find(); an abstract type is never created.
 #include "platform/scene/Component.h"
 
+namespace splashrun {
+using namespace engine;
+
 class LevelOutcome : public Component {
 public:
     // The player reached the finish one second ago.
@@ -11,3 +14,5 @@ public:
     // The player touched a standing enemy or an obstacle and stopped.
     virtual void Lose() = 0;
 };
+
+}  // namespace splashrun

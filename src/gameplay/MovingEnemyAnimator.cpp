@@ -3,6 +3,9 @@
 #include "gameplay/EnemyMover.h"
 #include "platform/reflect/TypeRegistry.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(MovingEnemyAnimator);
 
 void MovingEnemyAnimator::Reflect(Reflector<MovingEnemyAnimator>& r) {
@@ -16,3 +19,5 @@ void MovingEnemyAnimator::StopMovingEnemy() {
     mover->MakeRBKinematic(false);
     mover->needToRun = false;
 }
+
+}  // namespace splashrun

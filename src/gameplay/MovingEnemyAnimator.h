@@ -1,9 +1,12 @@
 #pragma once
 // Next to a chasing enemy's animator: an animation event of its clips stops
 // the chase and lets the enemy's bodies fall loose.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+
+namespace splashrun {
+using namespace engine;
 
 class EnemyMover;
 
@@ -15,3 +18,5 @@ public:
 
     void StopMovingEnemy();
 };
+
+}  // namespace splashrun

@@ -2,19 +2,27 @@
 
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/Tweens.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(ObstacleButton);
 
-void ObstacleButton::Awake() { parentTransform = transform().parent(); }
+void ObstacleButton::Reflect(Reflector<ObstacleButton>& r) {
+    r.Field("turnedOnButtonMaterial", &ObstacleButton::turnedOnButtonMaterial);
+}
 
-void ObstacleButton::OnTriggerEnter(Collider& other) {
-    if (!other.CompareTag("Projectile")) return;
+void ObstacleButton::OnCreate() { parentTransform = transform().parent(); }
+
+void ObstacleButton::OnTriggerEntered(Collider& other) {
+    if (!other.HasTag("Projectile")) return;
     Log::Info("Turning button on");
-    if (MeshRenderer* renderer = GetComponent<MeshRenderer>(); renderer && !turnedOnButtonMaterial.empty()) {
+    if (MeshRenderer* renderer = FindComponent<MeshRenderer>(); renderer && !turnedOnButtonMaterial.empty()) {
         if (std::shared_ptr<Material> lit = MaterialLibrary::Find(turnedOnButtonMaterial)) renderer->SetSharedMaterial(lit);
     }
     Transform* wall = parentTransform.Get();
@@ -23,5 +31,7 @@ void ObstacleButton::OnTriggerEnter(Collider& other) {
     // tweens on one wall would fight over it.
     _drop.Kill();
     const glm::vec3 at = wall->position();
-    _drop = Tweens::DoMove(*wall, {at.x, at.y - DROP, at.z}, DROP_SECONDS).SetEase(Ease::Linear);
+    _drop = Tweens::Move(*wall, {at.x, at.y - DROP, at.z}, DROP_SECONDS).WithEase(Ease::Linear);
 }
+
+}  // namespace splashrun

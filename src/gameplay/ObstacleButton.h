@@ -1,12 +1,15 @@
 #pragma once
 // A button on a wall (its parent object): each water hit ("Projectile")
 // lights it and sinks the wall a further 10 m in 1 s.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/tween/Tween.h"
 
 #include <string>
+
+namespace splashrun {
+using namespace engine;
 
 class ObstacleButton final : public Component {
 public:
@@ -16,15 +19,15 @@ public:
     std::string turnedOnButtonMaterial;  // a Material asset
     Ref<Transform> parentTransform;      // the wall, taken at creation
 
-    static void Reflect(Reflector<ObstacleButton>& r) {
-        r.Field("turnedOnButtonMaterial", &ObstacleButton::turnedOnButtonMaterial);
-    }
+    static void Reflect(Reflector<ObstacleButton>& r);
 
-    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerEntered(Collider& other) override;
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     Tween _drop;
 };
+
+}  // namespace splashrun

@@ -1,6 +1,6 @@
 #pragma once
 // The celebration effects switched on at the finish.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -8,16 +8,18 @@
 
 #include "platform/render/ParticleEffect.h"
 
+namespace splashrun {
+using namespace engine;
+
 class ParticlesManager final : public Component {
 public:
     std::vector<Ref<ParticleEffect>> particles;
 
-    static void Reflect(Reflector<ParticlesManager>& r) {
-        r.Field("particles", &ParticlesManager::particles);
-        r.Handler("ActivateParticles", &ParticlesManager::ActivateParticles);
-    }
+    static void Reflect(Reflector<ParticlesManager>& r);
 
     // Activates each effect's object in order; one already active that has
     // stopped plays again, so every finish celebrates.
     void ActivateParticles();
 };
+
+}  // namespace splashrun

@@ -3,6 +3,9 @@
 #include "gameplay/PlayerController.h"
 #include "platform/reflect/TypeRegistry.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(PlayerAnimator);
 
 void PlayerAnimator::Reflect(Reflector<PlayerAnimator>& r) {
@@ -20,3 +23,5 @@ void PlayerAnimator::ResumeMovement() {
     if (PlayerController* runner = player.Get(); runner && runner->isPlayerControlActive)
         runner->SetFollowSpeed(RESUME_SPEED);
 }
+
+}  // namespace splashrun

@@ -1,8 +1,11 @@
 #pragma once
 // Handlers for the animation events of the runner's clips.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+
+namespace splashrun {
+using namespace engine;
 
 class PlayerController;
 
@@ -20,3 +23,5 @@ public:
     void Stop();
     void ResumeMovement();
 };
+
+}  // namespace splashrun

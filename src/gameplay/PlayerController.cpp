@@ -12,16 +12,19 @@
 #include "platform/loop/Time.h"
 #include "platform/path/PathFollower.h"
 #include "platform/path/Spline.h"
-#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CapsuleShape.h"
 #include "platform/physics/Collision.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/PhysicsBody.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/routine/Routine.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
 #include <cmath>
+
+namespace splashrun {
+using namespace engine;
 
 REGISTER_COMPONENT(PlayerController);
 
@@ -54,15 +57,15 @@ void PlayerController::Reflect(Reflector<PlayerController>& r) {
     r.Handler("ActivateControlsAfterTime", &PlayerController::ActivateControlsAfterTime);
 }
 
-void PlayerController::Awake() {
-    splineFollower = GetComponent<PathFollower>();
-    playerRb = GetComponent<Rigidbody>();
+void PlayerController::OnCreate() {
+    splineFollower = FindComponent<PathFollower>();
+    playerRb = FindComponent<PhysicsBody>();
     if (PathFollower* follower = splineFollower.Get()) follower->followSpeed = 0.0f;
 }
 
 PathFollower* PlayerController::Follower() {
-    // A level may hand over its path before Awake ran.
-    if (!splineFollower) splineFollower = GetComponent<PathFollower>();
+    // A level may hand over its path before OnCreate ran.
+    if (!splineFollower) splineFollower = FindComponent<PathFollower>();
     return splineFollower.Get();
 }
 
@@ -74,7 +77,7 @@ void PlayerController::AssignPath(LevelPath* path) {
     PathFollower* follower = Follower();
     if (!follower) {
         Log::Warning("Player \"{}\" has no PathFollower: it cannot run the level's path; add one",
-                     gameObject().name);
+                     sceneObject().name);
         return;
     }
     follower->SetPath(path);
@@ -96,7 +99,7 @@ void PlayerController::ResetPlayer() {
     PathFollower* follower = Follower();
     if (follower) follower->Restart();
     transform().SetLocalPosition({0, 0, 0});
-    if (CapsuleCollider* collider = playerCollider.Get()) collider->SetEnabled(true);
+    if (CapsuleShape* collider = playerCollider.Get()) collider->SetEnabled(true);
     // Without a level there is no path to go back to; the old one stays.
     if (LevelPrefab* level = Singleton<LevelPrefab>::Find(); level && follower) follower->SetPath(level->spline.Get());
     if (Animator* a = animator.Get()) {
@@ -108,7 +111,7 @@ void PlayerController::ResetPlayer() {
 }
 
 void PlayerController::RotatePlayerForAiming(const Camera& mainCamera, glm::vec3 pos) {
-    GameObject* spine = playerSpinePointToRotate.Get();
+    SceneObject* spine = playerSpinePointToRotate.Get();
     if (!spine) return;
     const Ray ray = mainCamera.ScreenPointToRay(pos);
     const glm::vec3 aimed = mainCamera.transform().position() + AIM_DISTANCE * glm::normalize(ray.direction);
@@ -123,59 +126,59 @@ void PlayerController::RotatePlayerForAiming(const Camera& mainCamera, glm::vec3
     if (!_hasSpineTarget) return;
     // The share of the remaining turn closed this frame; 1 - e^(-k dt) equals
     // k dt for short frames and adds up the same at any frame rate.
-    const float share = 1.0f - std::exp(-std::max(speedRot, 0.0f) * Time::deltaTime());
+    const float share = 1.0f - std::exp(-std::max(speedRot, 0.0f) * Time::FrameSeconds());
     Transform& bone = spine->transform();
     bone.SetRotation(glm::normalize(glm::slerp(bone.rotation(), _spineTarget, share)));
 }
 
 bool PlayerController::ContactsOff() const {
     // Contacts buffered in the step that ended the attempt arrive after it.
-    const CapsuleCollider* collider = playerCollider.Get();
+    const CapsuleShape* collider = playerCollider.Get();
     return collider && !collider->enabled();
 }
 
-void PlayerController::OnTriggerEnter(Collider& other) {
+void PlayerController::OnTriggerEntered(Collider& other) {
     if (ContactsOff()) return;
-    GameObject& object = other.gameObject();
-    if (object.CompareTag("Enemy")) {
+    SceneObject& object = other.sceneObject();
+    if (object.HasTag("Enemy")) {
         PunchEnemyOn(object);
         LoseSequence();
-    } else if (object.CompareTag("Finish")) {
+    } else if (object.HasTag("Finish")) {
         if (Animator* a = animator.Get()) a->SetBool("Run", false);
-        if (CapsuleCollider* collider = playerCollider.Get()) collider->SetEnabled(false);
+        if (CapsuleShape* collider = playerCollider.Get()) collider->SetEnabled(false);
         if (ParticlesManager* particles = Singleton<ParticlesManager>::Instance()) particles->ActivateParticles();
         StartRoutine(WinAfterDelay());
-    } else if (object.CompareTag("Collectable")) {
+    } else if (object.HasTag("Collectable")) {
         // Two of the player's colliders may touch it in one step: it counts once.
-        if (!object.activeInHierarchy()) return;
-        object.SetActive(false);
+        if (!object.IsActiveInTree()) return;
+        object.Activate(false);
         if (WaterAmount* water = Singleton<WaterAmount>::Instance()) water->ChangeWaterAmount(COLLECTABLE_WATER);
         scene().Destroy(object);
-    } else if (object.CompareTag("Jump")) {
+    } else if (object.HasTag("Jump")) {
         if (Animator* a = animator.Get()) a->SetTrigger("Jump");
-    } else if (object.CompareTag("TriggerToMoveEnemy")) {
+    } else if (object.HasTag("TriggerToMoveEnemy")) {
         WakeEnemyAt(object);
     }
 }
 
-void PlayerController::OnCollisionEnter(const Collision& collision) {
-    GameObject* object = collision.gameObject.Get();
+void PlayerController::OnCollisionBegan(const Collision& collision) {
+    SceneObject* object = collision.sceneObject.Get();
     if (!object || ContactsOff()) return;
-    if (object->CompareTag("Obstacle")) {
+    if (object->HasTag("Obstacle")) {
         LoseSequence();
-    } else if (object->CompareTag("Enemy")) {
+    } else if (object->HasTag("Enemy")) {
         PunchEnemyOn(*object);
         LoseSequence();
     }
 }
 
-void PlayerController::PunchEnemyOn(GameObject& enemy) {
-    if (PunchingEnemy* puncher = enemy.GetComponent<PunchingEnemy>()) puncher->Punch();
+void PlayerController::PunchEnemyOn(SceneObject& enemy) {
+    if (PunchingEnemy* puncher = enemy.FindComponent<PunchingEnemy>()) puncher->Punch();
     else Log::Warning("\"{}\" is tagged Enemy but has no enemy component to punch with", enemy.name);
 }
 
-void PlayerController::WakeEnemyAt(GameObject& trigger) {
-    if (ChasingEnemy* chaser = trigger.GetComponentInParent<ChasingEnemy>()) chaser->StartChase();
+void PlayerController::WakeEnemyAt(SceneObject& trigger) {
+    if (ChasingEnemy* chaser = trigger.FindInAncestors<ChasingEnemy>()) chaser->StartChase();
     else Log::Warning("Trigger \"{}\" has no chasing enemy on it or above it to wake", trigger.name);
 }
 
@@ -184,8 +187,8 @@ void PlayerController::LoseSequence() {
     if (Animator* a = animator.Get()) a->SetTrigger("Die");
     SetFollowSpeed(0.0f);
     isPlayerControlActive = false;
-    if (Rigidbody* body = playerRb.Get()) body->SetVelocity({0, 0, 0});
-    if (CapsuleCollider* collider = playerCollider.Get()) collider->SetEnabled(false);
+    if (PhysicsBody* body = playerRb.Get()) body->SetVelocity({0, 0, 0});
+    if (CapsuleShape* collider = playerCollider.Get()) collider->SetEnabled(false);
     if (LevelOutcome* outcome = Singleton<LevelOutcome>::Find()) outcome->Lose();
     else Log::Warning("No level outcome in the scene: the loss ends nothing");
 }
@@ -197,3 +200,5 @@ Routine PlayerController::WinAfterDelay() {
     if (LevelOutcome* outcome = Singleton<LevelOutcome>::Find()) outcome->Win();
     else Log::Warning("No level outcome in the scene: the finish wins nothing");
 }
+
+}  // namespace splashrun

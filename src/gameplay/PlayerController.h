@@ -2,7 +2,7 @@
 // The runner: moved along the level path by its path follower, turns its
 // spine towards the aim, and ends the attempt through its contacts (a
 // standing enemy or an obstacle loses, the finish wins one second later).
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -11,17 +11,23 @@
 
 #include <cstdint>
 
+namespace engine {
 class Animator;
 class Camera;
-class CapsuleCollider;
+class CapsuleShape;
 class LevelPath;
 class PathFollower;
-class Rigidbody;
+class PhysicsBody;
 class Routine;
+}  // namespace engine
+
+namespace splashrun {
+using namespace engine;
+
 
 class PlayerController final : public Component {
 public:
-    Ref<GameObject> playerSpinePointToRotate;
+    Ref<SceneObject> playerSpinePointToRotate;
     float offsetX = 0.0f;  // degrees added to the aim rotation
     float offsetY = 0.0f;
     float offsetZ = 0.0f;
@@ -29,8 +35,8 @@ public:
     float speedMotion = 10.0f;   // path units per second while running
     bool isPlayerControlActive = false;
     bool isPlayerRun = false;
-    Ref<Rigidbody> playerRb;             // looked up on this object at creation
-    Ref<CapsuleCollider> playerCollider;
+    Ref<PhysicsBody> playerRb;             // looked up on this object at creation
+    Ref<CapsuleShape> playerCollider;
     Ref<PathFollower> splineFollower;    // looked up on this object at creation
     Ref<Animator> animator;
 
@@ -52,18 +58,18 @@ public:
     // The follow speed, for the animation events (PlayerAnimator).
     void SetFollowSpeed(float speed);
 
-    void OnTriggerEnter(Collider& other) override;
-    void OnCollisionEnter(const Collision& collision) override;
+    void OnTriggerEntered(Collider& other) override;
+    void OnCollisionBegan(const Collision& collision) override;
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     Routine ActivateAfter(float time, uint32_t epoch);
     Routine WinAfterDelay();
     void LoseSequence();
-    void PunchEnemyOn(GameObject& enemy);
-    void WakeEnemyAt(GameObject& trigger);
+    void PunchEnemyOn(SceneObject& enemy);
+    void WakeEnemyAt(SceneObject& trigger);
     PathFollower* Follower();
     bool ContactsOff() const;
 
@@ -72,3 +78,5 @@ private:
     // Bumped by a loss and a reset: a pending activation of an older epoch does nothing.
     uint32_t _epoch = 0;
 };
+
+}  // namespace splashrun

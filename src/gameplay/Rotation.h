@@ -1,10 +1,13 @@
 #pragma once
 // A decoration that swings back and forth between where it was placed and
 // that place + movementVector, one cycle every `period` seconds of game time.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 
 #include <glm/glm.hpp>
+
+namespace splashrun {
+using namespace engine;
 
 class Rotation final : public Component {
 public:
@@ -13,12 +16,11 @@ public:
     float movementFactor = 0.0f;       // 0..1 along movementVector
     float period = 2.0f;               // seconds per cycle; not positive: stays put
 
-    static void Reflect(Reflector<Rotation>& r) {
-        r.Field("movementVector", &Rotation::movementVector);
-        r.Field("period", &Rotation::period);
-    }
+    static void Reflect(Reflector<Rotation>& r);
 
 protected:
-    void Start() override;
+    void OnFirstFrame() override;
     void Update() override;
 };
+
+}  // namespace splashrun

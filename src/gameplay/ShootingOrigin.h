@@ -4,4 +4,9 @@
 // from the world origin.
 #include "platform/scene/Component.h"
 
+namespace splashrun {
+using namespace engine;
+
 class ShootingOrigin : public Component {};
+
+}  // namespace splashrun

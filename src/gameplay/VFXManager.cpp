@@ -1,10 +1,20 @@
 #include "gameplay/VFXManager.h"
 
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/scene/Transform.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(VFXManager);
+
+void VFXManager::Reflect(Reflector<VFXManager>& r) {
+    r.Field("waterStream", &VFXManager::waterStream);
+    r.Field("waterCollision", &VFXManager::waterCollision);
+    r.Field("waterStreamScalerCoef", &VFXManager::waterStreamScalerCoef);
+}
 
 namespace {
 void StopIfPlaying(ParticleEffect* effect) {
@@ -33,3 +43,5 @@ void VFXManager::SetWaterCollision(glm::vec3 collisionPos) {
 void VFXManager::RemoveWaterStream() { StopIfPlaying(waterStream.Get()); }
 
 void VFXManager::RemoveWaterCollision() { StopIfPlaying(waterCollision.Get()); }
+
+}  // namespace splashrun

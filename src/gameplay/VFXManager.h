@@ -1,13 +1,16 @@
 #pragma once
 // The water's particle effects: the stream along the water body and the
 // splash where the aim ray hits.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
 #include <glm/glm.hpp>
 
 #include "platform/render/ParticleEffect.h"
+
+namespace splashrun {
+using namespace engine;
 
 class VFXManager final : public Component {
 public:
@@ -17,11 +20,7 @@ public:
     Ref<ParticleEffect> waterCollision;
     float waterStreamScalerCoef = 0.1f;  // stream's y scale gained per unit of water body length
 
-    static void Reflect(Reflector<VFXManager>& r) {
-        r.Field("waterStream", &VFXManager::waterStream);
-        r.Field("waterCollision", &VFXManager::waterCollision);
-        r.Field("waterStreamScalerCoef", &VFXManager::waterStreamScalerCoef);
-    }
+    static void Reflect(Reflector<VFXManager>& r);
 
     // Plays the stream, stretched for a water body of y scale newScaleY.
     void SetWaterStream(float newScaleY);
@@ -31,3 +30,5 @@ public:
     void RemoveWaterStream();
     void RemoveWaterCollision();
 };
+
+}  // namespace splashrun

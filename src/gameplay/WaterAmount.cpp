@@ -1,20 +1,30 @@
 #include "gameplay/WaterAmount.h"
 
 #include "platform/log/Log.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 
 #include <algorithm>
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(WaterAmount);
 
-void WaterAmount::Awake() {
-    GameObject* inside = insideWater.Get();
-    MeshRenderer* renderer = inside ? inside->GetComponent<MeshRenderer>() : nullptr;
+void WaterAmount::Reflect(Reflector<WaterAmount>& r) {
+    r.Field("insideWater", &WaterAmount::insideWater);
+    r.Field("currentWaterAmount", &WaterAmount::currentWaterAmount);
+    r.Handler("ChangeWaterAmount", &WaterAmount::ChangeWaterAmount);
+}
+
+void WaterAmount::OnCreate() {
+    SceneObject* inside = insideWater.Get();
+    MeshRenderer* renderer = inside ? inside->FindComponent<MeshRenderer>() : nullptr;
     if (!renderer) {
         Log::Warning("WaterAmount on \"{}\": insideWater has no MeshRenderer, so the tank shows no level; "
-                     "point it at the tank's water", gameObject().name);
+                     "point it at the tank's water", sceneObject().name);
         return;
     }
     _renderer = renderer;
@@ -34,3 +44,5 @@ Material* WaterAmount::water() const {
 void WaterAmount::ShowLevel() {
     if (Material* material = water()) material->SetFloat(FILL_PROPERTY, currentWaterAmount);
 }
+
+}  // namespace splashrun

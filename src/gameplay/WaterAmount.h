@@ -2,12 +2,18 @@
 // The water tank on the runner's back: its level runs from -2 (empty) to 2
 // (full) and is shown through the "_WaterFill" property of the inside
 // water's own material instance.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
+namespace engine {
 class Material;
 class MeshRenderer;
+}  // namespace engine
+
+namespace splashrun {
+using namespace engine;
+
 
 class WaterAmount final : public Component {
 public:
@@ -17,14 +23,10 @@ public:
     static constexpr float EMPTY_LEVEL = -1.999f;
     static constexpr const char* FILL_PROPERTY = "_WaterFill";
 
-    Ref<GameObject> insideWater;
+    Ref<SceneObject> insideWater;
     float currentWaterAmount = MAX_WATER;
 
-    static void Reflect(Reflector<WaterAmount>& r) {
-        r.Field("insideWater", &WaterAmount::insideWater);
-        r.Field("currentWaterAmount", &WaterAmount::currentWaterAmount);
-        r.Handler("ChangeWaterAmount", &WaterAmount::ChangeWaterAmount);
-    }
+    static void Reflect(Reflector<WaterAmount>& r);
 
     // Adds `amount` (negative drains), clamped to the tank's range.
     void ChangeWaterAmount(float amount);
@@ -33,9 +35,11 @@ public:
     Material* water() const;
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     void ShowLevel();
     Ref<MeshRenderer> _renderer;  // insideWater's; its material() is this tank's own instance
 };
+
+}  // namespace splashrun

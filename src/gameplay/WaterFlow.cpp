@@ -4,11 +4,21 @@
 #include "gameplay/AimRaycastCallback.h"
 #include "gameplay/WaterAmount.h"
 #include "platform/physics/Physics.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(WaterFlow);
+
+void WaterFlow::Reflect(Reflector<WaterFlow>& r) {
+    r.Field("waterFlowDirection", &WaterFlow::waterFlowDirection);
+    r.Field("waterFlow", &WaterFlow::waterFlow);
+    r.Field("fixPoint", &WaterFlow::fixPoint);
+}
 
 namespace {
 bool TankEmpty() {
@@ -22,15 +32,15 @@ void WaterFlow::Update() {
 }
 
 void WaterFlow::WaterFlowCorrectionAccordingAnimation() {
-    GameObject* pivot = waterFlowDirection.Get();
-    GameObject* nozzle = fixPoint.Get();
+    SceneObject* pivot = waterFlowDirection.Get();
+    SceneObject* nozzle = fixPoint.Get();
     if (pivot && nozzle) pivot->transform().SetPosition(nozzle->transform().position());
 }
 
 void WaterFlow::WaterFlowScaling() {
-    GameObject* pivot = waterFlowDirection.Get();
-    GameObject* body = waterFlow.Get();
-    GameObject* nozzle = fixPoint.Get();
+    SceneObject* pivot = waterFlowDirection.Get();
+    SceneObject* body = waterFlow.Get();
+    SceneObject* nozzle = fixPoint.Get();
     const AimRaycastCallback* aim = Singleton<AimRaycastCallback>::Instance();
     if (!pivot || !body || !nozzle || !aim) return;
     const glm::vec3 from = nozzle->transform().position();
@@ -40,9 +50,9 @@ void WaterFlow::WaterFlowScaling() {
     const glm::vec3 along = aimed - from;
     const float length = glm::length(along);
     if (length < 1e-6f) return;
-    RaycastHit hit;
-    if (!Physics::Linecast(from, aimed + along / length * SURFACE_REACH, hit) || TankEmpty()) return;
-    body->SetActive(true);
+    RayHit hit;
+    if (!Physics::CastLine(from, aimed + along / length * SURFACE_REACH, hit) || TankEmpty()) return;
+    body->Activate(true);
     Singleton<WaterAmount>::Instance()->ChangeWaterAmount(-WATER_PER_FRAME);
     Transform& stretched = body->transform();
     const glm::vec3 scale = stretched.localScale();
@@ -51,10 +61,12 @@ void WaterFlow::WaterFlowScaling() {
 }
 
 void WaterFlow::WaterFlowToDeffault() {
-    GameObject* body = waterFlow.Get();
+    SceneObject* body = waterFlow.Get();
     if (!body) return;
     Transform& stretched = body->transform();
     const glm::vec3 scale = stretched.localScale();
     stretched.SetLocalScale({scale.x, 0.0f, scale.z});
-    body->SetActive(false);
+    body->Activate(false);
 }
+
+}  // namespace splashrun

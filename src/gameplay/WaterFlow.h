@@ -2,24 +2,23 @@
 // The water body from the nozzle to the first thing on the way to the aimed
 // point: a pivot kept on the nozzle and turned at the hit, with the body
 // below it stretched along its local y to the hit distance.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+
+namespace splashrun {
+using namespace engine;
 
 class WaterFlow final : public Component {
 public:
     static constexpr float WATER_PER_FRAME = 0.02f;  // drained each frame of spraying
     static constexpr float SURFACE_REACH = 0.01f;    // metres the line reaches past the aimed point
 
-    Ref<GameObject> waterFlowDirection;
-    Ref<GameObject> waterFlow;
-    Ref<GameObject> fixPoint;
+    Ref<SceneObject> waterFlowDirection;
+    Ref<SceneObject> waterFlow;
+    Ref<SceneObject> fixPoint;
 
-    static void Reflect(Reflector<WaterFlow>& r) {
-        r.Field("waterFlowDirection", &WaterFlow::waterFlowDirection);
-        r.Field("waterFlow", &WaterFlow::waterFlow);
-        r.Field("fixPoint", &WaterFlow::fixPoint);
-    }
+    static void Reflect(Reflector<WaterFlow>& r);
 
     // Puts the pivot back on the nozzle, which the animation moves.
     void WaterFlowCorrectionAccordingAnimation();
@@ -32,3 +31,5 @@ public:
 protected:
     void Update() override;
 };
+
+}  // namespace splashrun

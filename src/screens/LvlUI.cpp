@@ -3,6 +3,7 @@
 #include "core/Money.h"
 #include "core/StorageManager.h"
 #include "platform/log/Log.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -12,7 +13,26 @@
 
 #include <cmath>
 
+namespace splashrun {
+using namespace engine;
+
 REGISTER_COMPONENT(LvlUI);
+
+void LvlUI::Reflect(Reflector<LvlUI>& r) {
+    r.Field("levelComplete", &LvlUI::levelComplete);
+    r.Field("lvlCompleteButton", &LvlUI::lvlCompleteButton);
+    r.Field("lvlRestartButton", &LvlUI::lvlRestartButton);
+    r.Field("tutorial", &LvlUI::tutorial);
+    r.Field("coinTextModule", &LvlUI::coinTextModule);
+    r.Field("collectedCoinsText", &LvlUI::collectedCoinsText);
+    r.Field("blackBackground", &LvlUI::blackBackground);
+    r.Field("blackBackgroundCanvas", &LvlUI::blackBackgroundCanvas);
+    r.Field("onContinue", &LvlUI::onContinue);
+    r.Field("onRestart", &LvlUI::onRestart);
+    r.Handler("ContinueToNextLevel", &LvlUI::ContinueToNextLevel);
+    r.Handler("RestartThisLvl", &LvlUI::RestartThisLvl);
+    r.Handler("LvlUIInit", &LvlUI::LvlUIInit);
+}
 
 namespace {
 
@@ -22,13 +42,13 @@ void Hide(Component* element) {
 
 }  // namespace
 
-void LvlUI::Awake() { LvlUIInit(); }
+void LvlUI::OnCreate() { LvlUIInit(); }
 
 void LvlUI::LvlUIInit() {
     Log::Info("LvlUIInit called");
     // The win animation would otherwise go on growing what is hidden here.
     sequenceLvlCmplt.Kill();
-    if (GameObject* module = coinTextModule.Get()) {
+    if (SceneObject* module = coinTextModule.Get()) {
         Tweens::Kill(module->transform());
         module->transform().SetLocalScale(glm::vec3(0.0f));
     }
@@ -57,27 +77,27 @@ void LvlUI::ShowLevelComplete() {
     currentResultCoinsValue = 0;
     // Seconds from this call; the first second is an empty interval.
     if (Text* headline = levelComplete.Get()) {
-        sequenceLvlCmplt.Insert(1.0f, Tweens::DoScale(headline->transform(), 1.2f, 0.3f).SetEase(Ease::InSine))
-            .Insert(1.3f, Tweens::DoScale(headline->transform(), 1.0f, 0.1f).SetEase(Ease::InSine));
+        sequenceLvlCmplt.Insert(1.0f, Tweens::Scale(headline->transform(), 1.2f, 0.3f).WithEase(Ease::InSine))
+            .Insert(1.3f, Tweens::Scale(headline->transform(), 1.0f, 0.1f).WithEase(Ease::InSine));
     }
-    if (GameObject* module = coinTextModule.Get()) {
-        sequenceLvlCmplt.Insert(1.3f, Tweens::DoScale(module->transform(), 1.5f, 0.3f))
-            .Insert(1.6f, Tweens::DoScale(module->transform(), 1.35f, 0.1f));
+    if (SceneObject* module = coinTextModule.Get()) {
+        sequenceLvlCmplt.Insert(1.3f, Tweens::Scale(module->transform(), 1.5f, 0.3f))
+            .Insert(1.6f, Tweens::Scale(module->transform(), 1.35f, 0.1f));
     }
     if (Button* button = lvlCompleteButton.Get())
-        sequenceLvlCmplt.Insert(1.6f, Tweens::DoScale(button->transform(), 1.2f, 0.3f).SetEase(Ease::InSine));
+        sequenceLvlCmplt.Insert(1.6f, Tweens::Scale(button->transform(), 1.2f, 0.3f).WithEase(Ease::InSine));
     if (Text* label = collectedCoinsText.Get())
-        sequenceLvlCmplt.Insert(1.6f, Tweens::DoScale(label->transform(), 1.0f, 0.1f).SetEase(Ease::InSine));
+        sequenceLvlCmplt.Insert(1.6f, Tweens::Scale(label->transform(), 1.0f, 0.1f).WithEase(Ease::InSine));
     // The count runs over a share of the total, so it lands on the exact
     // total however large, and shows whole numbers on the way.
-    sequenceLvlCmplt.Insert(1.6f, Tweens::DoValue(
+    sequenceLvlCmplt.Insert(1.6f, Tweens::Number(
                                       *this, [](LvlUI&) { return 0.0f; },
                                       [target](LvlUI& ui, float share) {
                                           ui.currentResultCoinsValue = static_cast<int>(
                                               std::llround(static_cast<double>(target) * static_cast<double>(share)));
                                       },
                                       1.0f, 0.7f)
-                                      .SetEase(Ease::Linear));
+                                      .WithEase(Ease::Linear));
     renewResultCoinsValueText = true;
     // The win has already advanced the level index, so it is the completed level's number.
     if (Text* headline = levelComplete.Get()) {
@@ -91,7 +111,7 @@ void LvlUI::ShowLevelFailed() {
     StartNewSequence();
     sequenceLvlCmplt.AppendInterval(1.0f);
     if (Button* button = lvlRestartButton.Get())
-        sequenceLvlCmplt.Append(Tweens::DoScale(button->transform(), 1.2f, 0.3f).SetEase(Ease::InSine));
+        sequenceLvlCmplt.Append(Tweens::Scale(button->transform(), 1.2f, 0.3f).WithEase(Ease::InSine));
     _shownResult = ResultScreen::Lose;
 }
 
@@ -111,7 +131,9 @@ void LvlUI::RestartThisLvl() {
 }
 
 // After the tweens of the frame, so the label shows this frame's count.
-void LvlUI::LateUpdate() {
+void LvlUI::OnAfterUpdate() {
     if (!renewResultCoinsValueText) return;
     if (Text* label = collectedCoinsText.Get()) label->text = fmt::format("+{}", currentResultCoinsValue);
 }
+
+}  // namespace splashrun

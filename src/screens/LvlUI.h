@@ -8,41 +8,31 @@
 // result screen shown.
 #include "core/Singleton.h"
 #include "platform/reflect/HandlerBinding.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/tween/Sequence.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 #include <vector>
 
+namespace splashrun {
+using namespace engine;
+
 class LvlUI : public Singleton<LvlUI> {
 public:
     Ref<Text> levelComplete;
     Ref<Button> lvlCompleteButton;
     Ref<Button> lvlRestartButton;
-    Ref<GameObject> tutorial;  // switched on once the blackout has faded out
-    Ref<GameObject> coinTextModule;
+    Ref<SceneObject> tutorial;  // switched on once the blackout has faded out
+    Ref<SceneObject> coinTextModule;
     Ref<Text> collectedCoinsText;
-    Ref<GameObject> blackBackground;
-    Ref<GameObject> blackBackgroundCanvas;
+    Ref<SceneObject> blackBackground;
+    Ref<SceneObject> blackBackgroundCanvas;
     // What the continue and restart buttons do before the screen hides.
     std::vector<HandlerBinding> onContinue;
     std::vector<HandlerBinding> onRestart;
 
-    static void Reflect(Reflector<LvlUI>& r) {
-        r.Field("levelComplete", &LvlUI::levelComplete);
-        r.Field("lvlCompleteButton", &LvlUI::lvlCompleteButton);
-        r.Field("lvlRestartButton", &LvlUI::lvlRestartButton);
-        r.Field("tutorial", &LvlUI::tutorial);
-        r.Field("coinTextModule", &LvlUI::coinTextModule);
-        r.Field("collectedCoinsText", &LvlUI::collectedCoinsText);
-        r.Field("blackBackground", &LvlUI::blackBackground);
-        r.Field("blackBackgroundCanvas", &LvlUI::blackBackgroundCanvas);
-        r.Field("onContinue", &LvlUI::onContinue);
-        r.Field("onRestart", &LvlUI::onRestart);
-        r.Handler("ContinueToNextLevel", &LvlUI::ContinueToNextLevel);
-        r.Handler("RestartThisLvl", &LvlUI::RestartThisLvl);
-        r.Handler("LvlUIInit", &LvlUI::LvlUIInit);
-    }
+    static void Reflect(Reflector<LvlUI>& r);
 
     // The win screen; its coins count up to Money's counter as read now.
     void ShowLevelComplete();
@@ -53,8 +43,8 @@ public:
     void LvlUIInit();
 
 protected:
-    void Awake() override;
-    void LateUpdate() override;
+    void OnCreate() override;
+    void OnAfterUpdate() override;
 
 private:
     enum class ResultScreen { Hidden, Win, Lose };
@@ -67,3 +57,5 @@ private:
     bool renewResultCoinsValueText = false;
     ResultScreen _shownResult = ResultScreen::Hidden;
 };
+
+}  // namespace splashrun

@@ -2,28 +2,28 @@
 // Plays the result screens over a scene to look at them: the win screen at
 // start with `coins` in the level coin counter; its continue button (bound
 // to ShowLoss in the demo scene) fades out and brings up the lose screen.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
+
+namespace splashrun {
+using namespace engine;
 
 class ResultScreensDemo final : public Component {
 public:
     int coins = 107;
     float lossDelay = 0.6f;  // seconds from continue to the lose screen
 
-    static void Reflect(Reflector<ResultScreensDemo>& r) {
-        r.Field("coins", &ResultScreensDemo::coins);
-        r.Field("lossDelay", &ResultScreensDemo::lossDelay);
-        r.Handler("ShowLoss", &ResultScreensDemo::ShowLoss);
-        r.Handler("FadeOut", &ResultScreensDemo::FadeOut);
-    }
+    static void Reflect(Reflector<ResultScreensDemo>& r);
 
     void ShowLoss();
     void FadeOut();
 
 protected:
-    void Start() override;
+    void OnFirstFrame() override;
 
 private:
     Routine LoseLater();
 };
+
+}  // namespace splashrun

@@ -1,10 +1,13 @@
 #pragma once
 // Counts the taps of the buttons bound to it and shows the count in a label.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Text.h"
 
 #include <string>
+
+namespace splashrun {
+using namespace engine;
 
 class TapCounter final : public Component {
 public:
@@ -12,10 +15,8 @@ public:
     std::string prefix = "Taps: ";
     int taps = 0;
 
-    static void Reflect(Reflector<TapCounter>& r) {
-        r.Field("label", &TapCounter::label);
-        r.Field("prefix", &TapCounter::prefix);
-        r.Handler("Count", &TapCounter::Count);
-    }
+    static void Reflect(Reflector<TapCounter>& r);
     void Count(int step);
 };
+
+}  // namespace splashrun

@@ -4,10 +4,14 @@
 // overlay back. Only one fade runs at a time: a new one stops the running
 // one where it stands (a stopped fade-out does not bring the overlay back).
 #include "core/Singleton.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/EaseNames.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
+
+namespace splashrun {
+using namespace engine;
 
 class UISmoothBlackout : public Singleton<UISmoothBlackout> {
 public:
@@ -15,13 +19,7 @@ public:
     Ease ease = Ease::InSine;  // of the fade-in; the fade-out uses the default easing
     float time = 0.5f;         // seconds of each fade
 
-    static void Reflect(Reflector<UISmoothBlackout>& r) {
-        r.Field("panel", &UISmoothBlackout::panel);
-        r.Field("ease", &UISmoothBlackout::ease);
-        r.Field("time", &UISmoothBlackout::time);
-        r.Handler("SmoothBlackout", &UISmoothBlackout::SmoothBlackout);
-        r.Handler("DisableSmoothBlackout", &UISmoothBlackout::DisableSmoothBlackout);
-    }
+    static void Reflect(Reflector<UISmoothBlackout>& r);
 
     void SmoothBlackout();
     void DisableSmoothBlackout();
@@ -31,3 +29,5 @@ private:
 
     Tween _fade;
 };
+
+}  // namespace splashrun

@@ -1,8 +1,11 @@
 #pragma once
 // On the level's tutorial overlay: switching the overlay off starts the
 // player's run 0.1 s later.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
+
+namespace splashrun {
+using namespace engine;
 
 class Tutorial final : public Component {
 public:
@@ -11,5 +14,7 @@ public:
     static void Reflect(Reflector<Tutorial>&) {}
 
 protected:
-    void OnDisable() override;
+    void OnDisabled() override;
 };
+
+}  // namespace splashrun

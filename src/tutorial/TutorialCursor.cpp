@@ -7,10 +7,13 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/Trail.h"
 #include "platform/routine/Routine.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
+
+namespace splashrun {
+using namespace engine;
 
 REGISTER_COMPONENT(TutorialCursor);
 
@@ -24,7 +27,7 @@ constexpr glm::vec3 TILTED{0, 0, 10};
 constexpr glm::vec3 UPRIGHT{0, 0, 0};
 
 void ShowTrailObject(Trail* trail, bool visible) {
-    if (trail) trail->gameObject().SetActive(visible);
+    if (trail) trail->sceneObject().Activate(visible);
 }
 void ClearTrail(Trail* trail) {
     if (trail) trail->Clear();
@@ -73,20 +76,20 @@ auto TutorialCursor::Call(Step step) {
     };
 }
 
-void TutorialCursor::Start() { SetHandVisible(false); }
+void TutorialCursor::OnFirstFrame() { SetHandVisible(false); }
 
 void TutorialCursor::Update() {
     const bool enabled = TutorialEnabled();
-    if (Input::GetMouseButton(0) && isTutorialActive && enabled) {
+    if (Input::ButtonHeld(0) && isTutorialActive && enabled) {
         RemoveTutorial();
         _inputTimeCounter = 0.0f;
         ClearTrail(trailInfinitive.Get());
         ClearTrail(trailUpDown.Get());
     }
-    if (enabled && !isTutorialActive) _inputTimeCounter += Time::deltaTime();
+    if (enabled && !isTutorialActive) _inputTimeCounter += Time::FrameSeconds();
 }
 
-void TutorialCursor::OnDisable() { _watching = false; }  // its routine ends with it
+void TutorialCursor::OnDisabled() { _watching = false; }  // its routine ends with it
 
 bool TutorialCursor::BeginStep(int number) {
     if (!TutorialEnabled()) return false;
@@ -97,7 +100,7 @@ bool TutorialCursor::BeginStep(int number) {
 }
 
 void TutorialCursor::ClickTutorial() {
-    GameObject* hand = handCursor.Get();
+    SceneObject* hand = handCursor.Get();
     if (!hand || !BeginStep(0)) return;
     isTutorialActive = true;
     ShowTrailObject(trailInfinitive.Get(), false);
@@ -107,25 +110,25 @@ void TutorialCursor::ClickTutorial() {
     _sequence = Tweens::CreateSequence();
     _sequence.AppendInterval(APPEAR_DELAY)
         .AppendCallback(Call(&TutorialCursor::Cursor))
-        .Append(Tweens::DoLocalRotate(t, TILTED, TILT_TIME))
+        .Append(Tweens::RotateLocal(t, TILTED, TILT_TIME))
         .AppendCallback(Call(&TutorialCursor::Click))
         .AppendInterval(TAP_HOLD)
         .AppendCallback([self = Ref<TutorialCursor>(this), startAngles] {
             TutorialCursor* cursor = self.Get();
-            GameObject* h = cursor ? cursor->handCursor.Get() : nullptr;
+            SceneObject* h = cursor ? cursor->handCursor.Get() : nullptr;
             if (!h) return;
             h->transform().SetLocalEulerAngles(startAngles);
             cursor->Click();
         })
-        .Append(Tweens::DoLocalRotate(t, UPRIGHT, TILT_TIME))
+        .Append(Tweens::RotateLocal(t, UPRIGHT, TILT_TIME))
         .AppendCallback(Call(&TutorialCursor::ClickMoveRepeat));
 }
 
 void TutorialCursor::SwipeTutorial(int number, const std::vector<glm::vec3>& motion, Step repeat) {
-    GameObject* hand = handCursor.Get();
+    SceneObject* hand = handCursor.Get();
     if (!hand || !TutorialEnabled()) return;
     if (motion.empty()) {
-        Log::Warning("TutorialCursor on \"{}\": step {} has no points; it is skipped", gameObject().name, number);
+        Log::Warning("TutorialCursor on \"{}\": step {} has no points; it is skipped", sceneObject().name, number);
         return;
     }
     BeginStep(number);
@@ -142,11 +145,11 @@ void TutorialCursor::SwipeTutorial(int number, const std::vector<glm::vec3>& mot
     _sequence = Tweens::CreateSequence();
     _sequence.AppendInterval(APPEAR_DELAY)
         .AppendCallback(Call(&TutorialCursor::Cursor))
-        .Append(Tweens::DoLocalRotate(t, TILTED, TILT_TIME))
+        .Append(Tweens::RotateLocal(t, TILTED, TILT_TIME))
         .AppendCallback(Call(&TutorialCursor::Click))
-        .Append(Tweens::DoLocalPath(t, motion, SWIPE_TIME, options).SetEase(Ease::InQuad))
+        .Append(Tweens::PathLocal(t, motion, SWIPE_TIME, options).WithEase(Ease::InQuad))
         .AppendCallback(Call(&TutorialCursor::Click))
-        .Append(Tweens::DoLocalRotate(t, UPRIGHT, TILT_TIME))
+        .Append(Tweens::RotateLocal(t, UPRIGHT, TILT_TIME))
         .AppendCallback(Call(repeat));
 }
 
@@ -156,10 +159,10 @@ void TutorialCursor::RightSwipeTutorial() { SwipeTutorial(4, rightMotion, &Tutor
 void TutorialCursor::LeftSwipeTutorial() { SwipeTutorial(5, leftMotion, &TutorialCursor::MoveLeftRepeat); }
 
 void TutorialCursor::MoveInfinitiveTutorial() {
-    GameObject* hand = handCursor.Get();
+    SceneObject* hand = handCursor.Get();
     if (!hand || !TutorialEnabled()) return;
     if (infinitiveMotion.empty()) {
-        Log::Warning("TutorialCursor on \"{}\": step 2 has no points; it is skipped", gameObject().name);
+        Log::Warning("TutorialCursor on \"{}\": step 2 has no points; it is skipped", sceneObject().name);
         return;
     }
     BeginStep(2);
@@ -172,16 +175,16 @@ void TutorialCursor::MoveInfinitiveTutorial() {
     PathOptions options;
     options.type = PathType::CatmullRom;
     options.resolution = 5;
-    Tweens::DoLocalPath(t, infinitiveMotion, DRAG_TIME, options)
-        .SetEase(Ease::Linear)
-        .OnComplete(Call(&TutorialCursor::MoveInfinitiveTutorial));
+    Tweens::PathLocal(t, infinitiveMotion, DRAG_TIME, options)
+        .WithEase(Ease::Linear)
+        .OnDone(Call(&TutorialCursor::MoveInfinitiveTutorial));
 }
 
 void TutorialCursor::MoveRightLeftTutorial() {
-    GameObject* hand = handCursor.Get();
+    SceneObject* hand = handCursor.Get();
     if (!hand || !TutorialEnabled()) return;
     if (rightLeftMotion.empty()) {
-        Log::Warning("TutorialCursor on \"{}\": step 6 has no points; it is skipped", gameObject().name);
+        Log::Warning("TutorialCursor on \"{}\": step 6 has no points; it is skipped", sceneObject().name);
         return;
     }
     BeginStep(6);
@@ -198,14 +201,14 @@ void TutorialCursor::MoveRightLeftTutorial() {
     options.type = PathType::CatmullRom;
     options.resolution = 5;
     _sequence = Tweens::CreateSequence();
-    _sequence.Append(Tweens::DoLocalPath(t, rightLeftMotion, DRAG_TIME, options).SetEase(Ease::Linear))
+    _sequence.Append(Tweens::PathLocal(t, rightLeftMotion, DRAG_TIME, options).WithEase(Ease::Linear))
         .AppendCallback(Call(&TutorialCursor::MoveRightLeftTutorial));
 }
 
 void TutorialCursor::RemoveTutorial() {
     if (Image* tap = click.Get()) tap->SetEnabled(false);
     isTutorialActive = false;
-    if (GameObject* hand = handCursor.Get()) {
+    if (SceneObject* hand = handCursor.Get()) {
         Tweens::Kill(hand->transform());
         _sequence.Kill();
         hand->transform().SetLocalPosition(HIDDEN_POSITION);
@@ -217,7 +220,7 @@ void TutorialCursor::RemoveTutorial() {
 }
 
 void TutorialCursor::RepeatTutorial() {
-    if (_watching || !isActiveAndEnabled()) return;
+    if (_watching || !IsEnabledInTree()) return;
     _watching = true;
     StartRoutine(WatchIdle());
 }
@@ -226,13 +229,13 @@ Routine TutorialCursor::WatchIdle() {
     for (;;) {
         // A repeat time of zero or less still waits a frame between checks.
         const float wait = RepeatTime() / 3.0f;
-        if (wait > 0.0f) co_await WaitForSecondsRealtime{wait};
+        if (wait > 0.0f) co_await WaitForRealSeconds{wait};
         else co_await NextFrame{};
         // Switched off, or deactivated during the wait: no step shows any more.
         if (!TutorialEnabled() || deactivateTutorial) break;
         if (!isTutorialActive && _inputTimeCounter >= RepeatTime()) {
             _inputTimeCounter = 0.0f;
-            if (!Input::GetMouseButton(0)) RunStep(tutorialIndex);
+            if (!Input::ButtonHeld(0)) RunStep(tutorialIndex);
         }
     }
     _watching = false;
@@ -269,11 +272,11 @@ void TutorialCursor::Click() {
 }
 
 void TutorialCursor::Cursor() {
-    if (GameObject* hand = handCursor.Get()) SetHandVisible(!hand->activeSelf());
+    if (SceneObject* hand = handCursor.Get()) SetHandVisible(!hand->IsActiveSelf());
 }
 
 void TutorialCursor::SetHandVisible(bool visible) {
-    if (GameObject* hand = handCursor.Get()) hand->SetActive(visible);
+    if (SceneObject* hand = handCursor.Get()) hand->Activate(visible);
 }
 
 void TutorialCursor::ClickMoveRepeat() {
@@ -298,7 +301,9 @@ void TutorialCursor::MoveLeftRepeat() {
 }
 
 void TutorialCursor::ArrowsCondition(bool activeCondition) {
-    for (const Ref<GameObject>& arrow : arrows) {
-        if (GameObject* a = arrow.Get()) a->SetActive(activeCondition);
+    for (const Ref<SceneObject>& arrow : arrows) {
+        if (SceneObject* a = arrow.Get()) a->Activate(activeCondition);
     }
 }
+
+}  // namespace splashrun

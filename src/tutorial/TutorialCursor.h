@@ -4,7 +4,7 @@
 // and angles until the player touches the screen, then hides; once the
 // player has idled TutorialSettings.repeatTime seconds the same gesture
 // returns. Positions are the hand's local ones, in canvas units.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/tween/Sequence.h"
@@ -13,17 +13,23 @@
 
 #include <vector>
 
+namespace engine {
 class Image;
 class Routine;
 class Trail;
+}  // namespace engine
+
+namespace splashrun {
+using namespace engine;
+
 
 class TutorialCursor final : public Component {
 public:
     static constexpr glm::vec3 HIDDEN_POSITION{0, -340, 0};
     static constexpr glm::vec3 DRAG_START{0, -330, 0};
 
-    Ref<GameObject> handCursor;
-    std::vector<Ref<GameObject>> arrows;
+    Ref<SceneObject> handCursor;
+    std::vector<Ref<SceneObject>> arrows;
     Ref<Image> click;
     Ref<Trail> trailInfinitive;
     Ref<Trail> trailUpDown;
@@ -56,9 +62,9 @@ public:
     bool isWatching() const { return _watching; }
 
 protected:
-    void Start() override;
+    void OnFirstFrame() override;
     void Update() override;
-    void OnDisable() override;
+    void OnDisabled() override;
 
 private:
     using Step = void (TutorialCursor::*)();
@@ -86,3 +92,5 @@ private:
     float _inputTimeCounter = 0.0f;
     bool _watching = false;
 };
+
+}  // namespace splashrun

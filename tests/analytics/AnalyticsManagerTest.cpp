@@ -6,13 +6,16 @@
 #include <functional>
 #include <string>
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 
 using Text = std::string;
 
 class AnalyticsManagerTest : public GameFixture {
 protected:
-    AnalyticsManager& Make() { return scene.CreateGameObject("Analytics").AddComponent<AnalyticsManager>(); }
+    AnalyticsManager& Make() { return scene.CreateObject("Analytics").Add<AnalyticsManager>(); }
     RecordingAnalytics analytics;
 };
 

@@ -13,6 +13,7 @@
 #include <thread>
 #include <unistd.h>
 
+
 namespace {
 
 using namespace std::chrono_literals;

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+
 namespace {
 
 const std::filesystem::path ASSETS = std::filesystem::path(SPLASHRUN_SOURCE_DIR) / "assets";

@@ -11,6 +11,8 @@
 #include <regex>
 #include <vector>
 
+using namespace engine;
+
 namespace {
 
 struct Line {

@@ -15,6 +15,8 @@
 #include <string>
 #include <sys/wait.h>
 
+using namespace engine;
+
 namespace {
 
 namespace fs = std::filesystem;

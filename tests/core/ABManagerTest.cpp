@@ -1,6 +1,6 @@
 #include "core/ABManager.h"
 #include "core/GameConfig.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/random/Random.h"
 #include "support/LevelsFixture.h"
 #include "support/LogCapture.h"
@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 
 class ABManagerTest : public LevelsFixture {
 protected:
     ABManager& MakeAB(std::vector<int> weights, std::vector<std::string> variants = {"V0", "V1"}) {
-        ABManager& ab = scene.CreateGameObject("AB").AddComponent<ABManager>();
+        ABManager& ab = scene.CreateObject("AB").Add<ABManager>();
         for (const std::string& name : variants) ab.gameConfigVars.push_back({name});
         ab.dropChance = std::move(weights);
         ab.isItEnabled = true;
@@ -23,10 +26,10 @@ protected:
     // A fresh install: nothing stored.
     void FreshInstall() {
         fresh = PreferenceStore::OpenInMemory();
-        PlayerPrefs::Use(fresh.get());
+        Preferences::Use(fresh.get());
     }
-    bool Stored() const { return PlayerPrefs::HasKey(ABManager::GAME_CONFIG_VARIANT); }
-    int StoredIndex() const { return PlayerPrefs::GetInt(ABManager::GAME_CONFIG_VARIANT); }
+    bool Stored() const { return Preferences::HasKey(ABManager::GAME_CONFIG_VARIANT); }
+    int StoredIndex() const { return Preferences::GetInt(ABManager::GAME_CONFIG_VARIANT); }
 
     std::unique_ptr<PreferenceStore> fresh;
 };
@@ -64,7 +67,7 @@ TEST_F(ABManagerTest, AStoredVariantIncludingZeroSticksAtEveryLaterStartUp) {
     Random::InitState(7);
     for (const Case& c : cases) {
         FreshInstall();
-        PlayerPrefs::SetInt(ABManager::GAME_CONFIG_VARIANT, c.stored);
+        Preferences::SetInt(ABManager::GAME_CONFIG_VARIANT, c.stored);
         for (int launch = 0; launch < 40; ++launch) {
             LocatorReset::All();  // a new run: GameConfig back to its authored values
             ABManager& ab = MakeAB(c.weights);
@@ -117,7 +120,7 @@ TEST_F(ABManagerTest, UnusableWeightsOrStoredIndexNeverReadOutOfRange) {
     for (const Case& c : cases) {
         FreshInstall();
         LocatorReset::All();
-        if (c.stored) PlayerPrefs::SetInt(ABManager::GAME_CONFIG_VARIANT, *c.stored);
+        if (c.stored) Preferences::SetInt(ABManager::GAME_CONFIG_VARIANT, *c.stored);
         LogCapture log;
         ABManager& ab = MakeAB(c.weights, c.variants);
         ab.SettleVariant();

@@ -5,6 +5,9 @@
 
 #include <filesystem>
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 
 const std::filesystem::path DATA = std::filesystem::path(SPLASHRUN_SOURCE_DIR) / "tests" / "data";

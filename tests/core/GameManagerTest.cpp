@@ -5,7 +5,7 @@
 #include "core/LevelPrefabManager.h"
 #include "core/StorageManager.h"
 #include "platform/assets/SceneLoader.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 #include "support/LevelsFixture.h"
 #include "support/LogCapture.h"
 
@@ -13,6 +13,9 @@
 #include <set>
 #include <string>
 #include <vector>
+
+using namespace engine;
+using namespace splashrun;
 
 namespace {
 
@@ -30,21 +33,21 @@ class GameManagerTest : public LevelsFixture {
 protected:
     // The game scene's services, then the GameManager, whose creation runs the start-up.
     GameManager& StartGame() {
-        scene.CreateGameObject("Services").AddComponent<StorageManager>();
-        scene.CreateGameObject("ABManager").AddComponent<ABManager>();
-        scene.CreateGameObject("AnalyticsManager").AddComponent<AnalyticsManager>();
-        scene.CreateGameObject("LevelPrefabManager").AddComponent<LevelPrefabManager>();
+        scene.CreateObject("Services").Add<StorageManager>();
+        scene.CreateObject("ABManager").Add<ABManager>();
+        scene.CreateObject("AnalyticsManager").Add<AnalyticsManager>();
+        scene.CreateObject("LevelPrefabManager").Add<LevelPrefabManager>();
         analytics.CompleteInit();
         analytics.sent.clear();  // the activation
-        return scene.CreateGameObject("GameManager").AddComponent<GameManager>();
+        return scene.CreateObject("GameManager").Add<GameManager>();
     }
     StorageManager& storage() { return *Singleton<StorageManager>::Instance(); }
     // The template the live level was built from, by its root name.
     std::string LiveLevel() {
         LevelPrefab* level = Singleton<LevelPrefabManager>::Instance()->CurrentLevelPrefab.Get();
-        return level ? level->gameObject().name : "";
+        return level ? level->sceneObject().name : "";
     }
-    size_t LiveLevelCount() { return scene.FindObjectsOfType<LevelPrefab>().size(); }
+    size_t LiveLevelCount() { return scene.FindAll<LevelPrefab>().size(); }
     std::vector<std::string> SentNames() {
         std::vector<std::string> names;
         for (const SentEvent& e : analytics.sent) names.push_back(e.kind == "progression" ? "GA " + e.name : e.name);
@@ -74,10 +77,10 @@ TEST(ReplayOrderTest, FirstHalfThenSecondHalfEachShuffledIntoEveryPermutation) {
 }
 
 TEST_F(GameManagerTest, StartUpCopiesTheStoredProgressAndBuildsThatLevel) {
-    PlayerPrefs::SetInt(StorageManager::HIGH_SCORE_LEVEL_KEY, 2);
-    PlayerPrefs::SetInt(StorageManager::SCORE_MONEY_KEY, 250);
-    PlayerPrefs::SetInt(StorageManager::PIGGY_BANK_KEY, 30);
-    PlayerPrefs::SetInt(StorageManager::LEVEL_INDEX_SORT_KEY, 2);
+    Preferences::SetInt(StorageManager::HIGH_SCORE_LEVEL_KEY, 2);
+    Preferences::SetInt(StorageManager::SCORE_MONEY_KEY, 250);
+    Preferences::SetInt(StorageManager::PIGGY_BANK_KEY, 30);
+    Preferences::SetInt(StorageManager::LEVEL_INDEX_SORT_KEY, 2);
     LogCapture log;
     StartGame();
     EXPECT_EQ(storage().CurrentLevelIndex(), 2);
@@ -131,19 +134,19 @@ TEST_F(GameManagerTest, FreshInstallPlaysTheAuthoredLevelsThenTheReplayOrder) {
 }
 
 TEST_F(GameManagerTest, RestartRebuildsTheSameTemplateAndTheOldInstanceIsNeverFound) {
-    PlayerPrefs::SetInt(StorageManager::HIGH_SCORE_LEVEL_KEY, 1);
+    Preferences::SetInt(StorageManager::HIGH_SCORE_LEVEL_KEY, 1);
     GameManager& game = StartGame();
     LevelPrefab* first = Singleton<LevelPrefab>::Instance();
     ASSERT_NE(first, nullptr);
-    first->gameObject().transform().GetChild(0)->gameObject().SetActive(false);  // a change made while playing
+    first->sceneObject().transform().GetChild(0)->sceneObject().Activate(false);  // a change made while playing
     analytics.sent.clear();
     LogCapture log;
     game.ResetLevel();
     LevelPrefab* second = Singleton<LevelPrefab>::Instance();
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first) << "lookups find the new level before the frame-end flush";
-    EXPECT_EQ(second->gameObject().name, "L1");
-    EXPECT_TRUE(second->gameObject().transform().GetChild(0)->gameObject().activeSelf());
+    EXPECT_EQ(second->sceneObject().name, "L1");
+    EXPECT_TRUE(second->sceneObject().transform().GetChild(0)->sceneObject().IsActiveSelf());
     EXPECT_EQ(storage().CurrentLevelIndex(), 1);
     EXPECT_EQ(storage().CurrentLevelSortIndex(), 0);
     EXPECT_EQ(log.Count("GameManager - LevelResetted"), 1);
@@ -185,32 +188,32 @@ TEST_F(GameManagerTest, BadStoredIndicesAndMissingLevelsAreMendedNotReadOutOfRan
     };
     for (const Case& c : cases) {
         auto fresh = PreferenceStore::OpenInMemory();
-        PlayerPrefs::Use(fresh.get());
+        Preferences::Use(fresh.get());
         LocatorReset::All();
-        PlayerPrefs::SetInt(StorageManager::HIGH_SCORE_LEVEL_KEY, c.storedLevel);
-        PlayerPrefs::SetInt(StorageManager::LEVEL_INDEX_SORT_KEY, c.storedSort);
+        Preferences::SetInt(StorageManager::HIGH_SCORE_LEVEL_KEY, c.storedLevel);
+        Preferences::SetInt(StorageManager::LEVEL_INDEX_SORT_KEY, c.storedSort);
         config().Levels.NewSortLevelPrefabs = c.replay;
         if (c.noLevels) config().Levels.LevelPrefabs.clear();
         LogCapture log;
         {
             Scene own;
-            Scene::SetActive(&own);
-            own.CreateGameObject("Services").AddComponent<StorageManager>();
-            own.CreateGameObject("Levels").AddComponent<LevelPrefabManager>();
-            own.CreateGameObject("Game").AddComponent<GameManager>();
+            Scene::Activate(&own);
+            own.CreateObject("Services").Add<StorageManager>();
+            own.CreateObject("Levels").Add<LevelPrefabManager>();
+            own.CreateObject("Game").Add<GameManager>();
             EXPECT_EQ(log.Count(c.line), 1) << c.what;
             EXPECT_EQ(storage().CurrentLevelSortIndex(), c.sortAfter) << c.what;
             EXPECT_EQ(StorageManager::SavedLevelSortIndex(), c.sortAfter) << c.what;
             LevelPrefab* live = Singleton<LevelPrefabManager>::Instance()->CurrentLevelPrefab.Get();
             if (c.noLevels) EXPECT_EQ(live, nullptr) << c.what;
             else ASSERT_NE(live, nullptr) << c.what;
-            if (!c.level.empty()) EXPECT_EQ(live->gameObject().name, c.level) << c.what;
+            if (!c.level.empty()) EXPECT_EQ(live->sceneObject().name, c.level) << c.what;
             if (c.storedLevel >= 3) EXPECT_EQ(config().Levels.NewSortLevelPrefabs.size(), 3u) << c.what;
             if (c.storedLevel <= 0 && !c.noLevels) EXPECT_TRUE(config().Levels.NewSortLevelPrefabs.empty()) << c.what;
-            Scene::SetActive(&scene);
+            Scene::Activate(&scene);
         }
         LocatorReset::All();
-        PlayerPrefs::Use(store.get());
+        Preferences::Use(store.get());
     }
 }
 
@@ -225,27 +228,27 @@ TEST_F(GameManagerTest, StartUpIsTheSameWhicheverServiceIsCreatedFirst) {
     std::vector<std::vector<std::string>> runs;
     for (const std::string& objects : {game + "," + services, services + "," + game}) {
         auto fresh = PreferenceStore::OpenInMemory();
-        PlayerPrefs::Use(fresh.get());
+        Preferences::Use(fresh.get());
         LocatorReset::All();
         analytics.sent.clear();
         Scene own;
-        Scene::SetActive(&own);
+        Scene::Activate(&own);
         LoadContext ctx("inline");
         SceneLoader::Load(own, nlohmann::json::parse(R"({"type": "Scene", "objects": [)" + objects + "]}"), ctx);
         ASSERT_TRUE(ctx.ok()) << (ctx.problems().empty() ? "" : ctx.problems()[0].ToString());
         analytics.CompleteInit();
-        EXPECT_EQ(PlayerPrefs::GetInt(ABManager::GAME_CONFIG_VARIANT), 1);
-        EXPECT_EQ(Singleton<LevelPrefabManager>::Instance()->CurrentLevelPrefab->gameObject().name, "L3")
+        EXPECT_EQ(Preferences::GetInt(ABManager::GAME_CONFIG_VARIANT), 1);
+        EXPECT_EQ(Singleton<LevelPrefabManager>::Instance()->CurrentLevelPrefab->sceneObject().name, "L3")
             << "the variant's level list was in place before the level was chosen";
         runs.push_back(SentNames());
         ASSERT_EQ(analytics.sent.size(), 3u);
         EXPECT_EQ(analytics.sent[2].parameters, LevelParameters(1, 0, 1));
-        Scene::SetActive(&scene);
+        Scene::Activate(&scene);
         LocatorReset::All();
     }
     EXPECT_EQ(runs[0], (std::vector<std::string>{"GA Start", "ActivateApp", "LevelStart"}));
     EXPECT_EQ(runs[0], runs[1]);
-    PlayerPrefs::Use(store.get());
+    Preferences::Use(store.get());
 }
 
 }  // namespace

@@ -11,20 +11,23 @@
 
 #include <climits>
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 
 class LevelManagerTest : public LevelsFixture {
 protected:
     void StartGame() { StartGameIn(scene); }
     void StartGameIn(Scene& target) {
-        target.CreateGameObject("Services").AddComponent<StorageManager>();
-        target.CreateGameObject("ABManager").AddComponent<ABManager>();
-        target.CreateGameObject("AnalyticsManager").AddComponent<AnalyticsManager>();
-        target.CreateGameObject("LevelPrefabManager").AddComponent<LevelPrefabManager>();
-        target.CreateGameObject("Money").AddComponent<Money>();
-        outcome = &target.CreateGameObject("LevelManager").AddComponent<LevelManager>();
+        target.CreateObject("Services").Add<StorageManager>();
+        target.CreateObject("ABManager").Add<ABManager>();
+        target.CreateObject("AnalyticsManager").Add<AnalyticsManager>();
+        target.CreateObject("LevelPrefabManager").Add<LevelPrefabManager>();
+        target.CreateObject("Money").Add<Money>();
+        outcome = &target.CreateObject("LevelManager").Add<LevelManager>();
         analytics.CompleteInit();
-        target.CreateGameObject("GameManager").AddComponent<GameManager>();
+        target.CreateObject("GameManager").Add<GameManager>();
         RunFrames(target, 1);
     }
     StorageManager& storage() { return *Singleton<StorageManager>::Instance(); }
@@ -48,10 +51,10 @@ TEST_F(LevelManagerTest, CoinRules) {
     };
     for (const Case& c : cases) {
         auto fresh = PreferenceStore::OpenInMemory();
-        PlayerPrefs::Use(fresh.get());
-        PlayerPrefs::SetInt(StorageManager::SCORE_MONEY_KEY, c.wallet);
+        Preferences::Use(fresh.get());
+        Preferences::SetInt(StorageManager::SCORE_MONEY_KEY, c.wallet);
         Scene local;
-        Scene::SetActive(&local);
+        Scene::Activate(&local);
         LocatorReset::All();
         StartGameIn(local);
         money().AddMoney(c.earned);
@@ -66,11 +69,11 @@ TEST_F(LevelManagerTest, CoinRules) {
         EXPECT_EQ(storage().CurrentMoneyIndex(), c.walletAfter) << c.what;
         EXPECT_EQ(StorageManager::SavedScoreMoneyIndex(), c.walletAfter) << c.what;
         EXPECT_EQ(money().moneyCollectedThisLevel, 0) << c.what;
-        EXPECT_FALSE(PlayerPrefs::HasKey(LevelManager::PENDING_COINS_KEY)) << c.what;
+        EXPECT_FALSE(Preferences::HasKey(LevelManager::PENDING_COINS_KEY)) << c.what;
         local.Quit();
-        Scene::SetActive(&scene);
+        Scene::Activate(&scene);
         LocatorReset::All();
-        PlayerPrefs::Use(store.get());
+        Preferences::Use(store.get());
     }
 }
 
@@ -113,8 +116,8 @@ TEST_F(LevelManagerTest, CoinsOfAWinLeftOnTheWinScreenAreBankedOnceAtTheNextStar
     EXPECT_EQ(StorageManager::SavedScoreMoneyIndex(), 107) << "banking is not repeated";
 
     // A continue that banked but was killed before clearing the note must not bank twice.
-    PlayerPrefs::SetInt(LevelManager::PENDING_WALLET_KEY, 0);
-    PlayerPrefs::SetInt(LevelManager::PENDING_COINS_KEY, 107);
+    Preferences::SetInt(LevelManager::PENDING_WALLET_KEY, 0);
+    Preferences::SetInt(LevelManager::PENDING_COINS_KEY, 107);
     LevelManager::BankPendingCoins();
     EXPECT_EQ(StorageManager::SavedScoreMoneyIndex(), 107);
 }

@@ -1,11 +1,14 @@
 #include "core/Money.h"
 
 #include "core/StorageManager.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 #include "support/GameFixture.h"
 
 #include <climits>
 #include <vector>
+
+using namespace engine;
+using namespace splashrun;
 
 namespace {
 
@@ -36,7 +39,7 @@ TEST_F(MoneyTest, CounterAndBankingRules) {
         EXPECT_EQ(money.moneyCollectedThisLevel, c.counter);
         money.AddMoneyToStorage();
         EXPECT_EQ(storage.CurrentMoneyIndex(), c.banked);
-        EXPECT_EQ(PlayerPrefs::GetInt(StorageManager::SCORE_MONEY_KEY), c.banked);
+        EXPECT_EQ(Preferences::GetInt(StorageManager::SCORE_MONEY_KEY), c.banked);
         EXPECT_EQ(money.moneyCollectedThisLevel, c.counter) << "banking leaves the counter";
     }
 }

@@ -3,6 +3,9 @@
 #include "support/GameFixture.h"
 #include "support/LogCapture.h"
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 
 class Plain : public Component {};
@@ -14,13 +17,13 @@ public:
     SelfAsking* seenInAwake = nullptr;
 
 protected:
-    void Awake() override { seenInAwake = Singleton<SelfAsking>::Instance(); }
+    void OnCreate() override { seenInAwake = Singleton<SelfAsking>::Instance(); }
 };
 
 using SingletonTest = GameFixture;
 
 TEST_F(SingletonTest, FindsTheSceneComponentAndCreatesNothing) {
-    Plain& placed = scene.CreateGameObject("Holder").AddComponent<Plain>();
+    Plain& placed = scene.CreateObject("Holder").Add<Plain>();
     EXPECT_EQ(Singleton<Plain>::Instance(), &placed);
     EXPECT_EQ(Singleton<Plain>::Instance(), &placed);
     EXPECT_EQ(scene.objectCount(), 1u);
@@ -29,18 +32,18 @@ TEST_F(SingletonTest, FindsTheSceneComponentAndCreatesNothing) {
 TEST_F(SingletonTest, CreatesExactlyOneNamedObjectWhenNoneExists) {
     Plain* created = Singleton<Plain>::Instance();
     ASSERT_NE(created, nullptr);
-    EXPECT_EQ(created->gameObject().name, "Plain (Singleton)");
+    EXPECT_EQ(created->sceneObject().name, "Plain (Singleton)");
     EXPECT_EQ(Singleton<Plain>::Instance(), created);
     EXPECT_EQ(scene.objectCount(), 1u);
 }
 
 TEST_F(SingletonTest, ADestroyedPlainServiceIsFoundAgainOrReplaced) {
-    Plain& first = scene.CreateGameObject("One").AddComponent<Plain>();
-    Plain& second = scene.CreateGameObject("Two").AddComponent<Plain>();
+    Plain& first = scene.CreateObject("One").Add<Plain>();
+    Plain& second = scene.CreateObject("Two").Add<Plain>();
     ASSERT_EQ(Singleton<Plain>::Instance(), &first);
-    scene.Destroy(first.gameObject());
+    scene.Destroy(first.sceneObject());
     EXPECT_EQ(Singleton<Plain>::Instance(), &second) << "a destroyed service is never returned, even before the flush";
-    scene.Destroy(second.gameObject());
+    scene.Destroy(second.sceneObject());
     Plain* replacement = Singleton<Plain>::Instance();
     ASSERT_NE(replacement, nullptr);
     EXPECT_NE(replacement, &second);
@@ -49,7 +52,7 @@ TEST_F(SingletonTest, ADestroyedPlainServiceIsFoundAgainOrReplaced) {
 TEST_F(SingletonTest, ADestroyedSingletonDerivedServiceReadsNoneWithAWarningEveryTime) {
     StorageManager* storage = Singleton<StorageManager>::Instance();
     ASSERT_NE(storage, nullptr);
-    scene.Destroy(storage->gameObject());
+    scene.Destroy(storage->sceneObject());
     Frames(1);
     LogCapture log;
     EXPECT_EQ(Singleton<StorageManager>::Instance(), nullptr);
@@ -65,7 +68,7 @@ TEST_F(SingletonTest, QuittingStopsTheLocator) {
 }
 
 TEST_F(SingletonTest, LookupByBaseTypeFindsTheDerivedService) {
-    DerivedService& derived = scene.CreateGameObject("D").AddComponent<DerivedService>();
+    DerivedService& derived = scene.CreateObject("D").Add<DerivedService>();
     EXPECT_EQ(Singleton<BaseService>::Instance(), &derived);
 }
 
@@ -73,7 +76,7 @@ TEST_F(SingletonTest, AServiceAskingForItselfWhileWakingGetsItself) {
     SelfAsking* created = Singleton<SelfAsking>::Instance();
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(created->seenInAwake, created);
-    EXPECT_EQ(scene.FindObjectsOfType<SelfAsking>().size(), 1u);
+    EXPECT_EQ(scene.FindAll<SelfAsking>().size(), 1u);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <functional>
 #include <string>
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 
 using StorageManagerTest = GameFixture;
@@ -44,13 +47,13 @@ TEST_F(StorageManagerTest, WriteThroughRules) {
     };
     for (const Case& c : cases) {
         auto fresh = PreferenceStore::OpenInMemory();
-        PlayerPrefs::Use(fresh.get());
-        PlayerPrefs::SetInt(c.key, c.stored);
-        StorageManager& storage = scene.CreateGameObject("S").AddComponent<StorageManager>();
+        Preferences::Use(fresh.get());
+        Preferences::SetInt(c.key, c.stored);
+        StorageManager& storage = scene.CreateObject("S").Add<StorageManager>();
         c.act(storage);
-        EXPECT_EQ(PlayerPrefs::GetInt(c.key), c.expectedStored) << c.what;
+        EXPECT_EQ(Preferences::GetInt(c.key), c.expectedStored) << c.what;
         EXPECT_EQ(c.field(storage), c.expectedField) << c.what;
-        PlayerPrefs::Use(store.get());
+        Preferences::Use(store.get());
     }
 }
 

@@ -3,14 +3,17 @@
 #include "gameplay/AimUI.h"
 #include "gameplay/Aiming.h"
 #include "gameplay/ShootingOrigin.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/PhysicsBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/LayoutRect.h"
 #include "support/RunnerFixture.h"
+
+using namespace engine;
+using namespace splashrun;
 
 namespace {
 
@@ -21,17 +24,17 @@ protected:
     AimingTest() {
         InputSystem& bounds = config->InputSystem;
         bounds = {700.0f, 150.0f, 480.0f, 60.0f};
-        marker = scene.Find("Aim Canvas/Aim")->GetComponent<RectTransform>();
+        marker = scene.Find("Aim Canvas/Aim")->FindComponent<LayoutRect>();
         body = scene.Find("Water Flow/Body");
-        stream = scene.Find("Water Flow/Stream")->GetComponent<ParticleEffect>();
-        splash = scene.Find("Splash")->GetComponent<ParticleEffect>();
+        stream = scene.Find("Water Flow/Stream")->FindComponent<ParticleEffect>();
+        splash = scene.Find("Splash")->FindComponent<ParticleEffect>();
         ray = Singleton<AimRaycastCallback>::Instance();
         Frames(1, 0.02f);  // first layout: the marker rests mid-screen
     }
     glm::vec2 Marker() const { return glm::vec2(marker->transform().position()); }
     // The screen point the camera sees `world` at.
     glm::vec2 ScreenOf(glm::vec3 world) const {
-        return glm::vec2(scene.Find("Main Camera")->GetComponent<Camera>()->WorldToScreenPoint(world));
+        return glm::vec2(scene.Find("Main Camera")->FindComponent<Camera>()->WorldToScreenPoint(world));
     }
     // Drags from the marker's rest so that the marker lands on `target`.
     void DragMarkerTo(glm::vec2 target) {
@@ -42,8 +45,8 @@ protected:
         Frames(1, 0.02f);
     }
 
-    RectTransform* marker = nullptr;
-    GameObject* body = nullptr;
+    LayoutRect* marker = nullptr;
+    SceneObject* body = nullptr;
     ParticleEffect* stream = nullptr;
     ParticleEffect* splash = nullptr;
     AimRaycastCallback* ray = nullptr;
@@ -107,13 +110,13 @@ TEST_F(AimingTest, TheRayHitsTheBodyUnderTheMarkerAndPushesIt) {
         StartRun();
         Origin* origin = nullptr;
         if (c.withOrigin) {
-            origin = &scene.CreateGameObject("Shooter").AddComponent<Origin>();
+            origin = &scene.CreateObject("Shooter").Add<Origin>();
             origin->transform().SetPosition({1, 0, 2});
         }
-        GameObject& crate = Crate({1.5f, 1.0f, 12.0f});
+        SceneObject& crate = Crate({1.5f, 1.0f, 12.0f});
         Frames(1, 0.02f);
         DragMarkerTo(ScreenOf(crate.transform().position()));
-        const glm::vec3 before = crate.GetComponent<Rigidbody>()->velocity();
+        const glm::vec3 before = crate.FindComponent<PhysicsBody>()->velocity();
         Frames(1, 0.02f);
         EXPECT_EQ(Singleton<Aiming>::Instance()->CatchedAim(), &crate) << c.name;
         const glm::vec3 hit = ray->HitCameraPos();
@@ -121,14 +124,14 @@ TEST_F(AimingTest, TheRayHitsTheBodyUnderTheMarkerAndPushesIt) {
         // One frame's push, spread over the next 0.02 s step: dv = F / m * dt.
         const glm::vec3 shooter = origin ? origin->transform().position() : glm::vec3(0.0f);
         const glm::vec3 d = crate.transform().position() - shooter;
-        const glm::vec3 gained = crate.GetComponent<Rigidbody>()->velocity() - before;
+        const glm::vec3 gained = crate.FindComponent<PhysicsBody>()->velocity() - before;
         const glm::vec3 expected = d * config->GameSettings.shootingForce / 2.0f * 0.02f;
         EXPECT_NEAR(glm::distance(gained, expected), 0.0f, 0.02f * glm::length(expected) + 1e-4f) << c.name;
         Release();
         Frames(2, 0.02f);
         EXPECT_EQ(Singleton<Aiming>::Instance()->CatchedAim(), nullptr);
         scene.Destroy(crate);
-        if (origin) scene.Destroy(origin->gameObject());
+        if (origin) scene.Destroy(origin->sceneObject());
         Frames(1, 0.02f);
     }
 }
@@ -136,11 +139,11 @@ TEST_F(AimingTest, TheRayHitsTheBodyUnderTheMarkerAndPushesIt) {
 TEST_F(AimingTest, SprayingDrainsTheTankThenStopsButStillPushes) {
     StartRun();
     follower->followSpeed = 0.0f;  // hold still: the crate stays ahead
-    GameObject& crate = Crate({0.0f, 1.0f, 12.0f}, 1000.0f);
+    SceneObject& crate = Crate({0.0f, 1.0f, 12.0f}, 1000.0f);
     Frames(1, 0.02f);
     tank->ChangeWaterAmount(-3.9f);  // 5 frames of water left
     DragMarkerTo(ScreenOf(crate.transform().position()));
-    EXPECT_TRUE(body->activeSelf()) << "spraying";
+    EXPECT_TRUE(body->IsActiveSelf()) << "spraying";
     EXPECT_TRUE(stream->isPlaying());
     EXPECT_TRUE(splash->isPlaying());
     EXPECT_NEAR(body->transform().localScale().y,
@@ -148,36 +151,36 @@ TEST_F(AimingTest, SprayingDrainsTheTankThenStopsButStillPushes) {
     EXPECT_NEAR(tank->water()->GetFloat("_WaterFill"), tank->currentWaterAmount, 1e-6f);
     Frames(10, 0.02f);
     EXPECT_FLOAT_EQ(tank->currentWaterAmount, -2.0f);
-    EXPECT_FALSE(body->activeSelf()) << "an empty tank sprays nothing";
+    EXPECT_FALSE(body->IsActiveSelf()) << "an empty tank sprays nothing";
     EXPECT_FALSE(stream->isPlaying());
     EXPECT_FALSE(splash->isPlaying());
-    const float vz = crate.GetComponent<Rigidbody>()->velocity().z;
+    const float vz = crate.FindComponent<PhysicsBody>()->velocity().z;
     Frames(5, 0.02f);
-    EXPECT_GT(crate.GetComponent<Rigidbody>()->velocity().z, vz) << "the push does not need water";
+    EXPECT_GT(crate.FindComponent<PhysicsBody>()->velocity().z, vz) << "the push does not need water";
 }
 
 TEST_F(AimingTest, ReleaseStopsTheWaterEvenWhenThePlayerIsNotActive) {
     StartRun();
-    GameObject& crate = Crate({0.0f, 1.0f, 12.0f}, 1000.0f);
+    SceneObject& crate = Crate({0.0f, 1.0f, 12.0f}, 1000.0f);
     Frames(1, 0.02f);
     DragMarkerTo(ScreenOf(crate.transform().position()));
-    ASSERT_TRUE(body->activeSelf());
+    ASSERT_TRUE(body->IsActiveSelf());
     player->isPlayerControlActive = false;
     Release();
     Frames(1, 0.02f);
-    EXPECT_FALSE(body->activeSelf());
+    EXPECT_FALSE(body->IsActiveSelf());
     EXPECT_FALSE(stream->isPlaying());
 }
 
 TEST_F(AimingTest, APressOnAButtonDoesNotAim) {
     StartRun();
-    GameObject& buttonObject = scene.CreateGameObject("Button", &scene.Find("Aim Canvas")->transform());
-    RectTransform& rect = buttonObject.AddComponent<RectTransform>();
+    SceneObject& buttonObject = scene.CreateObject("Button", &scene.Find("Aim Canvas")->transform());
+    LayoutRect& rect = buttonObject.Add<LayoutRect>();
     rect.anchorMin = rect.anchorMax = {0, 0};
     rect.pivot = {0, 0};
     rect.sizeDelta = {400, 400};  // screen 0..200 on both axes
-    buttonObject.AddComponent<Image>();
-    buttonObject.AddComponent<Button>();
+    buttonObject.Add<Image>();
+    buttonObject.Add<Button>();
     Frames(1, 0.02f);
     const glm::vec2 rest = Marker();
     Press({100, 100});
@@ -185,7 +188,7 @@ TEST_F(AimingTest, APressOnAButtonDoesNotAim) {
     MoveTo({300, 300});
     Frames(3, 0.02f);
     EXPECT_NEAR(glm::distance(Marker(), rest), 0.0f, 1e-3f);
-    EXPECT_FALSE(body->activeSelf());
+    EXPECT_FALSE(body->IsActiveSelf());
 }
 
 TEST_F(AimingTest, NothingIsAimedBeforeTheRunStarts) {

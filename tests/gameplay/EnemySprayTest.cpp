@@ -4,10 +4,13 @@
 #include "gameplay/EnemyController.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/PrefabLibrary.h"
-#include "platform/physics/BoxCollider.h"
+#include "platform/physics/BoxShape.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/LayoutRect.h"
 #include "support/RunnerFixture.h"
+
+using namespace engine;
+using namespace splashrun;
 
 namespace {
 
@@ -17,37 +20,37 @@ class EnemySprayTest : public RunnerFixture {
 protected:
     EnemySprayTest() {
         PrefabLibrary::Clear();
-        GameObject& body = *scene.Find("Water Flow/Body");
+        SceneObject& body = *scene.Find("Water Flow/Body");
         body.tag = "Projectile";
         body.layer = 2;
         scene.SuspendLifecycle();
-        Rigidbody& rb = body.AddComponent<Rigidbody>();
+        PhysicsBody& rb = body.Add<PhysicsBody>();
         rb.isKinematic = true;
         rb.useGravity = false;
-        BoxCollider& box = body.AddComponent<BoxCollider>();
+        BoxShape& box = body.Add<BoxShape>();
         box.isTrigger = true;
         box.center = {0, 0.55f, 0};
         box.size = {1, 1.1f, 1};
         scene.ResumeLifecycle();
-        GameObject& road = scene.CreateGameObject("Road");
+        SceneObject& road = scene.CreateObject("Road");
         road.transform().SetPosition({0, -0.5f, 50});
-        road.AddComponent<BoxCollider>().size = {10, 1, 120};
+        road.Add<BoxShape>().size = {10, 1, 120};
         config->InputSystem = {700.0f, 150.0f, 480.0f, 60.0f};
     }
     ~EnemySprayTest() override { PrefabLibrary::Clear(); }
 
     glm::vec2 ScreenOf(glm::vec3 world) const {
-        return glm::vec2(scene.Find("Main Camera")->GetComponent<Camera>()->WorldToScreenPoint(world));
+        return glm::vec2(scene.Find("Main Camera")->FindComponent<Camera>()->WorldToScreenPoint(world));
     }
     glm::vec2 Marker() const { return glm::vec2(scene.Find("Aim Canvas/Aim")->transform().position()); }
 };
 
 TEST_F(EnemySprayTest, HoldingTheSprayOnAnEnemyDownsItPaysOnceAndSendsTheCoinToThePlayer) {
-    GameObject& enemy = scene.Instantiate(*PrefabLibrary::Get("Enemy"));
+    SceneObject& enemy = scene.Spawn(*PrefabLibrary::Get("Enemy"));
     enemy.transform().SetPosition({0.5f, 0, 16});
     Frames(2, 0.02f);
     StartRun();
-    EnemyController& controller = *enemy.GetComponent<EnemyController>();
+    EnemyController& controller = *enemy.FindComponent<EnemyController>();
 
     // The finger drags the marker onto the enemy's chest and holds it there.
     const glm::vec2 from{200, 200};
@@ -69,9 +72,9 @@ TEST_F(EnemySprayTest, HoldingTheSprayOnAnEnemyDownsItPaysOnceAndSendsTheCoinToT
     EXPECT_EQ(Singleton<Money>::Instance()->moneyCollectedThisLevel, config->GameSettings.moneyPerHit);
     EXPECT_EQ(enemy.tag, "Untagged");
 
-    CoinMover* coin = enemy.GetComponentInChildren<CoinMover>();
+    CoinMover* coin = enemy.FindInDescendants<CoinMover>();
     ASSERT_NE(coin, nullptr);
-    EXPECT_EQ(coin->player.Get(), &player->gameObject());
+    EXPECT_EQ(coin->player.Get(), &player->sceneObject());
     Frames(30, 0.02f);  // the flight takes 0.6 s from the coin's first frame
     EXPECT_NEAR(glm::distance(coin->transform().position(), playerAtHit + glm::vec3(0, 0, 8)), 0.0f, 0.5f)
         << "8 m ahead of where the player stood";
@@ -85,14 +88,14 @@ TEST_F(EnemySprayTest, HoldingTheSprayOnAnEnemyDownsItPaysOnceAndSendsTheCoinToT
 }
 
 TEST_F(EnemySprayTest, AStandingEnemyLosesTheLevel) {
-    GameObject& enemy = scene.Instantiate(*PrefabLibrary::Get("Enemy"));
+    SceneObject& enemy = scene.Spawn(*PrefabLibrary::Get("Enemy"));
     enemy.transform().SetPosition({0, 0, 6});
     Frames(2, 0.02f);
     StartRun();
     for (int i = 0; i < 60 && outcome->losses == 0; ++i) Frames(1, 0.02f);
     ASSERT_EQ(outcome->losses, 1) << "the runner entered its trigger";
     Frames(2, 0.02f);
-    EXPECT_EQ(enemy.GetComponent<EnemyController>()->animator->currentStateName(), "Punch");
+    EXPECT_EQ(enemy.FindComponent<EnemyController>()->animator->currentStateName(), "Punch");
     Frames(60, 0.02f);
     EXPECT_EQ(outcome->losses, 1) << "one loss";
 }

@@ -13,109 +13,112 @@
 #include "gameplay/PlayerController.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/PrefabLibrary.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/BoxShape.h"
+#include "platform/physics/CapsuleShape.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/PhysicsBody.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/WaterHitFixture.h"
+
+using namespace engine;
+using namespace splashrun;
 
 namespace {
 
 class EnemyTest : public WaterHitFixture {
 protected:
     EnemyTest() {
-        GameObject& other = scene.CreateGameObject("Spray");
+        SceneObject& other = scene.CreateObject("Spray");
         other.transform().SetPosition({0, -20, 0});
-        notWater = &other.AddComponent<BoxCollider>();
+        notWater = &other.Add<BoxShape>();
         notWater->isTrigger = true;
         moneyPerHit = GameConfig::Instance()->GameSettings.moneyPerHit;
     }
 
-    GameObject& Spawn(const char* prefab, glm::vec3 at, Transform* parent = nullptr) {
-        const GameObject* original = PrefabLibrary::Get(prefab);
+    SceneObject& Spawn(const char* prefab, glm::vec3 at, Transform* parent = nullptr) {
+        const SceneObject* original = PrefabLibrary::Get(prefab);
         EXPECT_NE(original, nullptr) << prefab;
-        GameObject& copy = scene.Instantiate(*original, parent);
+        SceneObject& copy = scene.Spawn(*original, parent);
         copy.transform().SetPosition(at);
         return copy;
     }
     // A runner the enemies can find: kinematic body, capsule, no path.
     PlayerController& Player(glm::vec3 at) {
         scene.SuspendLifecycle();
-        GameObject& object = scene.CreateGameObject("Player");
+        SceneObject& object = scene.CreateObject("Player");
         object.layer = 2;
         object.transform().SetPosition(at);
-        Rigidbody& body = object.AddComponent<Rigidbody>();
+        PhysicsBody& body = object.Add<PhysicsBody>();
         body.isKinematic = true;
         body.useGravity = false;
-        CapsuleCollider& capsule = object.AddComponent<CapsuleCollider>();
+        CapsuleShape& capsule = object.Add<CapsuleShape>();
         capsule.radius = 0.35f;
         capsule.height = 1.8f;
         capsule.center = {0, 0.9f, 0};
-        PlayerController& player = object.AddComponent<PlayerController>();
+        PlayerController& player = object.Add<PlayerController>();
         player.playerCollider = &capsule;
         scene.ResumeLifecycle();
         return player;
     }
-    static std::vector<GameObject*> Tree(GameObject& root) {
-        std::vector<GameObject*> all;
-        for (Transform* t : root.GetComponentsInChildren<Transform>()) all.push_back(&t->gameObject());
+    static std::vector<SceneObject*> Tree(SceneObject& root) {
+        std::vector<SceneObject*> all;
+        for (Transform* t : root.FindAllInDescendants<Transform>()) all.push_back(&t->sceneObject());
         return all;
     }
-    static Transform* Bone(GameObject& root, const char* name) {
-        for (Transform* t : root.GetComponentsInChildren<Transform>()) {
-            if (t->gameObject().name == name) return t;
+    static Transform* Bone(SceneObject& root, const char* name) {
+        for (Transform* t : root.FindAllInDescendants<Transform>()) {
+            if (t->sceneObject().name == name) return t;
         }
         return nullptr;
     }
-    static int Coins(GameObject& root) {
+    static int Coins(SceneObject& root) {
         int coins = 0;
-        for (GameObject* object : Tree(root)) coins += object->GetComponent<CoinMover>() ? 1 : 0;
+        for (SceneObject* object : Tree(root)) coins += object->FindComponent<CoinMover>() ? 1 : 0;
         return coins;
     }
     int Counter() { return Singleton<Money>::Instance()->moneyCollectedThisLevel; }
 
-    BoxCollider* notWater = nullptr;
+    BoxShape* notWater = nullptr;
     int moneyPerHit = 0;
 };
 
 TEST_F(EnemyTest, TheWaterDownsAnEnemyOnceAndItPaysOnce) {
     Player({0, 0, -10});
-    GameObject& enemy = Spawn("Enemy", {0, 0, 5});
+    SceneObject& enemy = Spawn("Enemy", {0, 0, 5});
     Frames(3, 0.02f);
-    AnimatorDisabler& disabler = *enemy.GetComponent<AnimatorDisabler>();
-    EnemyController& controller = *enemy.GetComponent<EnemyController>();
-    const std::vector<Rigidbody*> bodies = enemy.GetComponentsInChildren<Rigidbody>();
+    AnimatorDisabler& disabler = *enemy.FindComponent<AnimatorDisabler>();
+    EnemyController& controller = *enemy.FindComponent<EnemyController>();
+    const std::vector<PhysicsBody*> bodies = enemy.FindAllInDescendants<PhysicsBody>();
     ASSERT_EQ(bodies.size(), 13u) << "the root's body and the twelve ragdoll parts";
-    for (Rigidbody* body : bodies) EXPECT_TRUE(body->isKinematic) << body->gameObject().name << " carried by the skeleton";
+    for (PhysicsBody* body : bodies) EXPECT_TRUE(body->isKinematic) << body->sceneObject().name << " carried by the skeleton";
     const float standingHead = Bone(enemy, "Head")->position().y;
 
-    disabler.OnTriggerEnter(*notWater);
+    disabler.OnTriggerEntered(*notWater);
     Frames(5, 0.02f);
     EXPECT_FALSE(controller.isDown()) << "only a projectile downs it";
     EXPECT_EQ(Counter(), 0);
 
-    disabler.OnTriggerEnter(*projectile);
+    disabler.OnTriggerEntered(*projectile);
     EXPECT_TRUE(controller.isDown());
-    EXPECT_FALSE(enemy.GetComponent<CapsuleCollider>()->enabled());
-    EXPECT_TRUE(enemy.GetComponent<Rigidbody>()->isKinematic) << "the root stays where it is";
-    for (Rigidbody* body : bodies) {
-        if (body != enemy.GetComponent<Rigidbody>()) EXPECT_FALSE(body->isKinematic) << body->gameObject().name;
+    EXPECT_FALSE(enemy.FindComponent<CapsuleShape>()->enabled());
+    EXPECT_TRUE(enemy.FindComponent<PhysicsBody>()->isKinematic) << "the root stays where it is";
+    for (PhysicsBody* body : bodies) {
+        if (body != enemy.FindComponent<PhysicsBody>()) EXPECT_FALSE(body->isKinematic) << body->sceneObject().name;
     }
     Frames(100, 0.02f);  // the downed step runs every frame
     EXPECT_EQ(Counter(), moneyPerHit);
     EXPECT_EQ(Coins(enemy), 1);
     EXPECT_TRUE(controller.isCoinCreated);
-    for (GameObject* part : Tree(enemy)) EXPECT_EQ(part->tag, "Untagged") << part->name;
+    for (SceneObject* part : Tree(enemy)) EXPECT_EQ(part->tag, "Untagged") << part->name;
     const glm::vec4 grey = MaterialLibrary::Find(controller.greyMaterial)->color;
-    for (BodyPartShape* part : enemy.GetComponentsInChildren<BodyPartShape>()) {
-        EXPECT_EQ(part->GetComponent<MeshRenderer>()->drawnMaterial().color, grey) << part->transform().parent()->gameObject().name;
+    for (BodyPartShape* part : enemy.FindAllInDescendants<BodyPartShape>()) {
+        EXPECT_EQ(part->FindComponent<MeshRenderer>()->drawnMaterial().color, grey) << part->transform().parent()->sceneObject().name;
     }
     EXPECT_LT(Bone(enemy, "Head")->position().y, standingHead - 0.8f) << "the ragdoll collapsed";
 
-    disabler.OnTriggerEnter(*projectile);
+    disabler.OnTriggerEntered(*projectile);
     Frames(10, 0.02f);
     EXPECT_EQ(Counter(), moneyPerHit) << "a second hit pays nothing";
     EXPECT_EQ(Coins(enemy), 1);
@@ -139,19 +142,19 @@ TEST_F(EnemyTest, TheRecolourFitsTheBodyAndSkipsAnEnemyWithoutOne) {
     for (const Case& c : cases) {
         const int before = Counter();
         scene.SuspendLifecycle();
-        GameObject& enemy = scene.CreateGameObject(c.name);
+        SceneObject& enemy = scene.CreateObject(c.name);
         enemy.tag = "Enemy";
-        Animator& animator = enemy.AddComponent<Animator>();
-        EnemyController& controller = enemy.AddComponent<EnemyController>();
+        Animator& animator = enemy.Add<Animator>();
+        EnemyController& controller = enemy.Add<EnemyController>();
         controller.animator = &animator;
         controller.greyMaterial = c.greyMaterial;
-        GameObject& body = scene.CreateGameObject("Body", &enemy.transform());
+        SceneObject& body = scene.CreateObject("Body", &enemy.transform());
         body.tag = "Enemy";
         MeshRenderer* renderer = nullptr;
-        if (c.parts) body.AddComponent<BodyPartShape>().color = Color{0.9f, 0.2f, 0.2f, 1.0f};
-        if (c.renderer) renderer = &body.AddComponent<MeshRenderer>();
+        if (c.parts) body.Add<BodyPartShape>().color = Color{0.9f, 0.2f, 0.2f, 1.0f};
+        if (c.renderer) renderer = &body.Add<MeshRenderer>();
         scene.ResumeLifecycle();
-        if (c.parts) renderer = body.GetComponent<MeshRenderer>();
+        if (c.parts) renderer = body.FindComponent<MeshRenderer>();
         animator.SetEnabled(false);
         Frames(2, 0.02f);
         EXPECT_EQ(enemy.tag, "Untagged") << c.name;
@@ -164,8 +167,8 @@ TEST_F(EnemyTest, TheRecolourFitsTheBodyAndSkipsAnEnemyWithoutOne) {
 
 TEST_F(EnemyTest, AChaserWakesOnItsTriggerRunsAtThePlayerAndStopsWhenDowned) {
     PlayerController& player = Player({0, 0, -14});
-    GameObject& enemy = Spawn("ChasingEnemy", {0, 0, 0});
-    EnemyMover& mover = *enemy.GetComponent<EnemyMover>();
+    SceneObject& enemy = Spawn("ChasingEnemy", {0, 0, 0});
+    EnemyMover& mover = *enemy.FindComponent<EnemyMover>();
     Frames(30, 0.02f);
     EXPECT_FALSE(mover.needToRun);
     EXPECT_NEAR(enemy.transform().position().z, 0.0f, 1e-5f) << "waits until woken";
@@ -176,7 +179,7 @@ TEST_F(EnemyTest, AChaserWakesOnItsTriggerRunsAtThePlayerAndStopsWhenDowned) {
         Frames(1, 0.02f);
     }
     ASSERT_TRUE(mover.needToRun) << "woken by the player entering its trigger";
-    EXPECT_TRUE(enemy.GetComponent<EnemyController>()->animator->GetBool("Run"));
+    EXPECT_TRUE(enemy.FindComponent<EnemyController>()->animator->GetBool("Run"));
     EXPECT_LT(player.transform().position().z, -9.0f);
 
     const float gap = glm::distance(enemy.transform().position(), player.transform().position());
@@ -193,7 +196,7 @@ TEST_F(EnemyTest, AChaserWakesOnItsTriggerRunsAtThePlayerAndStopsWhenDowned) {
 
     // Back off, down it: it neither follows nor wakes again.
     player.transform().SetPosition({0, 0, -20});
-    enemy.GetComponent<AnimatorDisabler>()->OnTriggerEnter(*projectile);
+    enemy.FindComponent<AnimatorDisabler>()->OnTriggerEntered(*projectile);
     EXPECT_FALSE(mover.needToRun);
     EXPECT_FLOAT_EQ(mover.moveSpeed, 0.0f);
     const glm::vec3 downedAt = enemy.transform().position();
@@ -201,78 +204,78 @@ TEST_F(EnemyTest, AChaserWakesOnItsTriggerRunsAtThePlayerAndStopsWhenDowned) {
     Frames(30, 0.02f);
     EXPECT_FALSE(mover.needToRun) << "a downed enemy is not woken";
     EXPECT_EQ(enemy.transform().position(), downedAt);
-    for (GameObject* part : Tree(enemy)) EXPECT_EQ(part->tag, "Untagged") << part->name << ": the wake trigger too";
+    for (SceneObject* part : Tree(enemy)) EXPECT_EQ(part->tag, "Untagged") << part->name << ": the wake trigger too";
 }
 
 TEST_F(EnemyTest, AStopEventLoosensTheChaserAndATorusEnemyKeepsItsLook) {
     Player({0, 0, -30});
-    GameObject& enemy = Spawn("ChasingEnemy", {0, 0, 0});
+    SceneObject& enemy = Spawn("ChasingEnemy", {0, 0, 0});
     Frames(2, 0.02f);
-    EnemyMover& mover = *enemy.GetComponent<EnemyMover>();
+    EnemyMover& mover = *enemy.FindComponent<EnemyMover>();
     mover.StartChase();
-    MovingEnemyAnimator& events = enemy.AddComponent<MovingEnemyAnimator>();
+    MovingEnemyAnimator& events = enemy.Add<MovingEnemyAnimator>();
     events.em = &mover;
     events.StopMovingEnemy();
     EXPECT_FALSE(mover.needToRun);
-    for (Rigidbody* body : enemy.GetComponentsInChildren<Rigidbody>()) EXPECT_FALSE(body->isKinematic);
+    for (PhysicsBody* body : enemy.FindAllInDescendants<PhysicsBody>()) EXPECT_FALSE(body->isKinematic);
 
     scene.SuspendLifecycle();
-    GameObject& torus = scene.CreateGameObject("Torus");
+    SceneObject& torus = scene.CreateObject("Torus");
     torus.tag = "Enemy";
-    torus.AddComponent<Rigidbody>();
-    torus.AddComponent<BoxCollider>();
-    Animator& animator = torus.AddComponent<Animator>();
-    EnemyWithTorus& ring = torus.AddComponent<EnemyWithTorus>();
+    torus.Add<PhysicsBody>();
+    torus.Add<BoxShape>();
+    Animator& animator = torus.Add<Animator>();
+    EnemyWithTorus& ring = torus.Add<EnemyWithTorus>();
     ring.animator = &animator;
     ring.coin.name = "Coin";
     scene.ResumeLifecycle();
     Frames(2, 0.02f);
-    EXPECT_TRUE(torus.GetComponent<Rigidbody>()->isKinematic);
+    EXPECT_TRUE(torus.FindComponent<PhysicsBody>()->isKinematic);
     const int before = Counter();
     animator.SetEnabled(false);
     Frames(20, 0.02f);
     EXPECT_EQ(Counter(), before + moneyPerHit);
     EXPECT_EQ(Coins(torus), 1);
     EXPECT_EQ(torus.tag, "Enemy") << "keeps its tag";
-    EXPECT_FALSE(torus.GetComponent<Rigidbody>()->isKinematic);
+    EXPECT_FALSE(torus.FindComponent<PhysicsBody>()->isKinematic);
 }
 
 TEST_F(EnemyTest, TheCoinFliesAheadOfThePlayerAndShrinks) {
     PlayerController& player = Player({1, 0, -3});
-    GameObject& enemy = Spawn("Enemy", {0, 0, 6});
+    SceneObject& enemy = Spawn("Enemy", {0, 0, 6});
     Frames(2, 0.02f);
-    enemy.GetComponent<AnimatorDisabler>()->OnTriggerEnter(*projectile);
+    enemy.FindComponent<AnimatorDisabler>()->OnTriggerEntered(*projectile);
     Frames(1, 0.02f);
-    CoinMover* coin = enemy.GetComponentInChildren<CoinMover>();
+    CoinMover* coin = enemy.FindInDescendants<CoinMover>();
     ASSERT_NE(coin, nullptr);
     EXPECT_EQ(coin->transform().parent(), &enemy.transform());
-    EXPECT_EQ(coin->player.Get(), &player.gameObject());
+    EXPECT_EQ(coin->player.Get(), &player.sceneObject());
     Frames(40, 0.02f);
     EXPECT_NEAR(glm::distance(coin->transform().position(), glm::vec3(1, 0, 5)), 0.0f, 1e-3f) << "player + 8 m along z";
     Frames(15, 0.02f);
     EXPECT_EQ(coin->transform().localScale(), glm::vec3(0.0f)) << "stays, invisible";
-    EXPECT_TRUE(coin->gameObject().activeSelf());
+    EXPECT_TRUE(coin->sceneObject().IsActiveSelf());
 }
 
 TEST_F(EnemyTest, RebuildingTheLevelEndsItsCoinFlightsAndFragmentRoutines) {
     Player({0, 0, -3});
-    GameObject& level = scene.CreateGameObject("Level");
-    GameObject& enemy = Spawn("Enemy", {0, 0, 6}, &level.transform());
+    SceneObject& level = scene.CreateObject("Level");
+    SceneObject& enemy = Spawn("Enemy", {0, 0, 6}, &level.transform());
     Spawn("BreakableCube", {3, 0.6f, 6}, &level.transform());
     Frames(2, 0.02f);
-    enemy.GetComponent<AnimatorDisabler>()->OnTriggerEnter(*projectile);
+    enemy.FindComponent<AnimatorDisabler>()->OnTriggerEntered(*projectile);
     Frames(2, 0.02f);
-    CubeCrashHandler* cube = level.GetComponentInChildren<CubeCrashHandler>();
+    CubeCrashHandler* cube = level.FindInDescendants<CubeCrashHandler>();
     ASSERT_NE(cube, nullptr);
     Collision blow;
     blow.impulse = {0, 0, 100};
-    cube->OnCollisionEnter(blow);
+    cube->OnCollisionBegan(blow);
     ASSERT_TRUE(cube->isBroken());
-    const Sequence flight = enemy.GetComponentInChildren<CoinMover>()->flight();
+    const Sequence flight = enemy.FindInDescendants<CoinMover>()->flight();
     ASSERT_TRUE(flight.IsActive());
     const size_t routines = scene.routines().RunningCount();
     EXPECT_GE(routines, 8u) << "one per fragment";
-    Ref<GameObject> fragments = scene.Find("Level/Fragments");
+    Ref<SceneObject> fragments = scene.Find("Level/Fragments");
     ASSERT_TRUE(fragments) << "the fragments fly on in the level";
 
     scene.Destroy(level);

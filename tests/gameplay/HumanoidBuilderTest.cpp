@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <string>
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 
 class HumanoidBuilderTest : public SceneFixture {
@@ -17,9 +20,9 @@ protected:
         Assets::SetRoot(std::filesystem::path(SPLASHRUN_SOURCE_DIR) / "assets");
         AnimationLibrary::Clear();
     }
-    static Transform* Bone(GameObject& root, std::string_view name) {
-        for (Transform* t : root.GetComponentsInChildren<Transform>()) {
-            if (t->gameObject().name == name) return t;
+    static Transform* Bone(SceneObject& root, std::string_view name) {
+        for (Transform* t : root.FindAllInDescendants<Transform>()) {
+            if (t->sceneObject().name == name) return t;
         }
         return nullptr;
     }
@@ -51,26 +54,26 @@ TEST_F(HumanoidBuilderTest, BuildsANamedSkeletonStandingOnTheGroundWithColouredP
         int dominant;  // colour channel that must lead on every part: 0 red, 2 blue
     };
     for (const Case& c : {Case{HumanoidLook::Player(), 2}, Case{HumanoidLook::Enemy(), 0}}) {
-        GameObject& root = HumanoidBuilder::Build(scene, c.look);
+        SceneObject& root = HumanoidBuilder::Build(scene, c.look);
         EXPECT_EQ(root.name, c.look.name);
-        ASSERT_NE(root.GetComponent<Animator>(), nullptr);
-        EXPECT_EQ(root.GetComponent<Animator>()->controller, c.look.controller);
+        ASSERT_NE(root.FindComponent<Animator>(), nullptr);
+        EXPECT_EQ(root.FindComponent<Animator>()->controller, c.look.controller);
         for (std::string_view name : HumanoidBuilder::BONE_NAMES) {
             Transform* bone = Bone(root, name);
             ASSERT_NE(bone, nullptr) << name;
-            EXPECT_TRUE(bone->gameObject().components().size() == 1) << name << " carries only its transform";
+            EXPECT_TRUE(bone->sceneObject().components().size() == 1) << name << " carries only its transform";
             Transform* visual = bone->Find("Visual");
             ASSERT_NE(visual, nullptr) << name;
-            ASSERT_NE(visual->GetComponent<BodyPartShape>(), nullptr) << name;
+            ASSERT_NE(visual->FindComponent<BodyPartShape>(), nullptr) << name;
         }
-        const auto parts = root.GetComponentsInChildren<BodyPartShape>();
+        const auto parts = root.FindAllInDescendants<BodyPartShape>();
         EXPECT_EQ(parts.size(), HumanoidBuilder::BONE_NAMES.size());
         float lowest = 1e9f, highest = -1e9f;
         for (BodyPartShape* part : parts) {
             const glm::vec4 colour = part->color.ToVec4();
             const int other = c.dominant == 0 ? 2 : 0;
-            EXPECT_GT(colour[c.dominant], colour[other]) << part->transform().parent()->gameObject().name;
-            EXPECT_GT(colour[c.dominant], colour[1]) << part->transform().parent()->gameObject().name;
+            EXPECT_GT(colour[c.dominant], colour[other]) << part->transform().parent()->sceneObject().name;
+            EXPECT_GT(colour[c.dominant], colour[1]) << part->transform().parent()->sceneObject().name;
             const float y = part->transform().position().y;
             lowest = std::min(lowest, y - part->size.y / 2);
             highest = std::max(highest, y + part->size.y / 2);
@@ -81,15 +84,15 @@ TEST_F(HumanoidBuilderTest, BuildsANamedSkeletonStandingOnTheGroundWithColouredP
         EXPECT_LT(Bone(root, "UpperArm.L")->position().x, 0.0f);
         EXPECT_GT(Bone(root, "UpperLeg.R")->position().x, 0.0f);
         HumanoidBuilder::Paint(root, HumanoidLook::DOWNED_COLOR);
-        for (BodyPartShape* part : root.GetComponentsInChildren<BodyPartShape>()) {
+        for (BodyPartShape* part : root.FindAllInDescendants<BodyPartShape>()) {
             EXPECT_EQ(part->color, HumanoidLook::DOWNED_COLOR);
         }
     }
 }
 
 TEST_F(HumanoidBuilderTest, PlayerRunsDiesAndComesBackOnRebindWhileTheSpineStaysWithTheAim) {
-    GameObject& player = HumanoidBuilder::Build(scene, HumanoidLook::Player());
-    Animator& animator = *player.GetComponent<Animator>();
+    SceneObject& player = HumanoidBuilder::Build(scene, HumanoidLook::Player());
+    Animator& animator = *player.FindComponent<Animator>();
     Transform& spine = *Bone(player, "Spine");
     Transform& leg = *Bone(player, "UpperLeg.L");
     Transform& hips = *Bone(player, "Hips");
@@ -126,8 +129,8 @@ TEST_F(HumanoidBuilderTest, PlayerRunsDiesAndComesBackOnRebindWhileTheSpineStays
 }
 
 TEST_F(HumanoidBuilderTest, EnemyPunchesOnceAndGoesBackToStanding) {
-    GameObject& enemy = HumanoidBuilder::Build(scene, HumanoidLook::Enemy());
-    Animator& animator = *enemy.GetComponent<Animator>();
+    SceneObject& enemy = HumanoidBuilder::Build(scene, HumanoidLook::Enemy());
+    Animator& animator = *enemy.FindComponent<Animator>();
     animator.SetBool("Run", true);
     Frames(10);
     EXPECT_EQ(animator.currentStateName(), "Run");

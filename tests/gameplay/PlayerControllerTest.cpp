@@ -1,14 +1,17 @@
 #include "gameplay/ChasingEnemy.h"
 #include "gameplay/PunchingEnemy.h"
 #include "platform/anim/Animator.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/BoxShape.h"
+#include "platform/physics/CapsuleShape.h"
 #include "platform/physics/Collision.h"
 #include "platform/render/Camera.h"
 #include "support/RunnerFixture.h"
 #include "tutorial/Tutorial.h"
 
 #include <cmath>
+
+using namespace engine;
+using namespace splashrun;
 
 namespace {
 
@@ -26,10 +29,10 @@ public:
 class PlayerControllerTest : public RunnerFixture {
 protected:
     Collider& Volume(const std::string& tag, bool trigger = true) {
-        GameObject& object = scene.CreateGameObject(tag);
+        SceneObject& object = scene.CreateObject(tag);
         object.tag = tag;
         object.transform().SetPosition({20, 0, 0});  // away from the player: only direct calls touch it
-        BoxCollider& box = object.AddComponent<BoxCollider>();
+        BoxShape& box = object.Add<BoxShape>();
         box.isTrigger = trigger;
         return box;
     }
@@ -37,13 +40,13 @@ protected:
 };
 
 TEST_F(PlayerControllerTest, StandsStillUntilTheOverlayGoesOffThenRunsATenthOfASecondLater) {
-    GameObject& overlay = scene.CreateGameObject("Tutorial Overlay");
-    overlay.AddComponent<Tutorial>();
+    SceneObject& overlay = scene.CreateObject("Tutorial Overlay");
+    overlay.Add<Tutorial>();
     Frames(50, 0.02f);
     EXPECT_FLOAT_EQ(z(), 0.0f);
     EXPECT_FALSE(player->isPlayerControlActive);
 
-    overlay.SetActive(false);
+    overlay.Activate(false);
     Frames(4, 0.02f);  // 0.08 s
     EXPECT_FALSE(player->isPlayerControlActive);
     EXPECT_FLOAT_EQ(z(), 0.0f);
@@ -57,8 +60,8 @@ TEST_F(PlayerControllerTest, StandsStillUntilTheOverlayGoesOffThenRunsATenthOfAS
 }
 
 TEST_F(PlayerControllerTest, QuittingWithTheOverlayUpStartsNothing) {
-    GameObject& overlay = scene.CreateGameObject("Tutorial Overlay");
-    overlay.AddComponent<Tutorial>();
+    SceneObject& overlay = scene.CreateObject("Tutorial Overlay");
+    overlay.Add<Tutorial>();
     Frames(2, 0.02f);
     const size_t before = scene.routines().RunningCount();
     scene.Quit();
@@ -70,7 +73,7 @@ TEST_F(PlayerControllerTest, APendingActivationDoesNotMoveALostOrResetPlayer) {
         player->ResetPlayer();
         player->ActivateControlsAfterTime(0.1f);
         Frames(2, 0.02f);
-        if (lose) player->OnTriggerEnter(Volume("Enemy"));
+        if (lose) player->OnTriggerEntered(Volume("Enemy"));
         else player->ResetPlayer();
         Frames(20, 0.02f);
         EXPECT_FALSE(player->isPlayerControlActive) << (lose ? "lost" : "reset");
@@ -109,23 +112,23 @@ TEST_F(PlayerControllerTest, EachTagHasItsEffect) {
         outcome->wins = outcome->losses = 0;
         tank->ChangeWaterAmount(1.0f - tank->currentWaterAmount);
         Collider& other = Volume(c.tag, c.trigger);
-        GameObject& object = other.gameObject();
+        SceneObject& object = other.sceneObject();
         FakePuncher* puncher = nullptr;
         FakeChaser* chaser = nullptr;
-        if (c.withEnemyComponent && std::string(c.tag) == "Enemy") puncher = &object.AddComponent<FakePuncher>();
+        if (c.withEnemyComponent && std::string(c.tag) == "Enemy") puncher = &object.Add<FakePuncher>();
         if (c.withEnemyComponent && std::string(c.tag) == "TriggerToMoveEnemy") {
-            GameObject& enemy = scene.CreateGameObject("Chaser");
-            chaser = &enemy.AddComponent<FakeChaser>();
+            SceneObject& enemy = scene.CreateObject("Chaser");
+            chaser = &enemy.Add<FakeChaser>();
             object.transform().SetParent(&enemy.transform());
         }
-        Ref<GameObject> otherRef(object);
+        Ref<SceneObject> otherRef(object);
         if (c.trigger) {
-            player->OnTriggerEnter(other);
+            player->OnTriggerEntered(other);
         } else {
             Collision collision;
             collision.collider = &other;
-            collision.gameObject = &object;
-            player->OnCollisionEnter(collision);
+            collision.sceneObject = &object;
+            player->OnCollisionBegan(collision);
         }
         Frames(3, 0.02f);
         if (std::string(c.tag) == "Jump") EXPECT_EQ(player->animator->currentStateName(), "Jump") << what;
@@ -153,25 +156,25 @@ TEST_F(PlayerControllerTest, EachTagHasItsEffect) {
 TEST_F(PlayerControllerTest, ACollectableTouchedTwiceInOneStepRefillsOnce) {
     tank->ChangeWaterAmount(-2.0f);  // level 0
     Collider& drop = Volume("Collectable");
-    player->OnTriggerEnter(drop);
-    player->OnTriggerEnter(drop);
+    player->OnTriggerEntered(drop);
+    player->OnTriggerEntered(drop);
     EXPECT_FLOAT_EQ(tank->currentWaterAmount, 0.5f);
 }
 
 TEST_F(PlayerControllerTest, OnceLostNoLaterContactWins) {
     StartRun();
-    player->OnTriggerEnter(Volume("Enemy"));
-    player->OnTriggerEnter(Volume("Finish"));
+    player->OnTriggerEntered(Volume("Enemy"));
+    player->OnTriggerEntered(Volume("Finish"));
     Frames(60, 0.02f);
     EXPECT_EQ(outcome->losses, 1);
     EXPECT_EQ(outcome->wins, 0);
 }
 
 TEST_F(PlayerControllerTest, RunningIntoTheFinishVolumeWinsOneSecondLater) {
-    GameObject& finish = scene.CreateGameObject("Finish");
+    SceneObject& finish = scene.CreateObject("Finish");
     finish.tag = "Finish";
     finish.transform().SetPosition({0, 1, 5});
-    BoxCollider& box = finish.AddComponent<BoxCollider>();
+    BoxShape& box = finish.Add<BoxShape>();
     box.isTrigger = true;
     box.size = {6, 3, 1};
     StartRun();
@@ -185,7 +188,7 @@ TEST_F(PlayerControllerTest, RunningIntoTheFinishVolumeWinsOneSecondLater) {
 TEST_F(PlayerControllerTest, ResetReturnsToThePathStartIdleWithAFullTank) {
     StartRun();
     Frames(20, 0.02f);
-    player->OnTriggerEnter(Volume("Enemy"));
+    player->OnTriggerEntered(Volume("Enemy"));
     tank->ChangeWaterAmount(-3.0f);
     ASSERT_GT(z(), 0.0f);
     player->ResetPlayer();
@@ -213,14 +216,14 @@ TEST_F(PlayerControllerTest, CameraKeepsItsOffsetFromThePlayer) {
 glm::quat SpineAfterOneSecond(float hz) {
     Time::Reset();
     Scene scene;
-    Scene::SetActive(&scene);
-    GameObject& cameraObject = scene.CreateGameObject("Camera");
+    Scene::Activate(&scene);
+    SceneObject& cameraObject = scene.CreateObject("Camera");
     cameraObject.transform().SetPosition({0, 5.81f, -6.74f});
     cameraObject.transform().SetEulerAngles({20, 0, 0});
-    Camera& camera = cameraObject.AddComponent<Camera>();
-    GameObject& playerObject = scene.CreateGameObject("Player");
-    GameObject& spine = scene.CreateGameObject("Spine", &playerObject.transform());
-    PlayerController& player = playerObject.AddComponent<PlayerController>();
+    Camera& camera = cameraObject.Add<Camera>();
+    SceneObject& playerObject = scene.CreateObject("Player");
+    SceneObject& spine = scene.CreateObject("Spine", &playerObject.transform());
+    PlayerController& player = playerObject.Add<PlayerController>();
     player.playerSpinePointToRotate = &spine;
     player.speedRot = 3.0f;
     player.offsetY = 15.0f;
@@ -231,7 +234,7 @@ glm::quat SpineAfterOneSecond(float hz) {
         player.RotatePlayerForAiming(camera, {400, 700, 0});
     }
     const glm::quat result = spine.transform().rotation();
-    Scene::SetActive(nullptr);
+    Scene::Activate(nullptr);
     return result;
 }
 
@@ -245,7 +248,7 @@ TEST(PlayerSpineTest, TurnsTheSameAt30And60And144Hz) {
 }
 
 TEST_F(PlayerControllerTest, ZeroOrVerticalLookKeepsThePreviousTarget) {
-    Camera& camera = *scene.Find("Main Camera")->GetComponent<Camera>();
+    Camera& camera = *scene.Find("Main Camera")->FindComponent<Camera>();
     Transform& spine = scene.Find("Player/Hips/Spine")->transform();
     Frames(1, 0.02f);
     for (int i = 0; i < 200; ++i) player->RotatePlayerForAiming(camera, {400, 700, 0});

@@ -7,16 +7,19 @@
 #include "gameplay/WaterAmount.h"
 #include "support/GameFixture.h"
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 
 class WaterTest : public GameFixture {};
 
 TEST_F(WaterTest, TheTankClampsItsLevelAndShowsItOnItsOwnMaterial) {
     scene.SuspendLifecycle();  // authored fields in place before creation
-    GameObject& inside = scene.CreateGameObject("Water");
-    MeshRenderer& renderer = inside.AddComponent<MeshRenderer>();
+    SceneObject& inside = scene.CreateObject("Water");
+    MeshRenderer& renderer = inside.Add<MeshRenderer>();
     renderer.shader = "WaterTank";
-    WaterAmount& tank = scene.CreateGameObject("Tank").AddComponent<WaterAmount>();
+    WaterAmount& tank = scene.CreateObject("Tank").Add<WaterAmount>();
     tank.insideWater = &inside;
     tank.currentWaterAmount = 1.0f;
     scene.ResumeLifecycle();
@@ -39,13 +42,13 @@ TEST_F(WaterTest, TheTankClampsItsLevelAndShowsItOnItsOwnMaterial) {
 
 TEST_F(WaterTest, EffectsPlayWhereTheyAreToldAndStopOnlyWhenPlaying) {
     auto effect = [&](const char* name) -> ParticleEffect& {
-        ParticleEffect& e = scene.CreateGameObject(name).AddComponent<ParticleEffect>();
+        ParticleEffect& e = scene.CreateObject(name).Add<ParticleEffect>();
         e.playOnAwake = false;
         return e;
     };
     ParticleEffect& stream = effect("Stream");
     ParticleEffect& splash = effect("Splash");
-    VFXManager& vfx = scene.CreateGameObject("VFX").AddComponent<VFXManager>();
+    VFXManager& vfx = scene.CreateObject("VFX").Add<VFXManager>();
     vfx.waterStream = &stream;
     vfx.waterCollision = &splash;
     vfx.waterStreamScalerCoef = 0.5f;
@@ -66,16 +69,16 @@ TEST_F(WaterTest, EffectsPlayWhereTheyAreToldAndStopOnlyWhenPlaying) {
 
 TEST_F(WaterTest, FinishParticlesShowAtEveryFinish) {
     scene.SuspendLifecycle();
-    GameObject& confetti = scene.CreateGameObject("Confetti");
-    ParticleEffect& effect = confetti.AddComponent<ParticleEffect>();
+    SceneObject& confetti = scene.CreateObject("Confetti");
+    ParticleEffect& effect = confetti.Add<ParticleEffect>();
     effect.looping = false;
     effect.duration = 0.2f;
-    confetti.SetActive(false);
+    confetti.Activate(false);
     scene.ResumeLifecycle();
-    ParticlesManager& manager = scene.CreateGameObject("Particles").AddComponent<ParticlesManager>();
+    ParticlesManager& manager = scene.CreateObject("Particles").Add<ParticlesManager>();
     manager.particles = {&effect};
     manager.ActivateParticles();
-    EXPECT_TRUE(confetti.activeSelf());
+    EXPECT_TRUE(confetti.IsActiveSelf());
     EXPECT_TRUE(effect.isPlaying());
     Frames(120);
     ASSERT_FALSE(effect.isPlaying());
@@ -90,9 +93,9 @@ TEST_F(WaterTest, TheDecorationSwingsAlongItsVectorAndStaysWithoutAPeriod) {
     };
     for (const Case& c : {Case{2.0f, 2.0f}, Case{0.0f, 0.0f}}) {
         Time::Reset();
-        GameObject& object = scene.CreateGameObject("Swing");
+        SceneObject& object = scene.CreateObject("Swing");
         object.transform().SetPosition({5, 0, 0});
-        Rotation& swing = object.AddComponent<Rotation>();
+        Rotation& swing = object.Add<Rotation>();
         swing.movementVector = {2, 0, 0};
         swing.period = c.period;
         Frames(30, 1.0f / 60.0f);  // t = 0.5 s: sin peaks

@@ -7,6 +7,9 @@
 #include <set>
 #include <string>
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 
 using LvlUITest = ResultScreensFixture;
@@ -47,7 +50,7 @@ TEST_F(LvlUITest, WinScreenGrowsInOrderAndCountsUpToTheExactTotal) {
 
         std::set<int> seen;
         int last = 0;
-        while (Time::timeAsDouble() + 1e-6 < 2.25) {
+        while (Time::SecondsExact() + 1e-6 < 2.25) {
             Frames(1, DT);
             const int value = Shown(CoinLabel());
             EXPECT_GE(value, last) << "the count never goes back";

@@ -2,6 +2,9 @@
 
 #include "support/ResultScreensFixture.h"
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 
 using UISmoothBlackoutTest = ResultScreensFixture;
@@ -19,14 +22,14 @@ TEST_F(UISmoothBlackoutTest, FadesInThenOutAndBringsTheOverlayBackAtTheEnd) {
 
     blackout->DisableSmoothBlackout();
     float last = PanelAlpha();
-    while (PanelAlpha() > 0.0f && Time::timeAsDouble() < 3.0) {
-        EXPECT_FALSE(tutorial->activeSelf()) << "the overlay waits for the end of the fade";
+    while (PanelAlpha() > 0.0f && Time::SecondsExact() < 3.0) {
+        EXPECT_FALSE(tutorial->IsActiveSelf()) << "the overlay waits for the end of the fade";
         Frames(1, DT);
         EXPECT_LE(PanelAlpha(), last);
         last = PanelAlpha();
     }
-    EXPECT_NEAR(Time::timeAsDouble(), 2.5, 1e-3) << "the fade-out takes its time";
-    EXPECT_TRUE(tutorial->activeSelf()) << "on the frame the panel is clear";
+    EXPECT_NEAR(Time::SecondsExact(), 2.5, 1e-3) << "the fade-out takes its time";
+    EXPECT_TRUE(tutorial->IsActiveSelf()) << "on the frame the panel is clear";
 }
 
 TEST_F(UISmoothBlackoutTest, ANewFadeStopsTheRunningOne) {
@@ -39,7 +42,7 @@ TEST_F(UISmoothBlackoutTest, ANewFadeStopsTheRunningOne) {
     for (const Case& c : {Case{"fade-out during a fade-in", true, 0.0f, true},
                           Case{"fade-in during a fade-out", false, 1.0f, false}}) {
         SCOPED_TRACE(c.what);
-        tutorial->SetActive(false);
+        tutorial->Activate(false);
         blackout->panel->color.a = c.firstIn ? 0.0f : 1.0f;
         Time::Reset();
         if (c.firstIn) blackout->SmoothBlackout();
@@ -51,7 +54,7 @@ TEST_F(UISmoothBlackoutTest, ANewFadeStopsTheRunningOne) {
         if (c.firstIn) blackout->DisableSmoothBlackout();
         else blackout->SmoothBlackout();
         float last = turn;
-        while (Time::timeAsDouble() < 1.5) {
+        while (Time::SecondsExact() < 1.5) {
             Frames(1, DT);
             // One fade only: the alpha moves one way from the turn on.
             if (c.firstIn) EXPECT_LE(PanelAlpha(), last);
@@ -59,7 +62,7 @@ TEST_F(UISmoothBlackoutTest, ANewFadeStopsTheRunningOne) {
             last = PanelAlpha();
         }
         EXPECT_EQ(PanelAlpha(), c.endAlpha);
-        EXPECT_EQ(tutorial->activeSelf(), c.overlayBack) << "a stopped fade-out never brings the overlay back";
+        EXPECT_EQ(tutorial->IsActiveSelf(), c.overlayBack) << "a stopped fade-out never brings the overlay back";
     }
 }
 

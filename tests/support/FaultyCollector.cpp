@@ -7,6 +7,7 @@
 #include <deque>
 #include <thread>
 
+
 class FaultyCollector::Server {
 public:
     httplib::Server http;

@@ -1,20 +1,23 @@
 #pragma once
 // A fresh scene, clock, locators and in-memory preference store per test.
 #include "core/LocatorReset.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "support/SceneFixture.h"
 
 #include <memory>
 
+using namespace engine;
+using namespace splashrun;
+
 class GameFixture : public SceneFixture {
 protected:
     GameFixture() : store(PreferenceStore::OpenInMemory()) {
         LocatorReset::All();
-        PlayerPrefs::Use(store.get());
+        Preferences::Use(store.get());
     }
     ~GameFixture() override {
-        PlayerPrefs::Use(nullptr);
+        Preferences::Use(nullptr);
         LocatorReset::All();
     }
 

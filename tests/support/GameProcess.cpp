@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sys/wait.h>
 
+
 GameRun RunGame(const std::string& arguments) {
     const std::string command = std::string(SPLASHRUN_BINARY) + " " + arguments + " 2>&1";
     GameRun result;

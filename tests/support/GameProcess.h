@@ -2,6 +2,7 @@
 // Runs the real splashrun binary and collects what it printed.
 #include <string>
 
+
 struct GameRun {
     int exitCode = -1;
     std::string output;  // stdout and stderr together

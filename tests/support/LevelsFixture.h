@@ -10,6 +10,9 @@
 
 #include <filesystem>
 
+using namespace engine;
+using namespace splashrun;
+
 class LevelsFixture : public GameFixture {
 protected:
     LevelsFixture() {

@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <sys/wait.h>
 
+
 namespace {
 
 using namespace std::chrono_literals;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+using namespace engine;
+
 class LogCapture::Sink final : public spdlog::sinks::base_sink<std::mutex> {
 public:
     std::vector<std::string> lines;

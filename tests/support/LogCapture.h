@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+
 class LogCapture {
 public:
     LogCapture();

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+using namespace engine;
+
 OffscreenGl& OffscreenGl::Get() {
     static OffscreenGl gl = [] {
         OffscreenGl made;

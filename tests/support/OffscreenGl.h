@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+using namespace engine;
+
 class OffscreenGl {
 public:
     // Opens the context once per process; fails the calling test when it cannot.

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace engine;
+
 struct SentEvent {
     std::string service;  // "progression" or "event"
     std::string kind;     // "progression", "resource", "activation", "event"

@@ -19,6 +19,9 @@
 
 #include <string>
 
+using namespace engine;
+using namespace splashrun;
+
 class OutcomeProbe final : public Component {
 public:
     int continues = 0;
@@ -48,7 +51,7 @@ protected:
         EXPECT_TRUE(ctx.ok()) << (ctx.ok() ? "" : ctx.problems()[0].ToString());
         ui = LvlUI::Instance();
         blackout = UISmoothBlackout::Instance();
-        probe = scene.Find("Outcome")->GetComponent<OutcomeProbe>();
+        probe = scene.Find("Outcome")->FindComponent<OutcomeProbe>();
         tutorial = scene.Find("Tutorial");
     }
     ~ResultScreensFixture() override {
@@ -69,7 +72,7 @@ protected:
     }
     // Frames until `seconds` of game time have passed since the test began.
     void RunUntil(double seconds) {
-        while (Time::timeAsDouble() + 1e-6 < seconds) Frames(1, DT);
+        while (Time::SecondsExact() + 1e-6 < seconds) Frames(1, DT);
     }
 
     float ScaleOf(const std::string& path) const { return scene.Find(path)->transform().localScale().x; }
@@ -79,7 +82,7 @@ protected:
     LvlUI* ui = nullptr;
     UISmoothBlackout* blackout = nullptr;
     OutcomeProbe* probe = nullptr;
-    GameObject* tutorial = nullptr;
+    SceneObject* tutorial = nullptr;
 
 private:
     static constexpr const char* SCENE = R"({"type": "Scene", "objects": [

@@ -11,15 +11,18 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputFeed.h"
 #include "platform/path/PathFollower.h"
-#include "platform/physics/BoxCollider.h"
+#include "platform/physics/BoxShape.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/PhysicsBody.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/ui/UiSystem.h"
 #include "support/GameFixture.h"
 
 #include <string>
+
+using namespace engine;
+using namespace splashrun;
 
 class RecordingOutcome final : public LevelOutcome {
 public:
@@ -35,8 +38,8 @@ protected:
       {"name": "Path", "components": [{"type": "LevelPath", "smooth": false, "points": [[0, 0, 0], [0, 0, 100]]}]},
       {"name": "Player", "layer": 2, "components": [
         {"type": "PathFollower", "path": "Path"},
-        {"type": "Rigidbody", "isKinematic": true, "useGravity": false},
-        {"type": "CapsuleCollider", "radius": 0.35, "height": 1.8, "center": [0, 0.9, 0]},
+        {"type": "PhysicsBody", "isKinematic": true, "useGravity": false},
+        {"type": "CapsuleShape", "radius": 0.35, "height": 1.8, "center": [0, 0.9, 0]},
         {"type": "Animator", "controller": "PlayerAnimation"},
         {"type": "PlayerController", "playerSpinePointToRotate": "Player/Hips/Spine", "speedRot": 8,
          "playerCollider": "Player", "animator": "Player"},
@@ -47,9 +50,9 @@ protected:
            {"name": "Nozzle", "transform": {"position": [0.3, 0.2, 0.5]}}]}]}]},
       {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 5.81, -6.74], "rotation": [20, 0, 0]},
        "components": [{"type": "Camera"}, {"type": "CameraController", "mainCamera": "Main Camera", "player": "Player"}]},
-      {"name": "Aim Canvas", "components": [{"type": "Canvas"}, {"type": "RectTransform"}, {"type": "AimUI", "aim": "Aim Canvas/Aim"}],
-       "children": [{"name": "Aim", "components": [{"type": "RectTransform", "sizeDelta": [100, 100]},
-                                                   {"type": "Image", "raycastTarget": false}]}]},
+      {"name": "Aim Canvas", "components": [{"type": "Canvas"}, {"type": "LayoutRect"}, {"type": "AimUI", "aim": "Aim Canvas/Aim"}],
+       "children": [{"name": "Aim", "components": [{"type": "LayoutRect", "sizeDelta": [100, 100]},
+                                                   {"type": "Image", "catchesPointer": false}]}]},
       {"name": "Water Flow", "components": [{"type": "WaterFlow", "waterFlowDirection": "Water Flow",
          "waterFlow": "Water Flow/Body", "fixPoint": "Player/Hips/Spine/Nozzle"}],
        "children": [{"name": "Body", "active": false, "transform": {"rotation": [90, 0, 0], "scale": [0.1, 0, 0.1]}},
@@ -69,10 +72,10 @@ protected:
         LoadContext ctx("rig");
         SceneLoader::Load(scene, nlohmann::json::parse(RIG), ctx);
         EXPECT_TRUE(ctx.ok()) << (ctx.ok() ? "" : ctx.problems()[0].ToString());
-        outcome = &scene.CreateGameObject("Level Manager").AddComponent<RecordingOutcome>();
-        player = scene.Find("Player")->GetComponent<PlayerController>();
-        follower = scene.Find("Player")->GetComponent<PathFollower>();
-        tank = scene.Find("Player")->GetComponent<WaterAmount>();
+        outcome = &scene.CreateObject("Level Manager").Add<RecordingOutcome>();
+        player = scene.Find("Player")->FindComponent<PlayerController>();
+        follower = scene.Find("Player")->FindComponent<PathFollower>();
+        tank = scene.Find("Player")->FindComponent<WaterAmount>();
         config = GameConfig::Instance();
     }
     ~RunnerFixture() override { Input::Reset(); }
@@ -85,12 +88,12 @@ protected:
         player->ActivateControlsAfterTime(0.0f);
         Frames(1, 0.02f);
     }
-    GameObject& Crate(glm::vec3 at, float mass = 2.0f) {
-        GameObject& crate = scene.CreateGameObject("Crate");
+    SceneObject& Crate(glm::vec3 at, float mass = 2.0f) {
+        SceneObject& crate = scene.CreateObject("Crate");
         crate.transform().SetPosition(at);
-        crate.AddComponent<Rigidbody>().mass = mass;
-        crate.GetComponent<Rigidbody>()->useGravity = false;
-        crate.AddComponent<BoxCollider>().size = {1, 1, 1};
+        crate.Add<PhysicsBody>().mass = mass;
+        crate.FindComponent<PhysicsBody>()->useGravity = false;
+        crate.Add<BoxShape>().size = {1, 1, 1};
         return crate;
     }
 

@@ -6,14 +6,16 @@
 
 #include <gtest/gtest.h>
 
+using namespace engine;
+
 class SceneFixture : public ::testing::Test {
 protected:
     SceneFixture() {
         Time::Reset();
-        Scene::SetActive(&scene);
+        Scene::Activate(&scene);
     }
     ~SceneFixture() override {
-        if (Scene::Active() == &scene) Scene::SetActive(nullptr);
+        if (Scene::Active() == &scene) Scene::Activate(nullptr);
     }
     void Frames(int count, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < count; ++i) loop.RunFrame(dt);

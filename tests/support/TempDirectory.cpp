@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+
 TempDirectory::TempDirectory() {
     std::string pattern = (std::filesystem::temp_directory_path() / "splashrun-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temp directory from " + pattern);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
+
 class TempDirectory {
 public:
     TempDirectory();

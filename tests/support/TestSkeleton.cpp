@@ -1,15 +1,17 @@
 #include "support/TestSkeleton.h"
 
+using namespace engine;
+
 namespace {
-GameObject& Bone(Scene& scene, const char* name, Transform& parent, glm::vec3 local) {
-    GameObject& bone = scene.CreateGameObject(name, &parent);
+SceneObject& Bone(Scene& scene, const char* name, Transform& parent, glm::vec3 local) {
+    SceneObject& bone = scene.CreateObject(name, &parent);
     bone.transform().SetLocalPosition(local);
     return bone;
 }
 }  // namespace
 
-GameObject& BuildTestSkeleton(Scene& scene, glm::vec3 position) {
-    GameObject& root = scene.CreateGameObject("Humanoid");
+SceneObject& BuildTestSkeleton(Scene& scene, glm::vec3 position) {
+    SceneObject& root = scene.CreateObject("Humanoid");
     root.transform().SetPosition(position);
     Transform& hips = Bone(scene, "Hips", root.transform(), {0, 1.0f, 0}).transform();
     Transform& spine = Bone(scene, "Spine", hips, {0, 0.15f, 0}).transform();

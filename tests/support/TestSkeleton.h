@@ -3,4 +3,6 @@
 // standing on the origin (left is -x, forward +z).
 #include "platform/scene/Scene.h"
 
-GameObject& BuildTestSkeleton(Scene& scene, glm::vec3 position);
+using namespace engine;
+
+SceneObject& BuildTestSkeleton(Scene& scene, glm::vec3 position);

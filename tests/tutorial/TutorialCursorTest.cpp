@@ -7,6 +7,9 @@
 
 #include <functional>
 
+using namespace engine;
+using namespace splashrun;
+
 namespace {
 
 class TutorialCursorTest : public GameFixture {
@@ -17,12 +20,12 @@ protected:
         settings().isTutorialEnabled = true;
         settings().repeatTime = 3.0f;
         scene.SuspendLifecycle();
-        hand = &scene.CreateGameObject("Hand");
-        GameObject& tap = scene.CreateGameObject("Tap", &hand->transform());
-        cursor = &scene.CreateGameObject("Cursor").AddComponent<TutorialCursor>();
+        hand = &scene.CreateObject("Hand");
+        SceneObject& tap = scene.CreateObject("Tap", &hand->transform());
+        cursor = &scene.CreateObject("Cursor").Add<TutorialCursor>();
         cursor->handCursor = hand;
-        cursor->click = &tap.AddComponent<Image>();
-        for (const char* name : {"Arrow L", "Arrow R"}) cursor->arrows.push_back(&scene.CreateGameObject(name));
+        cursor->click = &tap.Add<Image>();
+        for (const char* name : {"Arrow L", "Arrow R"}) cursor->arrows.push_back(&scene.CreateObject(name));
         cursor->rightLeftMotion = {{-200, -330, 0}, {200, -330, 0}, {0, -330, 0}};
         cursor->downMotion = {{0, -200, 0}, {0, -400, 0}};
         scene.ResumeLifecycle();
@@ -37,7 +40,7 @@ protected:
         Frames(1, 0.02f);
     }
 
-    GameObject* hand = nullptr;
+    SceneObject* hand = nullptr;
     TutorialCursor* cursor = nullptr;
 };
 
@@ -57,14 +60,14 @@ TEST_F(TutorialCursorTest, EveryStepLoopsItsGestureWithoutEndingOnItsOwn) {
         bool sawHand = false;
         for (int i = 0; i < 400; ++i) {
             Frames(1, 0.02f);
-            sawHand = sawHand || hand->activeSelf();
+            sawHand = sawHand || hand->IsActiveSelf();
         }
         EXPECT_TRUE(cursor->isTutorialActive) << c.name;
         EXPECT_TRUE(sawHand) << c.name;
         cursor->RemoveTutorial();
-        EXPECT_FALSE(hand->activeSelf()) << c.name;
+        EXPECT_FALSE(hand->IsActiveSelf()) << c.name;
         EXPECT_NEAR(glm::distance(hand->transform().localPosition(), TutorialCursor::HIDDEN_POSITION), 0.0f, 1e-4f);
-        for (const Ref<GameObject>& arrow : cursor->arrows) EXPECT_FALSE(arrow->activeSelf()) << c.name;
+        for (const Ref<SceneObject>& arrow : cursor->arrows) EXPECT_FALSE(arrow->IsActiveSelf()) << c.name;
     }
 }
 
@@ -88,7 +91,7 @@ TEST_F(TutorialCursorTest, ATouchHidesTheStepAndItReturnsAfterTheIdleTime) {
     ASSERT_TRUE(cursor->isTutorialActive);
     Touch(3);
     EXPECT_FALSE(cursor->isTutorialActive);
-    EXPECT_FALSE(hand->activeSelf());
+    EXPECT_FALSE(hand->IsActiveSelf());
     Frames(140, 0.02f);  // 2.8 s
     EXPECT_FALSE(cursor->isTutorialActive);
     Frames(60, 0.02f);  // by 4 s after the touch

@@ -45,7 +45,7 @@ def road(curve):
         mid[1] -= 0.1
         pieces.append({"name": f"Road {i}", "transform": {"position": r3(mid), "rotation": r3([pitch, yaw, 0.0]),
                                                           "scale": r3([ROAD_WIDTH, 0.2, math.dist(a, b) + 0.3])},
-                       "components": [renderer("Cube", [1, 1, 1, 1], materialName="Road"), {"type": "BoxCollider"}]})
+                       "components": [renderer("Cube", [1, 1, 1, 1], materialName="Road"), {"type": "BoxShape"}]})
         s, i = e, i + 1
     return {"name": "Road", "children": pieces}
 
@@ -54,7 +54,7 @@ def finish(curve):
     s = curve.length - FINISH_BEFORE_END
     return {"name": "Finish", "tag": "Finish", "layer": 2,
             "transform": {"position": r3(curve.point(s)), "rotation": r3([0.0, curve.yaw(s), 0.0])},
-            "components": [{"type": "BoxCollider", "isTrigger": True, "size": [6, 3, 1], "center": [0, 1.5, 0]}],
+            "components": [{"type": "BoxShape", "isTrigger": True, "size": [6, 3, 1], "center": [0, 1.5, 0]}],
             "children": [
                 {"name": "Post L", "transform": {"position": [-2.3, 1.6, 0.0], "scale": [0.25, 1.6, 0.25]},
                  "components": [renderer("Cylinder", [1, 1, 1, 1])]},
@@ -113,7 +113,7 @@ def crates(curve, design):
             out.append({"name": f"Crate {len(out)}", "transform": {"position": r3(p), "rotation": [0.0, round(curve.yaw(s), 3), 0.0],
                                                                  "scale": [0.8, 0.8, 0.8]},
                         "components": [renderer("RoundedBox", CRATE_COLORS[(n + level) % len(CRATE_COLORS)]),
-                                       {"type": "Rigidbody", "mass": 1.0}, {"type": "BoxCollider"}]})
+                                       {"type": "PhysicsBody", "mass": 1.0}, {"type": "BoxShape"}]})
     return {"name": "Crates", "children": out}
 
 
@@ -123,7 +123,7 @@ def drops(curve, design):
         out.append({"name": f"Water Drop {i}", "tag": "Collectable", "layer": 2,
                     "transform": {"position": r3(curve.side(s, 0.0, 0.8)), "scale": [0.45, 0.45, 0.45]},
                     "components": [renderer("Sphere", [0.35, 0.7, 1.0, 1], floats={"_Emission": 0.25, "_Specular": 0.8}),
-                                   {"type": "SphereCollider", "isTrigger": True, "radius": 0.8},
+                                   {"type": "SphereShape", "isTrigger": True, "radius": 0.8},
                                    {"type": "Rotation", "movementVector": [0, 0.3, 0], "period": 1.5}]})
     return {"name": "Water Drops", "children": out}
 
@@ -133,8 +133,8 @@ def blocker(name, at, yaw):
     # off the road. Its origin is on the ground like every hazard's, so aiming
     # a little above the origin hits its middle.
     return {"name": name, "tag": "Obstacle", "transform": {"position": r3(at), "rotation": [0.0, round(yaw, 3), 0.0]},
-            "components": [{"type": "Rigidbody", "mass": 1.5},
-                           {"type": "CapsuleCollider", "radius": 0.45, "height": 1.6, "center": [0, 0.8, 0]}],
+            "components": [{"type": "PhysicsBody", "mass": 1.5},
+                           {"type": "CapsuleShape", "radius": 0.45, "height": 1.6, "center": [0, 0.8, 0]}],
             "children": [{"name": "Barrel", "transform": {"position": [0.0, 0.8, 0.0], "scale": [0.9, 0.8, 0.9]},
                           "components": [renderer("Cylinder", [0.95, 0.35, 0.15, 1], floats={"_Specular": 0.6})]},
                          {"name": "Stripe", "transform": {"position": [0.0, 0.9, 0.0], "scale": [0.95, 0.2, 0.95]},

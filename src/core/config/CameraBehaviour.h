@@ -1,7 +1,12 @@
 #pragma once
 // Configuration section: no fields; kept so the configuration keeps its sections.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
+
+namespace splashrun {
+using namespace engine;
 
 struct CameraBehaviour {
     static void Reflect(Reflector<CameraBehaviour>&) {}
 };
+
+}  // namespace splashrun

@@ -1,10 +1,13 @@
 #pragma once
 // Configuration section: daily reward calendar.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/assets/PrefabLibrary.h"
 
 #include <string>
 #include <vector>
+
+namespace splashrun {
+using namespace engine;
 
 struct DailyRewardSettings {
     int dayIndex = 0;
@@ -15,13 +18,7 @@ struct DailyRewardSettings {
     std::vector<std::string> roomsIcons;
     int roomIndex = 0;
 
-    static void Reflect(Reflector<DailyRewardSettings>& r) {
-        r.Field("dayIndex", &DailyRewardSettings::dayIndex);
-        r.Field("coinsReward", &DailyRewardSettings::coinsReward);
-        r.Field("dropItems", &DailyRewardSettings::dropItems);
-        r.Field("itemsImages", &DailyRewardSettings::itemsImages);
-        r.Field("dropIndex", &DailyRewardSettings::dropIndex);
-        r.Field("roomsIcons", &DailyRewardSettings::roomsIcons);
-        r.Field("roomIndex", &DailyRewardSettings::roomIndex);
-    }
+    static void Reflect(Reflector<DailyRewardSettings>& r);
 };
+
+}  // namespace splashrun

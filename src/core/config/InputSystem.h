@@ -1,6 +1,9 @@
 #pragma once
 // Configuration section: bounds of the aim marker in screen pixels.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
+
+namespace splashrun {
+using namespace engine;
 
 struct InputSystem {
     float maxVertical = 1400.0f;
@@ -8,10 +11,7 @@ struct InputSystem {
     float maxRightHorizontal = 1000.0f;
     float maxLeftHorizontal = 80.0f;
 
-    static void Reflect(Reflector<InputSystem>& r) {
-        r.Field("maxVertical", &InputSystem::maxVertical);
-        r.Field("minVertical", &InputSystem::minVertical);
-        r.Field("maxRightHorizontal", &InputSystem::maxRightHorizontal);
-        r.Field("maxLeftHorizontal", &InputSystem::maxLeftHorizontal);
-    }
+    static void Reflect(Reflector<InputSystem>& r);
 };
+
+}  // namespace splashrun

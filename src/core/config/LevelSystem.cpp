@@ -4,8 +4,18 @@
 #include "platform/assets/AssetChecker.h"
 #include "platform/assets/Assets.h"
 #include "platform/log/Log.h"
+#include "platform/reflect/Reflector.h"
 
 #include <set>
+
+namespace splashrun {
+using namespace engine;
+
+void LevelSystem::Reflect(Reflector<LevelSystem>& r) {
+    r.Field("LevelPrefabs", &LevelSystem::LevelPrefabs);
+    r.Field("NewSortLevelPrefabs", &LevelSystem::NewSortLevelPrefabs);
+    r.Field("CurrentLevelPrefabIndex", &LevelSystem::CurrentLevelPrefabIndex);
+}
 
 namespace {
 // A stored or copied index outside its list (an edited store, a shorter list
@@ -18,7 +28,7 @@ size_t Clamped(int index, size_t count, const char* what) {
 }
 }  // namespace
 
-const GameObject* LevelSystem::GetCurrentLevelPrefab() const {
+const SceneObject* LevelSystem::GetCurrentLevelPrefab() const {
     if (!NewSortLevelPrefabs.empty()) {
         const StorageManager* storage = Singleton<StorageManager>::Instance();
         const int sortIndex = storage ? storage->CurrentLevelSortIndex() : 0;
@@ -74,3 +84,5 @@ const bool levelListsChecked = AssetChecker::RegisterTreeCheck([](std::vector<Lo
     }
 });
 }  // namespace
+
+}  // namespace splashrun

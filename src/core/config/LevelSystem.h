@@ -1,8 +1,11 @@
 #pragma once
 // Configuration section: the level list, the replay order and the index of the template to build.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/assets/PrefabLibrary.h"
 #include <vector>
+
+namespace splashrun {
+using namespace engine;
 
 struct LevelSystem {
     std::vector<PrefabRef> LevelPrefabs;  // authored levels in play order
@@ -12,11 +15,9 @@ struct LevelSystem {
     // The template to build: the replay order's entry at the stored sort
     // index while the replay order holds entries, else the authored level at
     // CurrentLevelPrefabIndex. None when there is no level at all.
-    const GameObject* GetCurrentLevelPrefab() const;
+    const SceneObject* GetCurrentLevelPrefab() const;
 
-    static void Reflect(Reflector<LevelSystem>& r) {
-        r.Field("LevelPrefabs", &LevelSystem::LevelPrefabs);
-        r.Field("NewSortLevelPrefabs", &LevelSystem::NewSortLevelPrefabs);
-        r.Field("CurrentLevelPrefabIndex", &LevelSystem::CurrentLevelPrefabIndex);
-    }
+    static void Reflect(Reflector<LevelSystem>& r);
 };
+
+}  // namespace splashrun

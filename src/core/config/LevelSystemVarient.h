@@ -1,15 +1,17 @@
 #pragma once
 // Configuration section: a variant's level list.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/assets/PrefabLibrary.h"
 #include <vector>
+
+namespace splashrun {
+using namespace engine;
 
 struct LevelSystemVarient {
     std::vector<PrefabRef> LevelPrefabs;
     int CurrentLevelPrefabIndex = 0;
 
-    static void Reflect(Reflector<LevelSystemVarient>& r) {
-        r.Field("LevelPrefabs", &LevelSystemVarient::LevelPrefabs);
-        r.Field("CurrentLevelPrefabIndex", &LevelSystemVarient::CurrentLevelPrefabIndex);
-    }
+    static void Reflect(Reflector<LevelSystemVarient>& r);
 };
+
+}  // namespace splashrun

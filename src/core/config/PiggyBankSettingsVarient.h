@@ -1,13 +1,15 @@
 #pragma once
 // Configuration section: a variant's piggy bank.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
+
+namespace splashrun {
+using namespace engine;
 
 struct PiggyBankSettingsVarient {
     int piggyBankSize = 0;
     int coinReward = 0;
 
-    static void Reflect(Reflector<PiggyBankSettingsVarient>& r) {
-        r.Field("piggyBankSize", &PiggyBankSettingsVarient::piggyBankSize);
-        r.Field("coinReward", &PiggyBankSettingsVarient::coinReward);
-    }
+    static void Reflect(Reflector<PiggyBankSettingsVarient>& r);
 };
+
+}  // namespace splashrun

@@ -1,10 +1,13 @@
 #pragma once
 // Configuration section: chest room reward order and coin range.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/assets/PrefabLibrary.h"
 
 #include <string>
 #include <vector>
+
+namespace splashrun {
+using namespace engine;
 
 struct RailsChestRoomSettings {
     std::vector<int> orderDrop;
@@ -15,13 +18,7 @@ struct RailsChestRoomSettings {
     int minCoinsReward = 0;
     int maxCoinsReward = 0;  // inclusive
 
-    static void Reflect(Reflector<RailsChestRoomSettings>& r) {
-        r.Field("orderDrop", &RailsChestRoomSettings::orderDrop);
-        r.Field("orderIndex", &RailsChestRoomSettings::orderIndex);
-        r.Field("orderDropObjects", &RailsChestRoomSettings::orderDropObjects);
-        r.Field("orderDropObjectsIndex", &RailsChestRoomSettings::orderDropObjectsIndex);
-        r.Field("imagesForBestReward", &RailsChestRoomSettings::imagesForBestReward);
-        r.Field("minCoinsReward", &RailsChestRoomSettings::minCoinsReward);
-        r.Field("maxCoinsReward", &RailsChestRoomSettings::maxCoinsReward);
-    }
+    static void Reflect(Reflector<RailsChestRoomSettings>& r);
 };
+
+}  // namespace splashrun

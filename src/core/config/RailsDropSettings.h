@@ -1,15 +1,17 @@
 #pragma once
 // Configuration section: the fixed-order item drop.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/assets/PrefabLibrary.h"
 #include <vector>
+
+namespace splashrun {
+using namespace engine;
 
 struct RailsDropSettings {
     std::vector<PrefabRef> railsDropObjects;
     int railsDropIndex = 0;
 
-    static void Reflect(Reflector<RailsDropSettings>& r) {
-        r.Field("railsDropObjects", &RailsDropSettings::railsDropObjects);
-        r.Field("railsDropIndex", &RailsDropSettings::railsDropIndex);
-    }
+    static void Reflect(Reflector<RailsDropSettings>& r);
 };
+
+}  // namespace splashrun

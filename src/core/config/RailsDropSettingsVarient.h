@@ -1,15 +1,17 @@
 #pragma once
 // Configuration section: a variant's fixed-order drop.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/assets/PrefabLibrary.h"
 #include <vector>
+
+namespace splashrun {
+using namespace engine;
 
 struct RailsDropSettingsVarient {
     std::vector<PrefabRef> railsDropObjects;
     int railsDropIndex = 0;
 
-    static void Reflect(Reflector<RailsDropSettingsVarient>& r) {
-        r.Field("railsDropObjects", &RailsDropSettingsVarient::railsDropObjects);
-        r.Field("railsDropIndex", &RailsDropSettingsVarient::railsDropIndex);
-    }
+    static void Reflect(Reflector<RailsDropSettingsVarient>& r);
 };
+
+}  // namespace splashrun

@@ -13,6 +13,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace engine {
+
 namespace {
 
 std::string UtcNow() {
@@ -158,3 +160,5 @@ void AnalyticsJournal::WarnOnce(const std::string& why) {
     Log::Warning("Analytics: cannot write {} ({}); events are kept in memory and written once it can be",
                  _path.string(), why);
 }
+
+}  // namespace engine

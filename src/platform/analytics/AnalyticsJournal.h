@@ -14,6 +14,8 @@
 #include <mutex>
 #include <string>
 
+namespace engine {
+
 class AnalyticsJournal {
 public:
     static constexpr const char* FILE_NAME = "analytics.jsonl";
@@ -59,3 +61,5 @@ private:
     bool _warned = false;
     bool _warnedDrop = false;
 };
+
+}  // namespace engine

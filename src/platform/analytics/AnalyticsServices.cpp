@@ -5,6 +5,8 @@
 #include "platform/analytics/JournalProgressionService.h"
 #include "platform/prefs/DataDirectory.h"
 
+namespace engine {
+
 namespace {
 AnalyticsServices::Factory& CurrentFactory() {
     static AnalyticsServices::Factory factory;
@@ -35,3 +37,5 @@ AnalyticsServices AnalyticsServices::Embedded() {
     services.events = std::make_unique<JournalEventService>(journal);
     return services;
 }
+
+}  // namespace engine

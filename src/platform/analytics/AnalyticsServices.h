@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+namespace engine {
+
 struct AnalyticsServices {
     std::unique_ptr<ProgressionService> progression;
     std::unique_ptr<EventService> events;
@@ -24,3 +26,5 @@ struct AnalyticsServices {
     // without one), delivering as AnalyticsSettings::Current() says.
     static AnalyticsServices Embedded();
 };
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <regex>
 
+namespace engine {
+
 namespace {
 
 AnalyticsSettings& Stored() {
@@ -85,3 +87,5 @@ void AnalyticsSettings::Validate(std::vector<std::string>& problems) {
 
 const AnalyticsSettings& AnalyticsSettings::Current() { return Stored(); }
 void AnalyticsSettings::SetCurrent(AnalyticsSettings settings) { Stored() = std::move(settings); }
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+
 struct AnalyticsSettings {
     static constexpr const char* FILE_NAME = "settings.json";
     static constexpr const char* DEFAULT_TABLE = "splashrun.events";
@@ -34,3 +36,5 @@ struct AnalyticsSettings {
     static const AnalyticsSettings& Current();
     static void SetCurrent(AnalyticsSettings settings);
 };
+
+}  // namespace engine

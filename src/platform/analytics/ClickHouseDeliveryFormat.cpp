@@ -9,6 +9,8 @@
 #include <ctime>
 #include <regex>
 
+namespace engine {
+
 namespace {
 
 // ClickHouse's own error codes in "Code: N" of an error answer.
@@ -111,3 +113,5 @@ DeliveryFormat::Judgement ClickHouseDeliveryFormat::Judge(const HttpResponse& re
     }
     return judgement;
 }
+
+}  // namespace engine

@@ -5,6 +5,8 @@
 // stored once. The batch's drop count rides on its first row.
 #include "platform/analytics/DeliveryFormat.h"
 
+namespace engine {
+
 class ClickHouseDeliveryFormat final : public DeliveryFormat {
 public:
     ClickHouseDeliveryFormat(std::string endpoint, std::string table);
@@ -22,3 +24,5 @@ public:
 private:
     const std::string _url;
 };
+
+}  // namespace engine

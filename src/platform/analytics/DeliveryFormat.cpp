@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+namespace engine {
+
 namespace {
 std::string Excerpt(const std::string& body) {
     std::string line = body.substr(0, 300);
@@ -29,3 +31,5 @@ std::unique_ptr<DeliveryFormat> DeliveryFormat::For(const AnalyticsSettings& set
         return std::make_unique<ClickHouseDeliveryFormat>(settings.endpoint, settings.table);
     return std::make_unique<JsonDeliveryFormat>(settings.endpoint);
 }
+
+}  // namespace engine

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+
 class DeliveryFormat {
 public:
     enum class Verdict {
@@ -34,3 +36,5 @@ public:
 
     static std::unique_ptr<DeliveryFormat> For(const AnalyticsSettings& settings);
 };
+
+}  // namespace engine

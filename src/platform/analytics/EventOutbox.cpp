@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace engine {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -310,3 +312,5 @@ void EventOutbox::WarnOnce(const std::string& what) {
     Log::Warning("Analytics outbox: {}; events wait in memory (at most {}) until they can be stored", what,
                  _limits.maxEvents);
 }
+
+}  // namespace engine

@@ -19,6 +19,8 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+namespace engine {
+
 class EventOutbox {
 public:
     static constexpr const char* FILE_NAME = "analytics-outbox.sqlite3";
@@ -93,3 +95,5 @@ private:
     int64_t _reservedUntil = 0;  // numbers below this are durable as used
     bool _warned = false;
 };
+
+}  // namespace engine

@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+namespace engine {
+
 using AnalyticsValue = std::variant<int, float, std::string>;
 
 struct EventParameter {
@@ -14,3 +16,5 @@ struct EventParameter {
 };
 
 using EventParameters = std::vector<EventParameter>;
+
+}  // namespace engine

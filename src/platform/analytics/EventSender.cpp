@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <random>
 
+namespace engine {
+
 namespace {
 // How often an idle sender looks at the outbox; the game never wakes it, so
 // adding an event costs the main thread nothing beyond the store.
@@ -130,3 +132,5 @@ void EventSender::NoteFailure(const DeliveryFormat::Judgement& judgement) {
         Log::Warning("Analytics: cannot deliver to the server ({}); the events wait in the outbox and are sent again",
                      judgement.reason);
 }
+
+}  // namespace engine

@@ -17,6 +17,8 @@
 #include <mutex>
 #include <thread>
 
+namespace engine {
+
 class EventSender {
 public:
     // What the sender may still do at quit; the rest waits for the next run.
@@ -80,3 +82,5 @@ private:
     bool _warnedSetAside = false;
     std::thread _thread;
 };
+
+}  // namespace engine

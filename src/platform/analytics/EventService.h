@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+namespace engine {
+
 class EventService {
 public:
     virtual ~EventService() = default;
@@ -22,3 +24,5 @@ public:
     // (main thread, at quit, so a short session still sends what it queued).
     virtual void FinishInit() = 0;
 };
+
+}  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+namespace engine {
+
 namespace {
 // windowBits 15 + 16 selects the gzip wrapper rather than zlib's own.
 constexpr int GZIP_WINDOW = 15 + 16;
@@ -41,3 +43,5 @@ std::string Gzip::Decompress(const std::string& data) {
     inflateEnd(&stream);
     return result == Z_STREAM_END ? out : std::string();
 }
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 #include <ctime>
 #include <mutex>
 
+namespace engine {
+
 namespace {
 
 constexpr size_t MAX_KEPT_BODY = 4096;
@@ -128,3 +130,5 @@ HttpResponse HttpPoster::Post(const std::string& url, const std::string& content
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &exchange.response.status);
     return exchange.response;
 }
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+
 struct HttpResponse {
     long status = 0;              // 0: no answer (refused, timed out, dropped, aborted)
     std::string body;             // the first few KB, for the error text
@@ -40,3 +42,5 @@ private:
     void* _multi = nullptr;  // CURLM*
     const Timeouts _timeouts;
 };
+
+}  // namespace engine

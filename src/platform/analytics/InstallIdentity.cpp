@@ -1,12 +1,14 @@
 #include "platform/analytics/InstallIdentity.h"
 
 #include "platform/clock/DeviceClock.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/Preferences.h"
 
 #include <fmt/format.h>
 
 #include <cstdint>
 #include <random>
+
+namespace engine {
 
 namespace {
 uint64_t RandomBits() {
@@ -18,16 +20,18 @@ uint64_t RandomBits() {
 }  // namespace
 
 std::string InstallIdentity::InstallId() {
-    // Both halves are written before any event carries them, so a run cut
-    // between the two writes only means a new id next time.
-    if (!PlayerPrefs::HasKey(INSTALL_HIGH_KEY) || !PlayerPrefs::HasKey(INSTALL_LOW_KEY)) {
+    if (!Preferences::HasKey(INSTALL_HIGH_KEY) || !Preferences::HasKey(INSTALL_LOW_KEY)) {
         const uint64_t bits = RandomBits();
-        PlayerPrefs::SetInt(INSTALL_HIGH_KEY, static_cast<int32_t>(static_cast<uint32_t>(bits >> 32)));
-        PlayerPrefs::SetInt(INSTALL_LOW_KEY, static_cast<int32_t>(static_cast<uint32_t>(bits)));
+        // The two halves are one id: kept together or not at all.
+        Preferences::Batch batch;
+        Preferences::SetInt(INSTALL_HIGH_KEY, static_cast<int32_t>(static_cast<uint32_t>(bits >> 32)));
+        Preferences::SetInt(INSTALL_LOW_KEY, static_cast<int32_t>(static_cast<uint32_t>(bits)));
     }
-    const uint32_t high = static_cast<uint32_t>(PlayerPrefs::GetInt(INSTALL_HIGH_KEY));
-    const uint32_t low = static_cast<uint32_t>(PlayerPrefs::GetInt(INSTALL_LOW_KEY));
+    const uint32_t high = static_cast<uint32_t>(Preferences::GetInt(INSTALL_HIGH_KEY));
+    const uint32_t low = static_cast<uint32_t>(Preferences::GetInt(INSTALL_LOW_KEY));
     return fmt::format("{:08x}{:08x}", high, low);
 }
 
 std::string InstallIdentity::NewSessionId() { return fmt::format("{:016x}", RandomBits()); }
+
+}  // namespace engine

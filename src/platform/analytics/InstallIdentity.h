@@ -3,6 +3,8 @@
 // first run and kept in the preference store, and a random id per run.
 #include <string>
 
+namespace engine {
+
 class InstallIdentity {
 public:
     // The 64 random bits are kept as two 32-bit values (the store holds integers).
@@ -14,3 +16,5 @@ public:
     // 16 hex digits, new on every call.
     static std::string NewSessionId();
 };
+
+}  // namespace engine

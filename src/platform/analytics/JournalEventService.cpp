@@ -2,6 +2,8 @@
 
 #include "platform/loop/MainThreadQueue.h"
 
+namespace engine {
+
 JournalEventService::JournalEventService(std::shared_ptr<AnalyticsJournal> journal)
     : _journal(std::move(journal)), _state(std::make_shared<State>()) {}
 
@@ -43,3 +45,5 @@ void JournalEventService::FinishInit() {
     if (_worker.joinable()) _worker.join();
     if (_initStarted) _state->Complete();
 }
+
+}  // namespace engine

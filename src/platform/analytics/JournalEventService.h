@@ -8,6 +8,8 @@
 #include <memory>
 #include <thread>
 
+namespace engine {
+
 class JournalEventService final : public EventService {
 public:
     explicit JournalEventService(std::shared_ptr<AnalyticsJournal> journal);
@@ -32,3 +34,5 @@ private:
     std::thread _worker;
     bool _initStarted = false;
 };
+
+}  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+namespace engine {
+
 namespace {
 const char* StatusName(ProgressionService::Status status) {
     switch (status) {
@@ -30,3 +32,5 @@ void JournalProgressionService::NewResourceEvent(Flow flow, const std::string& c
     _journal->Append("progression", "resource", flow == Flow::Source ? "Source" : "Sink",
                      {{"currency", currency}, {"amount", amount}, {"itemType", itemType}, {"itemId", itemId}});
 }
+
+}  // namespace engine

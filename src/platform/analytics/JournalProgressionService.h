@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace engine {
+
 class JournalProgressionService final : public ProgressionService {
 public:
     explicit JournalProgressionService(std::shared_ptr<AnalyticsJournal> journal) : _journal(std::move(journal)) {}
@@ -17,3 +19,5 @@ public:
 private:
     std::shared_ptr<AnalyticsJournal> _journal;
 };
+
+}  // namespace engine

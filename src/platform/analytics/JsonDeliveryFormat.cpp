@@ -1,5 +1,7 @@
 #include "platform/analytics/JsonDeliveryFormat.h"
 
+namespace engine {
+
 std::string JsonDeliveryFormat::Encode(const EventOutbox::Batch& batch) const {
     // The bodies are already JSON objects: joined, not parsed again.
     std::string body;
@@ -12,3 +14,5 @@ std::string JsonDeliveryFormat::Encode(const EventOutbox::Batch& batch) const {
     body += "],\"dropped\":" + std::to_string(batch.dropped) + "}";
     return body;
 }
+
+}  // namespace engine

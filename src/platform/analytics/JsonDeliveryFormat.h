@@ -3,6 +3,8 @@
 // object as its analytics.jsonl line; any 2xx acknowledges the batch.
 #include "platform/analytics/DeliveryFormat.h"
 
+namespace engine {
+
 class JsonDeliveryFormat final : public DeliveryFormat {
 public:
     explicit JsonDeliveryFormat(std::string endpoint) : _endpoint(std::move(endpoint)) {}
@@ -14,3 +16,5 @@ public:
 private:
     const std::string _endpoint;
 };
+
+}  // namespace engine

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+
 class ProgressionService {
 public:
     enum class Status { Start, Complete, Fail };
@@ -17,3 +19,5 @@ public:
     virtual void NewResourceEvent(Flow flow, const std::string& currency, float amount, const std::string& itemType,
                                   const std::string& itemId) = 0;
 };
+
+}  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace engine {
+
 RetryBackOff::Duration RetryBackOff::Next() {
     const int doublings = std::min(_failures, 30);
     ++_failures;
@@ -9,3 +11,5 @@ RetryBackOff::Duration RetryBackOff::Next() {
     std::uniform_int_distribution<int64_t> upperHalf(ceiling / 2, ceiling);
     return Duration(upperHalf(_random));
 }
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <random>
 
+namespace engine {
+
 class RetryBackOff {
 public:
     using Duration = std::chrono::milliseconds;
@@ -23,3 +25,5 @@ private:
     std::mt19937_64 _random;
     int _failures = 0;
 };
+
+}  // namespace engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace engine {
+
 namespace {
 
 // Passes looked at in one step; a frame longer than this many loops skips the rest.
@@ -163,3 +165,5 @@ void AnimationClip::CollectEvents(float from, float to, std::vector<const Animat
         }
     }
 }
+
+}  // namespace engine

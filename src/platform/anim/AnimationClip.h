@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+
 struct AnimationKey {
     float time = 0.0f;
     glm::vec3 value{0.0f};
@@ -59,3 +61,5 @@ public:
     // elapsed seconds (to >= from): each event once per pass, at its time.
     void CollectEvents(float from, float to, std::vector<const AnimationEvent*>& out) const;
 };
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 
 #include <map>
 
+namespace engine {
+
 namespace {
 
 std::map<std::string, std::shared_ptr<const AnimationClip>>& Clips() {
@@ -84,3 +86,5 @@ void AnimationLibrary::Clear() {
     Clips().clear();
     Controllers().clear();
 }
+
+}  // namespace engine

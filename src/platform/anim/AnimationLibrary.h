@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+
 class AnimationLibrary {
 public:
     static constexpr const char* CLIP_TYPE = "AnimationClip";
@@ -23,3 +25,5 @@ public:
     // Forgets everything read, e.g. after the assets folder changed.
     static void Clear();
 };
+
+}  // namespace engine

@@ -3,17 +3,22 @@
 #include "platform/anim/AnimationLibrary.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Time.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 
 #include <algorithm>
 
+namespace engine {
+
 REGISTER_COMPONENT(Animator);
+
+void Animator::Reflect(Reflector<Animator>& r) { r.Field("controller", &Animator::controller); }
 
 namespace {
 
 Transform* FindBone(Transform& under, const std::string& name) {
-    if (under.gameObject().name == name) return &under;
+    if (under.sceneObject().name == name) return &under;
     for (Transform* child : under.children()) {
         if (!child->IsAlive()) continue;
         if (Transform* found = FindBone(*child, name)) return found;
@@ -21,7 +26,7 @@ Transform* FindBone(Transform& under, const std::string& name) {
     return nullptr;
 }
 
-const HandlerInfo* FindHandlerOn(const GameObject& object, const std::string& handler) {
+const HandlerInfo* FindHandlerOn(const SceneObject& object, const std::string& handler) {
     for (const auto& component : object.components()) {
         if (!component->IsAlive()) continue;
         const TypeInfo* info = TypeRegistry::Of(*component);
@@ -32,11 +37,11 @@ const HandlerInfo* FindHandlerOn(const GameObject& object, const std::string& ha
 
 }  // namespace
 
-void Animator::Start() {
+void Animator::OnFirstFrame() {
     if (EnsureBound()) CheckEventHandlers();
 }
 
-void Animator::LateUpdate() { Evaluate(Time::deltaTime()); }
+void Animator::OnAfterUpdate() { Evaluate(Time::FrameSeconds()); }
 
 bool Animator::EnsureBound() {
     if (_asset && _assetName == controller) return true;
@@ -67,7 +72,7 @@ void Animator::FindBones() {
             }
             Transform* found = FindBone(transform(), track.bone);
             if (!found) {
-                WarnOnce("Animator on \"" + gameObject().name + "\": clip \"" + clip->name + "\" animates \"" +
+                WarnOnce("Animator on \"" + sceneObject().name + "\": clip \"" + clip->name + "\" animates \"" +
                          track.bone + "\", which is not below it");
                 _trackBones[s].push_back(-1);
                 continue;
@@ -204,10 +209,10 @@ void Animator::DispatchEvents() {
     const std::vector<const AnimationEvent*> firing = std::move(_pendingEvents);
     _pendingEvents.clear();
     for (const AnimationEvent* event : firing) {
-        if (!IsAlive() || !gameObject().IsAlive()) return;
-        const HandlerInfo* handler = FindHandlerOn(gameObject(), event->handler);
+        if (!IsAlive() || !sceneObject().IsAlive()) return;
+        const HandlerInfo* handler = FindHandlerOn(sceneObject(), event->handler);
         if (!handler || CheckHandlerArgument(*handler, event->argument)) continue;  // reported at Start
-        TypeRegistry::InvokeOnObject(gameObject(), event->handler, HandlerCall{event->argument, nullptr});
+        TypeRegistry::InvokeOnObject(sceneObject(), event->handler, HandlerCall{event->argument, nullptr});
     }
 }
 
@@ -217,9 +222,9 @@ void Animator::CheckEventHandlers() {
         if (!state.clip || !checked.insert(state.clip.get()).second) continue;
         for (const AnimationEvent& event : state.clip->events) {
             const std::string where = state.clip->file + ": " + event.jsonPath + ".handler: ";
-            const HandlerInfo* handler = FindHandlerOn(gameObject(), event.handler);
+            const HandlerInfo* handler = FindHandlerOn(sceneObject(), event.handler);
             if (!handler) {
-                Log::Error("{}no component on \"{}\" has a handler \"{}\"", where, gameObject().name, event.handler);
+                Log::Error("{}no component on \"{}\" has a handler \"{}\"", where, sceneObject().name, event.handler);
             } else if (handler->argument == HandlerArg::Object) {
                 Log::Error("{}\"{}\" takes an object, which animation events cannot pass", where, event.handler);
             } else if (auto problem = CheckHandlerArgument(*handler, event.argument)) {
@@ -231,13 +236,13 @@ void Animator::CheckEventHandlers() {
 
 int Animator::ParameterIndex(const std::string& name, AnimatorParameter::Kind kind) {
     if (!EnsureBound()) {
-        WarnOnce("Animator on \"" + gameObject().name + "\" has no controller; \"" + name + "\" is ignored");
+        WarnOnce("Animator on \"" + sceneObject().name + "\" has no controller; \"" + name + "\" is ignored");
         return -1;
     }
     const int index = _asset->FindParameter(name);
     if (index < 0 || _asset->parameters[index].kind != kind) {
         const char* wanted = kind == AnimatorParameter::Kind::Bool ? "bool" : "trigger";
-        WarnOnce("Animator on \"" + gameObject().name + "\": controller \"" + _asset->name + "\" has no " + wanted +
+        WarnOnce("Animator on \"" + sceneObject().name + "\": controller \"" + _asset->name + "\" has no " + wanted +
                  " parameter \"" + name + "\"");
         return -1;
     }
@@ -271,3 +276,5 @@ float Animator::transitionWeight() const {
     if (!_fading || _fadeDuration <= 0.0f) return 1.0f;
     return std::clamp(_fadeElapsed / _fadeDuration, 0.0f, 1.0f);
 }
+
+}  // namespace engine

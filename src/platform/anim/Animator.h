@@ -2,11 +2,11 @@
 // Plays an AnimatorController on the bones below its object. Bones are found
 // by name (depth first) among the object and its descendants, and their pose
 // when first bound is the bind pose every clip is relative to. Evaluated in
-// LateUpdate, after every Update, so gameplay may turn bones no clip of the
+// OnAfterUpdate, after every Update, so gameplay may turn bones no clip of the
 // controller animates (the player's spine) and the animated ones stay
 // authoritative. A disabled animator leaves the bones where they are.
 #include "platform/anim/AnimatorController.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Transform.h"
@@ -19,11 +19,13 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+
 class Animator final : public Component {
 public:
     std::string controller;  // AnimatorController asset name (see AnimationLibrary)
 
-    static void Reflect(Reflector<Animator>& r) { r.Field("controller", &Animator::controller); }
+    static void Reflect(Reflector<Animator>& r);
 
     // Unknown names, or a bool used as a trigger, log one warning and do nothing.
     void SetBool(const std::string& name, bool value);
@@ -44,8 +46,8 @@ public:
     float transitionWeight() const;
 
 protected:
-    void Start() override;
-    void LateUpdate() override;
+    void OnFirstFrame() override;
+    void OnAfterUpdate() override;
 
 private:
     struct Bone {
@@ -86,3 +88,5 @@ private:
     std::vector<const AnimationEvent*> _pendingEvents;
     std::set<std::string> _warned;
 };
+
+}  // namespace engine

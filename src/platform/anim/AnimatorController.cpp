@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace engine {
+
 namespace {
 
 bool CheckKeys(const nlohmann::json& j, LoadContext& ctx, const std::string& path,
@@ -166,3 +168,5 @@ int AnimatorController::FindState(const std::string& stateName) const {
         if (states[i].name == stateName) return static_cast<int>(i);
     return -1;
 }
+
+}  // namespace engine

@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+
 struct AnimatorParameter {
     enum class Kind { Bool, Trigger };
     std::string name;
@@ -69,3 +71,5 @@ public:
     int FindParameter(const std::string& parameterName) const;
     int FindState(const std::string& stateName) const;
 };
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 
 #include <map>
 
+namespace engine {
+
 namespace {
 std::map<std::string, AssetChecker::FileCheck>& FileChecks() {
     static std::map<std::string, AssetChecker::FileCheck> checks;
@@ -51,3 +53,5 @@ std::vector<std::string> AssetChecker::CheckAll() {
     for (const LoadProblem& p : treeProblems) lines.push_back(p.ToString());
     return lines;
 }
+
+}  // namespace engine

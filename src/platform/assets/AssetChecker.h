@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+
 struct AssetFile;
 
 class AssetChecker {
@@ -25,8 +27,10 @@ public:
 
 // Registers a record asset type whose fields load through its Reflect.
 #define REGISTER_RECORD_ASSET(T)                                                                    \
-    [[maybe_unused]] static const bool registeredAsset_##T = ::AssetChecker::RegisterType(          \
+    [[maybe_unused]] static const bool registeredAsset_##T = ::engine::AssetChecker::RegisterType(          \
         T::ASSET_TYPE, [](const AssetFile& file, LoadContext& ctx) {                                \
             T scratch;                                                                              \
             RecordInfo<T>().LoadFields(&scratch, file.data, ctx, "$", {"type"});                    \
         })
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <unistd.h>
 
+namespace engine {
+
 namespace {
 std::filesystem::path root;
 bool scanned = false;
@@ -105,3 +107,5 @@ const std::vector<AssetFile>& Assets::All() {
     ScanIfNeeded();
     return files;
 }
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+
 struct AssetFile {
     std::filesystem::path path;
     std::string name;      // file name without extension
@@ -33,3 +35,5 @@ public:
 private:
     static void ScanIfNeeded();
 };
+
+}  // namespace engine

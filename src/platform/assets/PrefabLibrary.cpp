@@ -9,9 +9,11 @@
 #include <memory>
 #include <set>
 
+namespace engine {
+
 namespace {
 std::unique_ptr<Scene> templates;
-std::map<std::string, const GameObject*> loaded;
+std::map<std::string, const SceneObject*> loaded;
 std::set<std::string> loading;
 std::set<std::string> failed;
 }  // namespace
@@ -27,7 +29,7 @@ void PrefabLibrary::Clear() {
     templates.reset();
 }
 
-const GameObject* PrefabLibrary::Get(const std::string& name) {
+const SceneObject* PrefabLibrary::Get(const std::string& name) {
     if (auto it = loaded.find(name); it != loaded.end()) return it->second;
     if (failed.contains(name)) return nullptr;
     const AssetFile* asset = Assets::Find("Prefab", name);
@@ -42,7 +44,7 @@ const GameObject* PrefabLibrary::Get(const std::string& name) {
     }
     loading.insert(name);
     LoadContext ctx(asset->relative);
-    std::vector<GameObject*> roots = SceneLoader::Load(Templates(), asset->data, ctx);
+    std::vector<SceneObject*> roots = SceneLoader::Load(Templates(), asset->data, ctx);
     loading.erase(name);
     if (roots.size() != 1) ctx.Error("$.objects", "a prefab has exactly one root object");
     if (!ctx.ok()) {
@@ -63,3 +65,5 @@ void FieldCodec<PrefabRef>::Load(PrefabRef& v, const nlohmann::json& j, LoadCont
     v.name = j.get<std::string>();
     if (!Assets::Find("Prefab", v.name)) ctx.Error(path, "no prefab named \"" + v.name + "\"");
 }
+
+}  // namespace engine

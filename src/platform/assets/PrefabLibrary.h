@@ -1,18 +1,20 @@
 #pragma once
 // Prefab assets, loaded on first use into a template scene that never runs,
-// and copied into live scenes with Scene::Instantiate.
+// and copied into live scenes with Scene::Spawn.
 #include "platform/reflect/FieldCodec.h"
 
 #include <string>
 
-class GameObject;
+namespace engine {
+
+class SceneObject;
 class Scene;
 
 class PrefabLibrary {
 public:
     // The prefab's root object, or nullptr (with one error line) when the
     // asset is missing or broken.
-    static const GameObject* Get(const std::string& name);
+    static const SceneObject* Get(const std::string& name);
     // Drops every loaded prefab (tests, a change of assets folder).
     static void Clear();
     static Scene& Templates();
@@ -21,7 +23,7 @@ public:
 // A field naming a prefab asset, authored as its name.
 struct PrefabRef {
     std::string name;
-    const GameObject* Get() const { return name.empty() ? nullptr : PrefabLibrary::Get(name); }
+    const SceneObject* Get() const { return name.empty() ? nullptr : PrefabLibrary::Get(name); }
     explicit operator bool() const { return !name.empty(); }
     friend bool operator==(const PrefabRef&, const PrefabRef&) = default;
 };
@@ -32,3 +34,5 @@ struct FieldCodec<PrefabRef> {
     static nlohmann::json Save(const PrefabRef& v) { return v.name; }
     static void Copy(const PrefabRef& from, PrefabRef& to, const RemapTable&) { to = from; }
 };
+
+}  // namespace engine

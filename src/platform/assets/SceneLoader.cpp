@@ -6,6 +6,8 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Scene.h"
 
+namespace engine {
+
 namespace {
 
 void LoadTransform(Transform& transform, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
@@ -27,13 +29,13 @@ void LoadTransform(Transform& transform, const nlohmann::json& j, LoadContext& c
     }
 }
 
-void LoadComponent(GameObject& object, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+void LoadComponent(SceneObject& object, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
     if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
         return ctx.Error(path, "expected a component object with a \"type\"");
     const std::string typeName = j["type"].get<std::string>();
     const TypeInfo* type = TypeRegistry::Find(typeName);
     if (!type) return ctx.Error(JsonKey(path, "type"), "unknown component type \"" + typeName + "\"");
-    Component& component = object.AddComponent(type->create());
+    Component& component = object.Add(type->create());
     if (j.contains("enabled")) {
         if (!j["enabled"].is_boolean()) ctx.Error(JsonKey(path, "enabled"), "expected true or false");
         else if (!j["enabled"].get<bool>()) component.SetEnabled(false);
@@ -41,7 +43,7 @@ void LoadComponent(GameObject& object, const nlohmann::json& j, LoadContext& ctx
     type->LoadFields(type->ownerOf(component), j, ctx, path, {"type", "enabled"});
 }
 
-void ApplyOverrides(GameObject& object, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+void ApplyOverrides(SceneObject& object, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
     if (!j.is_object()) return ctx.Error(path, "expected {\"ComponentType\": {\"field\": value}}");
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string at = JsonKey(path, it.key());
@@ -67,17 +69,17 @@ void ApplyOverrides(GameObject& object, const nlohmann::json& j, LoadContext& ct
 }
 
 void LoadObject(Scene& scene, const nlohmann::json& j, LoadContext& ctx, const std::string& path, Transform* parent,
-                std::vector<GameObject*>* roots) {
+                std::vector<SceneObject*>* roots) {
     if (!j.is_object()) return ctx.Error(path, "expected an object");
-    GameObject* object = nullptr;
+    SceneObject* object = nullptr;
     if (j.contains("prefab")) {
         if (!j["prefab"].is_string()) return ctx.Error(JsonKey(path, "prefab"), "expected a prefab name");
         const std::string prefabName = j["prefab"].get<std::string>();
-        const GameObject* prefab = PrefabLibrary::Get(prefabName);
+        const SceneObject* prefab = PrefabLibrary::Get(prefabName);
         if (!prefab) return ctx.Error(JsonKey(path, "prefab"), "no prefab named \"" + prefabName + "\"");
-        object = &scene.Instantiate(*prefab, parent);
+        object = &scene.Spawn(*prefab, parent);
     } else {
-        object = &scene.CreateGameObject("GameObject", parent);
+        object = &scene.CreateObject("SceneObject", parent);
     }
     if (roots) {
         roots->push_back(object);
@@ -96,7 +98,7 @@ void LoadObject(Scene& scene, const nlohmann::json& j, LoadContext& ctx, const s
         } else if (key == "active") {
             bool active = true;
             FieldCodec<bool>::Load(active, value, ctx, at);
-            object->SetActive(active);
+            object->Activate(active);
         } else if (key == "id") {
             int id = 0;
             FieldCodec<int>::Load(id, value, ctx, at);
@@ -122,9 +124,9 @@ void LoadObject(Scene& scene, const nlohmann::json& j, LoadContext& ctx, const s
 
 }  // namespace
 
-std::vector<GameObject*> SceneLoader::Load(Scene& scene, const nlohmann::json& document, LoadContext& ctx,
+std::vector<SceneObject*> SceneLoader::Load(Scene& scene, const nlohmann::json& document, LoadContext& ctx,
                                            Transform* parent) {
-    std::vector<GameObject*> roots;
+    std::vector<SceneObject*> roots;
     if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array()) {
         ctx.Error("$.objects", "expected an array of objects");
         return roots;
@@ -150,3 +152,5 @@ bool SceneLoader::LoadSceneAsset(Scene& scene, const std::string& name) {
     for (const LoadProblem& problem : ctx.problems()) Log::Error("{}", problem.ToString());
     return ctx.ok();
 }
+
+}  // namespace engine

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
-class GameObject;
+namespace engine {
+
+class SceneObject;
 class Scene;
 class Transform;
 
@@ -21,9 +23,11 @@ public:
     // Creates every object of `document` in `scene` under `parent`; the new
     // objects wake together once all references are resolved. Problems are
     // collected in ctx; the objects are made even when some fields failed.
-    static std::vector<GameObject*> Load(Scene& scene, const nlohmann::json& document, LoadContext& ctx,
+    static std::vector<SceneObject*> Load(Scene& scene, const nlohmann::json& document, LoadContext& ctx,
                                          Transform* parent = nullptr);
     // Loads the scene asset NAME; logs one line per problem and returns false
     // if there was any.
     static bool LoadSceneAsset(Scene& scene, const std::string& name);
 };
+
+}  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+namespace engine {
+
 namespace {
 std::optional<LocalDateTime> fixedNow;
 
@@ -37,3 +39,5 @@ long long DeviceClock::EpochMilliseconds() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
+
+}  // namespace engine

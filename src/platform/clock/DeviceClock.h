@@ -3,6 +3,8 @@
 #include <chrono>
 #include <optional>
 
+namespace engine {
+
 struct LocalDateTime {
     int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
     friend bool operator==(const LocalDateTime&, const LocalDateTime&) = default;
@@ -19,3 +21,5 @@ public:
     // Milliseconds since the epoch, for seeding and event stamps.
     static long long EpochMilliseconds();
 };
+
+}  // namespace engine

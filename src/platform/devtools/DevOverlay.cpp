@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <numeric>
 
+namespace engine {
+
 DevOverlay::DevOverlay(Window& window) : _window(window) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -73,18 +75,18 @@ void DevOverlay::DrawInspector(Scene& scene) {
     ImGui::Begin("Scene");
     ImGui::Text("%zu objects", scene.objectCount());
     ImGui::BeginChild("tree", {0, 200}, true);
-    for (GameObject* root : scene.rootObjects()) {
+    for (SceneObject* root : scene.rootObjects()) {
         if (root->IsAlive()) DrawObjectTree(*root);
     }
     ImGui::EndChild();
     // The selected object's components and their authored fields.
-    GameObject* selected = nullptr;
-    std::vector<GameObject*> pending(scene.rootObjects().begin(), scene.rootObjects().end());
+    SceneObject* selected = nullptr;
+    std::vector<SceneObject*> pending(scene.rootObjects().begin(), scene.rootObjects().end());
     while (!pending.empty() && !selected) {
-        GameObject* object = pending.back();
+        SceneObject* object = pending.back();
         pending.pop_back();
         if (object->GetInstanceID() == _selected && object->IsAlive()) selected = object;
-        for (Transform* child : object->transform().children()) pending.push_back(&child->gameObject());
+        for (Transform* child : object->transform().children()) pending.push_back(&child->sceneObject());
     }
     if (selected) {
         const glm::vec3 p = selected->transform().position();
@@ -101,19 +103,21 @@ void DevOverlay::DrawInspector(Scene& scene) {
     ImGui::End();
 }
 
-void DevOverlay::DrawObjectTree(GameObject& object) {
+void DevOverlay::DrawObjectTree(SceneObject& object) {
     ImGuiTreeNodeFlags flags = ImGuiTreeNodeFlags_OpenOnArrow;
     if (object.transform().childCount() == 0) flags |= ImGuiTreeNodeFlags_Leaf;
     if (object.GetInstanceID() == _selected) flags |= ImGuiTreeNodeFlags_Selected;
-    if (!object.activeInHierarchy()) ImGui::PushStyleColor(ImGuiCol_Text, {0.5f, 0.5f, 0.5f, 1});
+    if (!object.IsActiveInTree()) ImGui::PushStyleColor(ImGuiCol_Text, {0.5f, 0.5f, 0.5f, 1});
     const bool open = ImGui::TreeNodeEx(reinterpret_cast<void*>(static_cast<intptr_t>(object.GetInstanceID())), flags,
                                         "%s", object.name.c_str());
-    if (!object.activeInHierarchy()) ImGui::PopStyleColor();
+    if (!object.IsActiveInTree()) ImGui::PopStyleColor();
     if (ImGui::IsItemClicked()) _selected = object.GetInstanceID();
     if (open) {
         for (Transform* child : object.transform().children()) {
-            if (child->IsAlive()) DrawObjectTree(child->gameObject());
+            if (child->IsAlive()) DrawObjectTree(child->sceneObject());
         }
         ImGui::TreePop();
     }
 }
+
+}  // namespace engine

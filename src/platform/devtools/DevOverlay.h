@@ -5,7 +5,10 @@
 #include <memory>
 
 union SDL_Event;
-class GameObject;
+
+namespace engine {
+
+class SceneObject;
 class Scene;
 class Window;
 
@@ -27,7 +30,7 @@ public:
 private:
     void DrawFrameTimes();
     void DrawInspector(Scene& scene);
-    void DrawObjectTree(GameObject& object);
+    void DrawObjectTree(SceneObject& object);
 
     Window& _window;
     bool _visible = false;
@@ -36,3 +39,5 @@ private:
     int _recorded = 0;  // frames in the history so far
     int _selected = 0;  // instance id of the inspected object
 };
+
+}  // namespace engine

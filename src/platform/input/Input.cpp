@@ -5,7 +5,9 @@
 
 #include <set>
 
-float Input::GetAxis(std::string_view name) {
+namespace engine {
+
+float Input::Axis(std::string_view name) {
     if (name == "Mouse X") return _state.delta().x * MOUSE_AXIS_PER_PIXEL;
     if (name == "Mouse Y") return _state.delta().y * MOUSE_AXIS_PER_PIXEL;
     static std::set<std::string, std::less<>> reported;
@@ -16,9 +18,9 @@ float Input::GetAxis(std::string_view name) {
     return 0.0f;
 }
 
-bool Input::GetKeyDown(std::string_view key) { return _state.keyDown(KeyNames::Normalise(key)); }
-bool Input::GetKey(std::string_view key) { return _state.keyHeld(KeyNames::Normalise(key)); }
-bool Input::GetKeyUp(std::string_view key) { return _state.keyUp(KeyNames::Normalise(key)); }
+bool Input::KeyPressed(std::string_view key) { return _state.keyDown(KeyNames::Normalise(key)); }
+bool Input::KeyHeld(std::string_view key) { return _state.keyHeld(KeyNames::Normalise(key)); }
+bool Input::KeyReleased(std::string_view key) { return _state.keyUp(KeyNames::Normalise(key)); }
 
 void Input::BeginFrame(double now) {
     if (_source) _source->Poll(now, _state);
@@ -31,3 +33,5 @@ void Input::Reset() {
     _state.BeginFrame();
     _source.reset();
 }
+
+}  // namespace engine

@@ -14,22 +14,24 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+
 class Input {
 public:
     // "Mouse X"/"Mouse Y" are the pointer's movement this frame in pixels
     // times this factor: a 10-pixel swipe reads as 1.
     static constexpr float MOUSE_AXIS_PER_PIXEL = 0.1f;
 
-    static bool GetMouseButtonDown(int button) { return _state.buttonDown(button); }
-    static bool GetMouseButton(int button) { return _state.buttonHeld(button); }
-    static bool GetMouseButtonUp(int button) { return _state.buttonUp(button); }
+    static bool ButtonPressed(int button) { return _state.buttonDown(button); }
+    static bool ButtonHeld(int button) { return _state.buttonHeld(button); }
+    static bool ButtonReleased(int button) { return _state.buttonUp(button); }
     static glm::vec2 mousePosition() { return _state.position(); }
     // "Mouse X" or "Mouse Y"; any other name logs an error once and reads 0.
-    static float GetAxis(std::string_view name);
+    static float Axis(std::string_view name);
 
-    static bool GetKeyDown(std::string_view key);
-    static bool GetKey(std::string_view key);
-    static bool GetKeyUp(std::string_view key);
+    static bool KeyPressed(std::string_view key);
+    static bool KeyHeld(std::string_view key);
+    static bool KeyReleased(std::string_view key);
 
     // Off: only the first finger reaches the game; others are ignored.
     static bool multiTouchEnabled() { return _state.multiTouchEnabled(); }
@@ -55,3 +57,5 @@ private:
     static inline InputState _state;
     static inline std::unique_ptr<InputSource> _source;
 };
+
+}  // namespace engine

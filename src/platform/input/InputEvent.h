@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace engine {
+
 struct InputEvent {
     enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
 
@@ -21,3 +23,5 @@ struct InputEvent {
     static InputEvent KeyPress(std::string name) { return {Type::KeyDown, 0, {}, false, std::move(name)}; }
     static InputEvent KeyRelease(std::string name) { return {Type::KeyUp, 0, {}, false, std::move(name)}; }
 };
+
+}  // namespace engine

@@ -3,8 +3,12 @@
 #include "platform/input/Input.h"
 #include "platform/loop/Time.h"
 
+namespace engine {
+
 void InputFeed::FeedOnce() {
-    if (_fedFrame == Time::frameCount()) return;
-    _fedFrame = Time::frameCount();
-    Input::BeginFrame(Time::unscaledTimeAsDouble());
+    if (_fedFrame == Time::FrameCount()) return;
+    _fedFrame = Time::FrameCount();
+    Input::BeginFrame(Time::RealSecondsExact());
 }
+
+}  // namespace engine

@@ -4,11 +4,13 @@
 //   scene.GetSystem<InputFeed>();
 // The window's event pump queues SDL events (SdlInputFeed) before
 // MainLoop::RunFrame; a script installed with Input::SetSource is polled
-// here against Time::unscaledTime(), the run's clock, which a time scale of
+// here against Time::RealSeconds(), the run's clock, which a time scale of
 // 0 does not stop, so a script can still press buttons on a paused screen.
 #include "platform/scene/SceneSystem.h"
 
 #include <cstdint>
+
+namespace engine {
 
 class InputFeed final : public SceneSystem {
 public:
@@ -20,3 +22,5 @@ public:
 private:
     uint64_t _fedFrame = UINT64_MAX;
 };
+
+}  // namespace engine

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace engine {
+
 // Something that produces input by the clock: a replayed script, a bot.
 // Polled once a frame, before the frame's events are applied.
 class InputState;
@@ -11,3 +14,5 @@ public:
     // True once the source has nothing more to give.
     virtual bool finished() const { return false; }
 };
+
+}  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/input/InputState.h"
 
+namespace engine {
+
 void InputState::BeginFrame() {
     for (Button& button : _buttons) button.down = button.up = false;
     _keysDown.clear();
@@ -77,3 +79,5 @@ void InputState::SetScreenSize(int width, int height) {
     _screenWidth = width > 0 ? width : 1;
     _screenHeight = height > 0 ? height : 1;
 }
+
+}  // namespace engine

@@ -12,6 +12,8 @@
 #include <set>
 #include <string>
 
+namespace engine {
+
 class InputState {
 public:
     static constexpr int BUTTON_COUNT = 3;
@@ -66,3 +68,5 @@ private:
     bool _multiTouchEnabled = true;
     int _touchCount = 0;
 };
+
+}  // namespace engine

@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+namespace engine {
+
 std::string KeyNames::Normalise(std::string_view name) {
     std::string lowered(name);
     std::transform(lowered.begin(), lowered.end(), lowered.begin(),
@@ -21,3 +23,5 @@ bool KeyNames::IsKnown(std::string_view name) {
     if (lowered.size() == 1) return std::isprint(static_cast<unsigned char>(lowered[0])) && lowered[0] != ' ';
     return std::find(NAMED.begin(), NAMED.end(), lowered) != NAMED.end();
 }
+
+}  // namespace engine

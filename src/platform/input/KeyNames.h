@@ -4,9 +4,13 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+
 class KeyNames {
 public:
     static std::string Normalise(std::string_view name);
     // A single printable character or one of the named keys.
     static bool IsKnown(std::string_view name);
 };
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace engine {
+
 namespace {
 
 // Script times are decimal seconds; frame clocks add up binary fractions.
@@ -188,3 +190,5 @@ std::unique_ptr<ScriptedInput> ScriptedInput::Parse(const nlohmann::json& docume
 void ScriptedInput::Poll(double now, InputState& state) {
     while (_next < _steps.size() && _steps[_next].t <= now + TIME_SLACK) state.Push(_steps[_next++].event);
 }
+
+}  // namespace engine

@@ -18,6 +18,8 @@
 #include <memory>
 #include <vector>
 
+namespace engine {
+
 class ScriptedInput final : public InputSource {
 public:
     struct Step {
@@ -42,3 +44,5 @@ private:
     std::vector<Step> _steps;
     size_t _next = 0;
 };
+
+}  // namespace engine

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+namespace engine {
+
 namespace {
 
 int ButtonIndex(uint8_t sdlButton) {
@@ -97,3 +99,5 @@ bool SdlInputFeed::Handle(const SDL_Event& event, InputState& state) {
         return false;
     }
 }
+
+}  // namespace engine

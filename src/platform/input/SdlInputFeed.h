@@ -9,6 +9,9 @@
 #include <set>
 
 union SDL_Event;
+
+namespace engine {
+
 class InputState;
 
 class SdlInputFeed {
@@ -20,3 +23,5 @@ private:
     std::optional<int64_t> _primaryFinger;
     std::set<int64_t> _otherFingers;
 };
+
+}  // namespace engine

@@ -3,6 +3,8 @@
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+namespace engine {
+
 spdlog::logger& Log::Logger() {
     static std::shared_ptr<spdlog::logger> logger = [] {
         auto console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
@@ -29,3 +31,5 @@ void Log::AlsoWriteTo(const std::string& path) {
     sink->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
     Logger().sinks().push_back(sink);
 }
+
+}  // namespace engine

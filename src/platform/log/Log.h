@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+
 class Log {
 public:
     template <typename... Args>
@@ -27,3 +29,5 @@ public:
     static void AlsoWriteTo(const std::string& path);
     static spdlog::logger& Logger();
 };
+
+}  // namespace engine

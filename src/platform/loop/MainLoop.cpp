@@ -4,6 +4,8 @@
 #include "platform/loop/Time.h"
 #include "platform/scene/Scene.h"
 
+namespace engine {
+
 namespace {
 // By index: a hook may be the first user of a system, which then joins the list.
 template <typename Hook>
@@ -19,12 +21,12 @@ void MainLoop::RunFrame(float unscaledDt) {
     MainThreadQueue::Drain();
 
     scene.RunPendingStarts();
-    const float fixedDt = Time::fixedDeltaTime();
-    _accumulator += Time::deltaTime();
+    const float fixedDt = Time::StepSeconds();
+    _accumulator += Time::FrameSeconds();
     _fixedStepsLastFrame = 0;
     while (_accumulator >= fixedDt && _fixedStepsLastFrame < MAX_FIXED_STEPS_PER_FRAME) {
         Time::SetInFixedStep(true);
-        scene.RunFixedUpdate();
+        scene.RunPhysicsStep();
         ForEachSystem(scene, [&](SceneSystem& s) { s.FixedStep(fixedDt); });
         Time::SetInFixedStep(false);
         _accumulator -= fixedDt;
@@ -36,8 +38,8 @@ void MainLoop::RunFrame(float unscaledDt) {
 
     scene.RunUpdate();
     scene.routines().Tick();
-    ForEachSystem(scene, [&](SceneSystem& s) { s.AdvanceTweens(Time::deltaTime(), unscaledDt); });
-    scene.RunLateUpdate();
+    ForEachSystem(scene, [&](SceneSystem& s) { s.AdvanceTweens(Time::FrameSeconds(), unscaledDt); });
+    scene.RunAfterUpdate();
     ForEachSystem(scene, [](SceneSystem& s) { s.Render(); });
     if (_overlay) _overlay();
     scene.routines().EndOfFrame();
@@ -48,3 +50,5 @@ void RunFrames(Scene& scene, int frames, float dt) {
     MainLoop loop(scene);
     for (int i = 0; i < frames; ++i) loop.RunFrame(dt);
 }
+
+}  // namespace engine

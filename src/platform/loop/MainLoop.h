@@ -1,8 +1,10 @@
 #pragma once
 // Runs frames of a scene in the game's fixed order:
-// input -> work posted to the main thread -> fixed steps -> Update -> routines -> tweens -> LateUpdate ->
+// input -> work posted to the main thread -> fixed steps -> Update -> routines -> tweens -> OnAfterUpdate ->
 // render -> developer overlay -> end-of-frame routines -> deferred destroys.
 #include <functional>
+
+namespace engine {
 
 class Scene;
 
@@ -27,3 +29,5 @@ private:
 
 // Steps `frames` frames of `dt` seconds each: the tests' and tools' way to run.
 void RunFrames(Scene& scene, int frames, float dt = 1.0f / 60.0f);
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <vector>
 
+namespace engine {
+
 namespace {
 std::mutex lock;
 std::vector<std::function<void()>> queued;
@@ -38,3 +40,5 @@ size_t MainThreadQueue::Pending() {
     std::lock_guard<std::mutex> guard(lock);
     return queued.size();
 }
+
+}  // namespace engine

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <functional>
 
+namespace engine {
+
 class MainThreadQueue {
 public:
     // Any thread.
@@ -14,3 +16,5 @@ public:
     static void Drain();
     static size_t Pending();
 };
+
+}  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/loop/Time.h"
 
+namespace engine {
+
 void Time::Reset() {
     _deltaTime = 0.0f;
     _unscaledDeltaTime = 0.0f;
@@ -17,3 +19,5 @@ void Time::BeginFrame(float unscaledDt) {
     _unscaledTime += unscaledDt;
     ++_frameCount;
 }
+
+}  // namespace engine

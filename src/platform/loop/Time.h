@@ -1,21 +1,23 @@
 #pragma once
 // Game time, advanced by the main loop. Scaled time stops at a time scale of
-// 0; unscaled time is real time. Inside FixedUpdate, deltaTime is the step.
+// 0; unscaled time is real time. Inside OnPhysicsStep, FrameSeconds is the step.
 #include <cstdint>
+
+namespace engine {
 
 class Time {
 public:
-    static float deltaTime() { return _inFixedStep ? _fixedDeltaTime : _deltaTime; }
-    static float unscaledDeltaTime() { return _unscaledDeltaTime; }
-    static float fixedDeltaTime() { return _fixedDeltaTime; }
-    static float time() { return static_cast<float>(_time); }
-    static float unscaledTime() { return static_cast<float>(_unscaledTime); }
-    static double timeAsDouble() { return _time; }
-    static double unscaledTimeAsDouble() { return _unscaledTime; }
-    static float timeScale() { return _timeScale; }
-    static void SetTimeScale(float scale) { _timeScale = scale < 0.0f ? 0.0f : scale; }
-    static uint64_t frameCount() { return _frameCount; }
-    static bool inFixedStep() { return _inFixedStep; }
+    static float FrameSeconds() { return _inFixedStep ? _fixedDeltaTime : _deltaTime; }
+    static float RealFrameSeconds() { return _unscaledDeltaTime; }
+    static float StepSeconds() { return _fixedDeltaTime; }
+    static float Seconds() { return static_cast<float>(_time); }
+    static float RealSeconds() { return static_cast<float>(_unscaledTime); }
+    static double SecondsExact() { return _time; }
+    static double RealSecondsExact() { return _unscaledTime; }
+    static float Scale() { return _timeScale; }
+    static void SetScale(float scale) { _timeScale = scale < 0.0f ? 0.0f : scale; }
+    static uint64_t FrameCount() { return _frameCount; }
+    static bool InPhysicsStep() { return _inFixedStep; }
 
     // Back to the start of a run: time 0, frame 0, scale 1.
     static void Reset();
@@ -34,3 +36,5 @@ private:
     static inline uint64_t _frameCount = 0;
     static inline bool _inFixedStep = false;
 };
+
+}  // namespace engine

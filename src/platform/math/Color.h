@@ -2,6 +2,8 @@
 // An RGBA colour with components in [0, 1].
 #include <glm/glm.hpp>
 
+namespace engine {
+
 struct Color {
     float r = 1.0f;
     float g = 1.0f;
@@ -18,3 +20,5 @@ struct Color {
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
     static constexpr Color Grey() { return {0.5f, 0.5f, 0.5f, 1}; }
 };
+
+}  // namespace engine

@@ -1,9 +1,19 @@
 #include "platform/path/LevelPath.h"
 
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Transform.h"
 
+namespace engine {
+
 REGISTER_COMPONENT(LevelPath);
+
+void LevelPath::Reflect(Reflector<LevelPath>& r) {
+    r.Field("points", &LevelPath::points);
+    r.Field("closed", &LevelPath::closed);
+    r.Field("smooth", &LevelPath::smooth);
+    r.Field("resolution", &LevelPath::resolution);
+}
 
 const Spline& LevelPath::spline() const {
     // Fields are public and set by loaders, clones and code alike; comparing
@@ -30,3 +40,5 @@ std::vector<glm::vec3> LevelPath::Sample(int count) const {
     for (glm::vec3& p : world) p = transform().TransformPoint(p);
     return world;
 }
+
+}  // namespace engine

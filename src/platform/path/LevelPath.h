@@ -4,13 +4,15 @@
 // distance in path units (the object's local units) and answer in world space,
 // so moving or turning a level template moves its path with it.
 #include "platform/path/Spline.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include <vector>
+
+namespace engine {
 
 class LevelPath final : public Component {
 public:
@@ -19,12 +21,7 @@ public:
     bool smooth = true;    // Catmull-Rom through the points; false: straight segments
     int resolution = 16;   // arc-length lookup samples per smooth segment
 
-    static void Reflect(Reflector<LevelPath>& r) {
-        r.Field("points", &LevelPath::points);
-        r.Field("closed", &LevelPath::closed);
-        r.Field("smooth", &LevelPath::smooth);
-        r.Field("resolution", &LevelPath::resolution);
-    }
+    static void Reflect(Reflector<LevelPath>& r);
 
     float length() const { return spline().length(); }
     glm::vec3 GetPointAtDistance(float distance) const;
@@ -39,3 +36,5 @@ public:
 private:
     mutable Spline _spline;
 };
+
+}  // namespace engine

@@ -1,10 +1,22 @@
 #include "platform/path/PathFollower.h"
 
 #include "platform/loop/Time.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Transform.h"
 
+namespace engine {
+
 REGISTER_COMPONENT(PathFollower);
+
+void PathFollower::Reflect(Reflector<PathFollower>& r) {
+    r.Field("followSpeed", &PathFollower::followSpeed);
+    r.Field("path", &PathFollower::path);
+    r.Field("distance", &PathFollower::distance);
+    r.Field("orientAlongPath", &PathFollower::orientAlongPath);
+    r.Field("onEndOfPath", &PathFollower::onEndOfPath);
+    r.Handler("Restart", &PathFollower::Restart);
+}
 
 void PathFollower::Restart() {
     distance = 0.0f;
@@ -18,12 +30,12 @@ void PathFollower::SetPath(LevelPath* newPath) {
     Place();
 }
 
-void PathFollower::Start() { Place(); }
+void PathFollower::OnFirstFrame() { Place(); }
 
 void PathFollower::Update() {
     LevelPath* target = path.Get();
     if (!target) return;
-    distance += followSpeed * Time::deltaTime();
+    distance += followSpeed * Time::FrameSeconds();
     const float length = target->length();
     const bool open = !target->closed;
     distance = target->spline().ClampDistance(distance);
@@ -45,3 +57,5 @@ void PathFollower::Place() {
         transform().SetPosition(target->GetPointAtDistance(distance));
     }
 }
+
+}  // namespace engine

@@ -1,16 +1,18 @@
 #pragma once
 // Moves its object along a level path at a follow speed, every Update, by
-// Time::deltaTime() (frame-rate independent). Faces along the path (+z
+// Time::FrameSeconds() (frame-rate independent). Faces along the path (+z
 // forward, +y up) unless told not to. On an open path it stops at the end and
 // reports the arrival once; on a closed path it goes round for ever.
 #include "platform/path/LevelPath.h"
 #include "platform/reflect/HandlerBinding.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
 #include <functional>
 #include <vector>
+
+namespace engine {
 
 class PathFollower final : public Component {
 public:
@@ -21,14 +23,7 @@ public:
     std::vector<HandlerBinding> onEndOfPath;  // run once on arrival, in order
     std::function<void()> endOfPathCallback;  // for code; runs after the bindings
 
-    static void Reflect(Reflector<PathFollower>& r) {
-        r.Field("followSpeed", &PathFollower::followSpeed);
-        r.Field("path", &PathFollower::path);
-        r.Field("distance", &PathFollower::distance);
-        r.Field("orientAlongPath", &PathFollower::orientAlongPath);
-        r.Field("onEndOfPath", &PathFollower::onEndOfPath);
-        r.Handler("Restart", &PathFollower::Restart);
-    }
+    static void Reflect(Reflector<PathFollower>& r);
 
     // Back to distance 0 and placed there at once; arms the end report again.
     void Restart();
@@ -37,10 +32,12 @@ public:
     bool reachedEnd() const { return _endReported; }
 
 protected:
-    void Start() override;
+    void OnFirstFrame() override;
     void Update() override;
 
 private:
     void Place();
     bool _endReported = false;
 };
+
+}  // namespace engine

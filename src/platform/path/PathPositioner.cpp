@@ -1,9 +1,19 @@
 #include "platform/path/PathPositioner.h"
 
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Transform.h"
 
+namespace engine {
+
 REGISTER_COMPONENT(PathPositioner);
+
+void PathPositioner::Reflect(Reflector<PathPositioner>& r) {
+    r.Field("path", &PathPositioner::path);
+    r.Field("distance", &PathPositioner::distance);
+    r.Field("offset", &PathPositioner::offset);
+    r.Field("orientAlongPath", &PathPositioner::orientAlongPath);
+}
 
 void PathPositioner::Apply() {
     const LevelPath* target = path.Get();
@@ -14,3 +24,5 @@ void PathPositioner::Apply() {
     if (orientAlongPath) transform().SetPositionAndRotation(position, along);
     else transform().SetPosition(position);
 }
+
+}  // namespace engine

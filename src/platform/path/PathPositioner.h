@@ -1,13 +1,15 @@
 #pragma once
 // Holds its object at a distance along a level path, shifted across it by a
 // 2-D offset: x along the path's right, y along its up. Applied every Update
-// and at once by Apply(), so a distance set in FixedUpdate shows that frame.
+// and at once by Apply(), so a distance set in OnPhysicsStep shows that frame.
 #include "platform/path/LevelPath.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
 #include <glm/glm.hpp>
+
+namespace engine {
 
 class PathPositioner final : public Component {
 public:
@@ -16,16 +18,13 @@ public:
     glm::vec2 offset{0.0f};       // x sideways, y up, in world units
     bool orientAlongPath = true;
 
-    static void Reflect(Reflector<PathPositioner>& r) {
-        r.Field("path", &PathPositioner::path);
-        r.Field("distance", &PathPositioner::distance);
-        r.Field("offset", &PathPositioner::offset);
-        r.Field("orientAlongPath", &PathPositioner::orientAlongPath);
-    }
+    static void Reflect(Reflector<PathPositioner>& r);
 
     void Apply();
 
 protected:
-    void Start() override { Apply(); }
+    void OnFirstFrame() override { Apply(); }
     void Update() override { Apply(); }
 };
+
+}  // namespace engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace engine {
+
 namespace {
 
 // Knot spacing of the centripetal curve; a tiny floor keeps repeated points finite.
@@ -158,3 +160,5 @@ std::vector<glm::vec3> Spline::Sample(int count) const {
     }
     return samples;
 }
+
+}  // namespace engine

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace engine {
+
 class Spline {
 public:
     struct Settings {
@@ -54,3 +56,5 @@ private:
 
 // Rotation whose +z is `forward` and whose +y leans towards `up`.
 glm::quat LookRotation(glm::vec3 forward, glm::vec3 up = {0, 1, 0});
+
+}  // namespace engine

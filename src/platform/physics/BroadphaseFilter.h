@@ -3,7 +3,11 @@
 // something can happen (a moving body, or a trigger with a body on one side).
 #include <btBulletDynamicsCommon.h>
 
+namespace engine {
+
 class BroadphaseFilter final : public btOverlapFilterCallback {
 public:
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
 };
+
+}  // namespace engine

@@ -1,14 +1,25 @@
 #include "platform/physics/Collider.h"
 
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/scene/GameObject.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/reflect/Reflector.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Scene.h"
 
-Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
+namespace engine {
 
-void Collider::OnEnable() { scene().GetSystem<PhysicsWorld>().Register(*this); }
+void Collider::Reflect(Reflector<Collider>& r) {
+    r.Field("isTrigger", &Collider::isTrigger);
+    r.Field("material", &Collider::material);
+    r.Field("center", &Collider::center);
+}
 
-void Collider::OnDisable() {
+PhysicsBody* Collider::attachedPhysicsBody() const { return FindInAncestors<PhysicsBody>(); }
+
+void Collider::OnEnabled() { scene().GetSystem<PhysicsWorld>().Register(*this); }
+
+void Collider::OnDisabled() {
     if (PhysicsWorld* world = scene().FindSystem<PhysicsWorld>()) world->Unregister(*this);
 }
+
+}  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// What OnCollisionEnter/OnCollisionExit tell the receiver about the other side.
+// What OnCollisionBegan/OnCollisionEnded tell the receiver about the other side.
 #include "platform/physics/ContactPoint.h"
 #include "platform/scene/Ref.h"
 
@@ -7,17 +7,21 @@
 
 #include <vector>
 
+namespace engine {
+
 class Collider;
-class GameObject;
-class Rigidbody;
+class SceneObject;
+class PhysicsBody;
 
 struct Collision {
     Ref<Collider> collider;      // the other collider
-    Ref<Rigidbody> rigidbody;    // its body; none for a static collider
+    Ref<PhysicsBody> physicsBody;    // its body; none for a static collider
     // The object carrying the other collider's body, or the collider's own
     // object when it has none.
-    Ref<GameObject> gameObject;
+    Ref<SceneObject> sceneObject;
     glm::vec3 impulse{0.0f};           // N*s the solver applied to the receiver in the step of the event
     glm::vec3 relativeVelocity{0.0f};  // receiver's velocity minus the other's, before that step (m/s)
     std::vector<ContactPoint> contacts;
 };
+
+}  // namespace engine

@@ -1,9 +1,19 @@
 #include "platform/physics/ConeTwistJoint.h"
 
 #include "platform/physics/BulletMath.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 
+namespace engine {
+
 REGISTER_COMPONENT(ConeTwistJoint);
+
+void ConeTwistJoint::Reflect(Reflector<ConeTwistJoint>& r) {
+    r.Inherit<Joint>();
+    r.Field("swingSpan1", &ConeTwistJoint::swingSpan1);
+    r.Field("swingSpan2", &ConeTwistJoint::swingSpan2);
+    r.Field("twistSpan", &ConeTwistJoint::twistSpan);
+}
 
 std::unique_ptr<btTypedConstraint> ConeTwistJoint::CreateConstraint(btRigidBody& own, btRigidBody& other) const {
     btTransform ownFrame, otherFrame;
@@ -12,3 +22,5 @@ std::unique_ptr<btTypedConstraint> ConeTwistJoint::CreateConstraint(btRigidBody&
     cone->setLimit(glm::radians(swingSpan1), glm::radians(swingSpan2), glm::radians(twistSpan));
     return cone;
 }
+
+}  // namespace engine

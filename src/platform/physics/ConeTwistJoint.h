@@ -2,6 +2,9 @@
 // A ball joint whose `axis` may swing within a cone and twist within a range
 // (shoulders, hips, neck, spine).
 #include "platform/physics/Joint.h"
+#include "platform/reflect/ReflectorFwd.h"
+
+namespace engine {
 
 class ConeTwistJoint final : public Joint {
 public:
@@ -9,11 +12,8 @@ public:
     float swingSpan2 = 45.0f;  // degrees, the perpendicular way
     float twistSpan = 20.0f;   // degrees of twist about the axis
 
-    static void Reflect(Reflector<ConeTwistJoint>& r) {
-        r.Inherit<Joint>();
-        r.Field("swingSpan1", &ConeTwistJoint::swingSpan1);
-        r.Field("swingSpan2", &ConeTwistJoint::swingSpan2);
-        r.Field("twistSpan", &ConeTwistJoint::twistSpan);
-    }
+    static void Reflect(Reflector<ConeTwistJoint>& r);
     std::unique_ptr<btTypedConstraint> CreateConstraint(btRigidBody& own, btRigidBody& other) const override;
 };
+
+}  // namespace engine

@@ -3,11 +3,13 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/BodyRecord.h"
 #include "platform/physics/PhysicsBody.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 
 #include <algorithm>
+
+namespace engine {
 
 bool ContactDispatcher::KeyLess(const Pair& x, const Pair& y) {
     return x.a.key != y.a.key ? x.a.key < y.a.key : x.b.key < y.b.key;
@@ -20,11 +22,11 @@ void ContactDispatcher::Gather(btDispatcher& dispatcher) {
         btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
         const int count = manifold->getNumContacts();
         if (count == 0) continue;
-        auto* bodyA = static_cast<PhysicsBody*>(manifold->getBody0()->getUserPointer());
-        auto* bodyB = static_cast<PhysicsBody*>(manifold->getBody1()->getUserPointer());
+        auto* bodyA = static_cast<BodyRecord*>(manifold->getBody0()->getUserPointer());
+        auto* bodyB = static_cast<BodyRecord*>(manifold->getBody1()->getUserPointer());
         if (!bodyA || !bodyB) continue;
         const bool trigger = bodyA->isTrigger() || bodyB->isTrigger();
-        const bool dynamic = bodyA->kind() == PhysicsBody::Kind::Dynamic || bodyB->kind() == PhysicsBody::Kind::Dynamic;
+        const bool dynamic = bodyA->kind() == BodyRecord::Kind::Dynamic || bodyB->kind() == BodyRecord::Kind::Dynamic;
         if (!trigger && !dynamic) continue;
 
         Pair pair;
@@ -45,8 +47,8 @@ void ContactDispatcher::Gather(btDispatcher& dispatcher) {
             pair.pointsForA.push_back(ContactPoint{ToGlm((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f),
                                                    ToGlm(p.m_normalWorldOnB), p.getDistance()});
         }
-        pair.a = Side{bodyA->key(), bodyA->ColliderAt(childA), bodyA->rigidbodyRef()};
-        pair.b = Side{bodyB->key(), bodyB->ColliderAt(childB), bodyB->rigidbodyRef()};
+        pair.a = Side{bodyA->key(), bodyA->ColliderAt(childA), bodyA->physicsBodyRef()};
+        pair.b = Side{bodyB->key(), bodyB->ColliderAt(childB), bodyB->physicsBodyRef()};
         pair.relativeVelocity = bodyA->velocityBeforeStep() - bodyB->velocityBeforeStep();
         if (pair.b.key < pair.a.key) {
             std::swap(pair.a, pair.b);
@@ -116,9 +118,9 @@ void ContactDispatcher::Deliver(const Side& self, const Side& other, Moment mome
     if (moment != Moment::TriggerEnter) {
         Collider* otherCollider = other.collider.Get();
         collision.collider = otherCollider;
-        collision.rigidbody = other.rigidbody;
-        Rigidbody* otherBody = other.rigidbody.Get();
-        collision.gameObject = otherBody ? &otherBody->gameObject() : &otherCollider->gameObject();
+        collision.physicsBody = other.physicsBody;
+        PhysicsBody* otherBody = other.physicsBody.Get();
+        collision.sceneObject = otherBody ? &otherBody->sceneObject() : &otherCollider->sceneObject();
         const float sign = selfIsA ? 1.0f : -1.0f;
         collision.impulse = pair.impulseOnA * sign;
         collision.relativeVelocity = pair.relativeVelocity * sign;
@@ -127,9 +129,9 @@ void ContactDispatcher::Deliver(const Side& self, const Side& other, Moment mome
     }
 
     // The collider's object hears it, and so does its body's object when that is another.
-    GameObject* targets[2] = {&selfCollider->gameObject(), nullptr};
-    if (Rigidbody* body = self.rigidbody.Get(); body && &body->gameObject() != targets[0]) targets[1] = &body->gameObject();
-    for (GameObject* target : targets) {
+    SceneObject* targets[2] = {&selfCollider->sceneObject(), nullptr};
+    if (PhysicsBody* body = self.physicsBody.Get(); body && &body->sceneObject() != targets[0]) targets[1] = &body->sceneObject();
+    for (SceneObject* target : targets) {
         if (!target) continue;
         std::vector<Ref<Component>> listeners;
         for (const auto& component : target->components()) listeners.emplace_back(component.get());
@@ -140,10 +142,12 @@ void ContactDispatcher::Deliver(const Side& self, const Side& other, Moment mome
             Collider* otherCollider = other.collider.Get();
             if (!self.collider || !otherCollider) return;
             switch (moment) {
-                case Moment::TriggerEnter: component->OnTriggerEnter(*otherCollider); break;
-                case Moment::CollisionEnter: component->OnCollisionEnter(collision); break;
-                case Moment::CollisionExit: component->OnCollisionExit(collision); break;
+                case Moment::TriggerEnter: component->OnTriggerEntered(*otherCollider); break;
+                case Moment::CollisionEnter: component->OnCollisionBegan(collision); break;
+                case Moment::CollisionExit: component->OnCollisionEnded(collision); break;
             }
         }
     }
 }
+
+}  // namespace engine

@@ -10,8 +10,11 @@
 #include <vector>
 
 class btDispatcher;
+
+namespace engine {
+
 class Collider;
-class Rigidbody;
+class PhysicsBody;
 
 class ContactDispatcher {
 public:
@@ -27,7 +30,7 @@ private:
     struct Side {
         int key = 0;
         Ref<Collider> collider;
-        Ref<Rigidbody> rigidbody;
+        Ref<PhysicsBody> physicsBody;
     };
     struct Pair {
         Side a, b;
@@ -47,3 +50,5 @@ private:
     std::vector<Pair> _entered;
     std::vector<Pair> _exited;
 };
+
+}  // namespace engine

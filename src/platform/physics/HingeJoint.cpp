@@ -1,9 +1,19 @@
 #include "platform/physics/HingeJoint.h"
 
 #include "platform/physics/BulletMath.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 
+namespace engine {
+
 REGISTER_COMPONENT(HingeJoint);
+
+void HingeJoint::Reflect(Reflector<HingeJoint>& r) {
+    r.Inherit<Joint>();
+    r.Field("useLimits", &HingeJoint::useLimits);
+    r.Field("lowerAngle", &HingeJoint::lowerAngle);
+    r.Field("upperAngle", &HingeJoint::upperAngle);
+}
 
 std::unique_ptr<btTypedConstraint> HingeJoint::CreateConstraint(btRigidBody& own, btRigidBody& other) const {
     btTransform ownFrame, otherFrame;
@@ -12,3 +22,5 @@ std::unique_ptr<btTypedConstraint> HingeJoint::CreateConstraint(btRigidBody& own
     if (useLimits) hinge->setLimit(glm::radians(lowerAngle), glm::radians(upperAngle));
     return hinge;
 }
+
+}  // namespace engine

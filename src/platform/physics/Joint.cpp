@@ -2,8 +2,18 @@
 
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/scene/GameObject.h"
+#include "platform/reflect/Reflector.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Scene.h"
+
+namespace engine {
+
+void Joint::Reflect(Reflector<Joint>& r) {
+    r.Field("connectedBody", &Joint::connectedBody);
+    r.Field("anchor", &Joint::anchor);
+    r.Field("axis", &Joint::axis);
+    r.Field("enableCollision", &Joint::enableCollision);
+}
 
 void Joint::Frames(const btRigidBody& own, const btRigidBody& other, int axisColumn, btTransform& ownFrame,
                    btTransform& otherFrame) const {
@@ -22,8 +32,10 @@ void Joint::Frames(const btRigidBody& own, const btRigidBody& other, int axisCol
     otherFrame = other.getWorldTransform().inverse() * own.getWorldTransform() * ownFrame;
 }
 
-void Joint::OnEnable() { scene().GetSystem<PhysicsWorld>().Register(*this); }
+void Joint::OnEnabled() { scene().GetSystem<PhysicsWorld>().Register(*this); }
 
-void Joint::OnDisable() {
+void Joint::OnDisabled() {
     if (PhysicsWorld* world = scene().FindSystem<PhysicsWorld>()) world->Unregister(*this);
 }
+
+}  // namespace engine

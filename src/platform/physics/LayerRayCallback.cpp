@@ -1,6 +1,8 @@
 #include "platform/physics/LayerRayCallback.h"
 
-#include "platform/physics/PhysicsBody.h"
+#include "platform/physics/BodyRecord.h"
+
+namespace engine {
 
 LayerRayCallback::LayerRayCallback(const btVector3& from, const btVector3& to, int layerMask, bool hitTriggers)
     : ClosestRayResultCallback(from, to), _layerMask(layerMask), _hitTriggers(hitTriggers) {}
@@ -9,7 +11,7 @@ bool LayerRayCallback::needsCollision(btBroadphaseProxy* proxy) const {
     if (!(proxy->m_collisionFilterGroup & _layerMask)) return false;
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     // Destroyed this frame, still in Bullet until the next sync: not there any more.
-    const auto* body = static_cast<const PhysicsBody*>(object->getUserPointer());
+    const auto* body = static_cast<const BodyRecord*>(object->getUserPointer());
     if (body && !body->IsCurrent()) return false;
     return _hitTriggers || !(object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
 }
@@ -21,3 +23,5 @@ btScalar LayerRayCallback::addSingleResult(btCollisionWorld::LocalRayResult& res
         childIndex = (info && info->m_shapePart == -1) ? info->m_triangleIndex : -1;
     return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
 }
+
+}  // namespace engine

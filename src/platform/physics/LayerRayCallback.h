@@ -3,6 +3,8 @@
 // skipping triggers, and remembering which compound child it struck.
 #include <btBulletDynamicsCommon.h>
 
+namespace engine {
+
 class LayerRayCallback final : public btCollisionWorld::ClosestRayResultCallback {
 public:
     LayerRayCallback(const btVector3& from, const btVector3& to, int layerMask, bool hitTriggers);
@@ -15,3 +17,5 @@ private:
     int _layerMask;
     bool _hitTriggers;
 };
+
+}  // namespace engine

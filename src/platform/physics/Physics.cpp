@@ -5,6 +5,8 @@
 
 #include <cassert>
 
+namespace engine {
+
 uint32_t* Physics::Matrix() {
     static uint32_t rows[LAYER_COUNT] = {};
     static bool initialised = false;
@@ -15,22 +17,22 @@ uint32_t* Physics::Matrix() {
     return rows;
 }
 
-bool Physics::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, RaycastHit& hit, int layerMask) {
+bool Physics::CastRay(glm::vec3 origin, glm::vec3 direction, float maxDistance, RayHit& hit, int layerMask) {
     Scene* scene = Scene::Active();
     if (!scene) return false;
-    return scene->GetSystem<PhysicsWorld>().Raycast(Ray{origin, direction}, maxDistance, hit, layerMask,
+    return scene->GetSystem<PhysicsWorld>().CastRay(Ray{origin, direction}, maxDistance, hit, layerMask,
                                                     queriesHitTriggers);
 }
 
-bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
-    return Raycast(ray.origin, ray.direction, maxDistance, hit, layerMask);
+bool Physics::CastRay(const Ray& ray, RayHit& hit, float maxDistance, int layerMask) {
+    return CastRay(ray.origin, ray.direction, maxDistance, hit, layerMask);
 }
 
-bool Physics::Linecast(glm::vec3 from, glm::vec3 to, RaycastHit& hit, int layerMask) {
+bool Physics::CastLine(glm::vec3 from, glm::vec3 to, RayHit& hit, int layerMask) {
     const glm::vec3 segment = to - from;
     const float length = glm::length(segment);
     if (length <= 0.0f) return false;
-    return Raycast(from, segment / length, length, hit, layerMask);
+    return CastRay(from, segment / length, length, hit, layerMask);
 }
 
 void Physics::SyncTransforms() {
@@ -61,3 +63,5 @@ void Physics::ResetLayerCollisions() {
     for (int i = 0; i < LAYER_COUNT; ++i) Matrix()[i] = ~0u;
     ++_matrixVersion;
 }
+
+}  // namespace engine

@@ -4,10 +4,12 @@
 // They see colliders added or removed at once, but transforms moved since the
 // last fixed step only after SyncTransforms.
 #include "platform/math/Ray.h"
-#include "platform/physics/RaycastHit.h"
+#include "platform/physics/RayHit.h"
 
 #include <cstdint>
 #include <limits>
+
+namespace engine {
 
 class Physics {
 public:
@@ -22,12 +24,12 @@ public:
 
     // Nearest collider along the ray within maxDistance metres whose object's
     // layer is in layerMask.
-    static bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, RaycastHit& hit,
+    static bool CastRay(glm::vec3 origin, glm::vec3 direction, float maxDistance, RayHit& hit,
                         int layerMask = DEFAULT_RAYCAST_LAYERS);
-    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = INFINITE_DISTANCE,
+    static bool CastRay(const Ray& ray, RayHit& hit, float maxDistance = INFINITE_DISTANCE,
                         int layerMask = DEFAULT_RAYCAST_LAYERS);
     // First collider on the segment from `from` to `to`.
-    static bool Linecast(glm::vec3 from, glm::vec3 to, RaycastHit& hit, int layerMask = DEFAULT_RAYCAST_LAYERS);
+    static bool CastLine(glm::vec3 from, glm::vec3 to, RayHit& hit, int layerMask = DEFAULT_RAYCAST_LAYERS);
 
     static void SyncTransforms();
 
@@ -43,3 +45,5 @@ private:
     static uint32_t* Matrix();
     static inline uint32_t _matrixVersion = 0;
 };
+
+}  // namespace engine

@@ -1,100 +1,69 @@
 #pragma once
-// The world's record of one Bullet object: a Rigidbody with its solid
-// colliders, or a single static or trigger collider. Owned by PhysicsWorld.
-#include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/scene/Ref.h"
+// A body the physics world moves. Colliders on its object, and on descendants
+// without a body of their own, make up its shape. Requests made between steps
+// (forces, velocities, flag changes) take effect at the start of the next step.
+#include "platform/physics/ForceKind.h"
+#include "platform/physics/BodyConstraints.h"
+#include "platform/reflect/ReflectorFwd.h"
+#include "platform/scene/Component.h"
 
-#include <btBulletDynamicsCommon.h>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include <memory>
-#include <vector>
+#include <optional>
 
-class Component;
-class Transform;
+namespace engine {
 
-class PhysicsBody {
+class BodyRecord;
+
+class PhysicsBody final : public Component {
 public:
-    enum class Kind { Dynamic, Kinematic, Static };
-    enum class Push { Unchanged, Moved, Rescaled };
+    float mass = 1.0f;          // kg
+    float drag = 0.0f;          // linear damping, 1/s
+    float angularDrag = 0.05f;  // angular damping, 1/s
+    bool useGravity = true;
+    bool isKinematic = false;   // moved by its transform, pushes others, feels nothing
+    BodyConstraints constraints;
 
-    // `rigidbody` null: a static collider. `trigger`: a single trigger
-    // collider that follows its transform (and its body, if any).
-    PhysicsBody(int key, Component& owner, Rigidbody* rigidbody, const std::vector<Collider*>& colliders, bool trigger);
-    ~PhysicsBody();
-    PhysicsBody(const PhysicsBody&) = delete;
-    PhysicsBody& operator=(const PhysicsBody&) = delete;
+    static void Reflect(Reflector<PhysicsBody>& r);
 
-    int key() const { return _key; }
-    Kind kind() const { return _kind; }
-    bool isTrigger() const { return _trigger; }
-    bool hasRigidbody() const { return _hasRigidbody; }
-    // False once the owner, its body or one of its colliders is destroyed, or
-    // a collider's trigger flag no longer matches.
-    bool IsCurrent() const;
-    // Asks for a rebuild at the next reassignment (its world scale changed).
-    void MarkStale() { _stale = true; }
-    Rigidbody* rigidbody() const { return _rigidbody.Get(); }
-    Ref<Rigidbody> rigidbodyRef() const { return _rigidbody; }
-    // The collider of a compound child (or the only one), none when there is none.
-    Ref<Collider> ColliderAt(int childIndex) const;
-    const std::vector<int>& colliderIds() const { return _colliderIds; }
-    int depth() const { return _depth; }
-    btRigidBody& object() { return *_object; }
+    glm::vec3 velocity() const;          // m/s
+    void SetVelocity(glm::vec3 velocity);
+    glm::vec3 angularVelocity() const;   // rad/s, world axes
+    void SetAngularVelocity(glm::vec3 angularVelocity);
+    // Kinematic bodies glide there during the next step; others are placed.
+    void MoveTo(glm::vec3 position);
+    void TurnTo(glm::quat rotation);
 
-    void AddTo(btDiscreteDynamicsWorld& world);
-    void RemoveFrom(btDiscreteDynamicsWorld& world);
-    // Applies changed body settings, layer and collision matrix.
-    void SyncSettings(btDiscreteDynamicsWorld& world, float fixedDt, uint32_t matrixVersion);
-    // Follows the transform when it changed since the last sync.
-    Push PushTransform(btDiscreteDynamicsWorld& world);
-    // Hands the Rigidbody's pending forces and velocity requests to Bullet.
-    void ApplyRequests();
-    void CaptureVelocity() { _velocityBeforeStep = LinearVelocity(); }
-    glm::vec3 velocityBeforeStep() const { return _kind == Kind::Dynamic ? _velocityBeforeStep : LinearVelocity(); }
-    // Dynamic bodies: the simulated placement back into the transform.
-    void WriteBack();
-    void TakeMotionFrom(PhysicsBody& previous);
+    void ApplyForce(glm::vec3 force, ForceKind mode = ForceKind::Force);
+    // The force given in the body's local axes.
+    void ApplyLocalForce(glm::vec3 localForce, ForceKind mode = ForceKind::Force);
+    // A force at a world point: pushes and turns about the centre of mass (the body's origin).
+    void ApplyForceAtPoint(glm::vec3 force, glm::vec3 worldPoint, ForceKind mode = ForceKind::Force);
+    void ApplyTorque(glm::vec3 torque, ForceKind mode = ForceKind::Force);
+    void ApplyLocalTorque(glm::vec3 localTorque, ForceKind mode = ForceKind::Force);
 
-    glm::vec3 LinearVelocity() const;
-    glm::vec3 AngularVelocity() const;
     bool IsSleeping() const;
+    void WakeUp();
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
-    Kind WantedKind() const;
-    void ApplyKind(Kind kind);
-    void ApplyMass(float mass);
-    btTransform TargetTransform() const;
-
-    int _key;
-    Ref<Component> _owner;
-    Ref<Rigidbody> _rigidbody;
-    Transform* _transform;  // the owner's; read only while the owner lives
-    std::vector<Ref<Collider>> _colliders;
-    std::vector<int> _colliderIds;
-    std::vector<bool> _colliderTriggers;
-    bool _hasRigidbody;
-    bool _trigger;
-    Kind _kind = Kind::Static;
-    int _depth = 0;
-
-    std::vector<std::unique_ptr<btCollisionShape>> _childShapes;
-    std::unique_ptr<btCollisionShape> _compound;  // when the children need offsets
-    btCollisionShape* _shape = nullptr;
-    std::unique_ptr<btRigidBody> _object;
-    btTransform _offset;  // collision object relative to the transform
-    bool _inWorld = false;
-    bool _stale = false;
-
-    glm::mat4 _syncedMatrix{0.0f};
-    glm::vec3 _scale{1.0f};
-    int _layer = -1;
-    uint32_t _matrixVersion = 0;
-    float _mass = -1.0f, _drag = -1.0f, _angularDrag = -1.0f;
-    int _useGravity = -1;
-    RigidbodyConstraints _constraints;
-    bool _constraintsApplied = false;
-    glm::vec3 _velocityBeforeStep{0.0f};
+    friend class BodyRecord;
+    friend class PhysicsWorld;
+    BodyRecord* _body = nullptr;  // set by the world while the body exists
+    // Requests waiting for the next step, in world axes.
+    glm::vec3 _force{0.0f};
+    glm::vec3 _impulse{0.0f};
+    glm::vec3 _torque{0.0f};
+    glm::vec3 _angularImpulse{0.0f};
+    glm::vec3 _angularAcceleration{0.0f};
+    glm::vec3 _angularVelocityChange{0.0f};
+    std::optional<glm::vec3> _setVelocity;
+    std::optional<glm::vec3> _setAngularVelocity;
+    bool _wakeRequested = false;
 };
+
+}  // namespace engine

@@ -7,11 +7,13 @@
 #include "platform/physics/Joint.h"
 #include "platform/physics/LayerRayCallback.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/BodyRecord.h"
 #include "platform/physics/PhysicsBody.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 
 #include <algorithm>
+
+namespace engine {
 
 namespace {
 // Bullet casts need an end point; "unlimited" rays stop this far out (metres).
@@ -44,16 +46,16 @@ PhysicsWorld::~PhysicsWorld() {
     }
     _joints.clear();
     for (auto& body : _bodies) body->RemoveFrom(*_world);
-    for (Registered& r : _rigidbodies) static_cast<Rigidbody*>(r.component)->_body = nullptr;
+    for (Registered& r : _rigidbodies) static_cast<PhysicsBody*>(r.component)->_body = nullptr;
     _bodies.clear();
 }
 
-void PhysicsWorld::Register(Rigidbody& body) {
+void PhysicsWorld::Register(PhysicsBody& body) {
     _rigidbodies.push_back(Registered{&body, Ref<Component>(body), body.GetInstanceID()});
     _dirty = true;
 }
 
-void PhysicsWorld::Unregister(Rigidbody& body) {
+void PhysicsWorld::Unregister(PhysicsBody& body) {
     body._body = nullptr;
     EraseRegistration(_rigidbodies, &body);
     _dirty = true;
@@ -89,7 +91,7 @@ size_t PhysicsWorld::jointCount() const {
 void PhysicsWorld::SetGravity(glm::vec3 gravity) { _world->setGravity(ToBt(gravity)); }
 glm::vec3 PhysicsWorld::gravity() const { return ToGlm(_world->getGravity()); }
 
-PhysicsBody* PhysicsWorld::BodyByKey(int key) const {
+BodyRecord* PhysicsWorld::BodyByKey(int key) const {
     auto it = _bodyByKey.find(key);
     return it == _bodyByKey.end() ? nullptr : it->second;
 }
@@ -98,13 +100,13 @@ void PhysicsWorld::FixedStep(float fixedDt) {
     Sync();
     for (auto& body : _bodies) {
         body->ApplyRequests();
-        if (body->kind() == PhysicsBody::Kind::Dynamic) body->CaptureVelocity();
+        if (body->kind() == BodyRecord::Kind::Dynamic) body->CaptureVelocity();
     }
     _stepping = true;
     // One step of exactly fixedDt: no substeps, no interpolation, the same result every run.
     _world->stepSimulation(fixedDt, 0);
     _stepping = false;
-    for (PhysicsBody* body : _writeOrder) body->WriteBack();
+    for (BodyRecord* body : _writeOrder) body->WriteBack();
     _aabbsStale = true;
     _contacts.Gather(*_dispatcher);
     _contacts.Dispatch();
@@ -121,8 +123,8 @@ void PhysicsWorld::Sync() {
         if (_dirty) Reassign();
         const uint32_t version = Physics::layerMatrixVersion();
         for (auto& body : _bodies) {
-            body->SyncSettings(*_world, Time::fixedDeltaTime(), version);
-            if (body->PushTransform(*_world) == PhysicsBody::Push::Rescaled) {
+            body->SyncSettings(*_world, Time::StepSeconds(), version);
+            if (body->PushTransform(*_world) == BodyRecord::Push::Rescaled) {
                 body->MarkStale();
                 _dirty = true;
             }
@@ -143,24 +145,24 @@ void PhysicsWorld::Reassign() {
     struct Desired {
         int key;
         Component* owner;
-        Rigidbody* body;
+        PhysicsBody* body;
         std::vector<Collider*> colliders;
         bool trigger;
     };
     std::vector<Desired> desired;
-    std::unordered_map<const Rigidbody*, size_t> bodyIndex;
+    std::unordered_map<const PhysicsBody*, size_t> bodyIndex;
     for (const Registered& r : _rigidbodies) {
         if (!r.ref) continue;
-        auto* body = static_cast<Rigidbody*>(r.component);
+        auto* body = static_cast<PhysicsBody*>(r.component);
         bodyIndex[body] = desired.size();
         desired.push_back(Desired{r.id, body, body, {}, false});
     }
     for (const Registered& r : _colliders) {
         if (!r.ref) continue;
         auto* collider = static_cast<Collider*>(r.component);
-        Rigidbody* body = collider->attachedRigidbody();
+        PhysicsBody* body = collider->attachedPhysicsBody();
         auto it = body ? bodyIndex.find(body) : bodyIndex.end();
-        Rigidbody* attached = it != bodyIndex.end() ? body : nullptr;
+        PhysicsBody* attached = it != bodyIndex.end() ? body : nullptr;
         if (collider->isTrigger || !attached) desired.push_back(Desired{r.id, collider, attached, {collider}, collider->isTrigger});
         else desired[it->second].colliders.push_back(collider);
     }
@@ -168,12 +170,12 @@ void PhysicsWorld::Reassign() {
     for (size_t i = 0; i < desired.size(); ++i) desiredByKey[desired[i].key] = i;
 
     auto create = [this](const Desired& d) {
-        auto body = std::make_unique<PhysicsBody>(d.key, *d.owner, d.body, d.colliders, d.trigger);
+        auto body = std::make_unique<BodyRecord>(d.key, *d.owner, d.body, d.colliders, d.trigger);
         if (d.body && !d.trigger) d.body->_body = body.get();
         return body;
     };
     std::vector<bool> used(desired.size(), false);
-    std::vector<std::unique_ptr<PhysicsBody>> kept;
+    std::vector<std::unique_ptr<BodyRecord>> kept;
     for (auto& body : _bodies) {
         auto it = desiredByKey.find(body->key());
         if (it == desiredByKey.end()) {
@@ -184,7 +186,7 @@ void PhysicsWorld::Reassign() {
         used[it->second] = true;
         std::vector<int> ids;
         for (const Collider* c : d.colliders) ids.push_back(c->GetInstanceID());
-        if (body->IsCurrent() && body->isTrigger() == d.trigger && body->rigidbody() == d.body && body->colliderIds() == ids) {
+        if (body->IsCurrent() && body->isTrigger() == d.trigger && body->physicsBody() == d.body && body->colliderIds() == ids) {
             kept.push_back(std::move(body));
             continue;
         }
@@ -203,14 +205,14 @@ void PhysicsWorld::Reassign() {
     _jointsDirty = true;
 }
 
-void PhysicsWorld::Teardown(PhysicsBody& body, bool leaving) {
+void PhysicsWorld::Teardown(BodyRecord& body, bool leaving) {
     RemoveJointsOf(body.key());
     body.RemoveFrom(*_world);
     if (leaving) _contacts.Forget(body.key());
     // Only a still-registered body is known to be in memory.
     for (const Registered& r : _rigidbodies) {
-        auto* rigidbody = static_cast<Rigidbody*>(r.component);
-        if (r.id == body.key() && rigidbody->_body == &body) rigidbody->_body = nullptr;
+        auto* physicsBody = static_cast<PhysicsBody*>(r.component);
+        if (r.id == body.key() && physicsBody->_body == &body) physicsBody->_body = nullptr;
     }
 }
 
@@ -229,11 +231,11 @@ void PhysicsWorld::BuildJoints() {
     for (JointLink& link : _joints) {
         Joint* joint = link.ref.Get();
         if (!joint || link.constraint) continue;
-        Rigidbody* own = joint->GetComponent<Rigidbody>();
-        PhysicsBody* a = own ? BodyByKey(own->GetInstanceID()) : nullptr;
+        PhysicsBody* own = joint->FindComponent<PhysicsBody>();
+        BodyRecord* a = own ? BodyByKey(own->GetInstanceID()) : nullptr;
         if (!a || a->isTrigger()) continue;
-        PhysicsBody* b = nullptr;
-        if (Rigidbody* connected = joint->connectedBody.Get()) {
+        BodyRecord* b = nullptr;
+        if (PhysicsBody* connected = joint->connectedBody.Get()) {
             b = BodyByKey(connected->GetInstanceID());
             if (!b) continue;  // waits until the other body exists
         }
@@ -247,14 +249,14 @@ void PhysicsWorld::BuildJoints() {
 void PhysicsWorld::RefreshWriteOrder() {
     _writeOrder.clear();
     for (auto& body : _bodies) {
-        if (body->hasRigidbody() && !body->isTrigger()) _writeOrder.push_back(body.get());
+        if (body->hasPhysicsBody() && !body->isTrigger()) _writeOrder.push_back(body.get());
     }
     // Parents first, so a child's world placement is set against its parent's new one.
     std::stable_sort(_writeOrder.begin(), _writeOrder.end(),
-                     [](const PhysicsBody* x, const PhysicsBody* y) { return x->depth() < y->depth(); });
+                     [](const BodyRecord* x, const BodyRecord* y) { return x->depth() < y->depth(); });
 }
 
-bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, int layerMask, bool hitTriggers) {
+bool PhysicsWorld::CastRay(const Ray& ray, float maxDistance, RayHit& hit, int layerMask, bool hitTriggers) {
     const float directionLength = glm::length(ray.direction);
     if (directionLength <= 0.0f || !(maxDistance > 0.0f)) return false;
     // New and removed colliders count at once; moved ones from the next step
@@ -271,14 +273,16 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, i
     LayerRayCallback callback(from, to, layerMask, hitTriggers);
     _world->rayTest(from, to, callback);
     if (!callback.hasHit()) return false;
-    const auto* body = static_cast<const PhysicsBody*>(callback.m_collisionObject->getUserPointer());
+    const auto* body = static_cast<const BodyRecord*>(callback.m_collisionObject->getUserPointer());
     hit.point = ToGlm(callback.m_hitPointWorld);
     hit.normal = glm::normalize(ToGlm(callback.m_hitNormalWorld));
     hit.distance = callback.m_closestHitFraction * length;
     hit.collider = body->ColliderAt(callback.childIndex);
-    hit.rigidbody = body->rigidbodyRef();
-    Rigidbody* rigidbody = hit.rigidbody.Get();
+    hit.physicsBody = body->physicsBodyRef();
+    PhysicsBody* physicsBody = hit.physicsBody.Get();
     Collider* collider = hit.collider.Get();
-    hit.gameObject = rigidbody ? &rigidbody->gameObject() : collider ? &collider->gameObject() : nullptr;
+    hit.sceneObject = physicsBody ? &physicsBody->sceneObject() : collider ? &collider->sceneObject() : nullptr;
     return true;
 }
+
+}  // namespace engine

@@ -7,7 +7,7 @@
 // effect at the next step or query.
 #include "platform/math/Ray.h"
 #include "platform/physics/ContactDispatcher.h"
-#include "platform/physics/RaycastHit.h"
+#include "platform/physics/RayHit.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneSystem.h"
 
@@ -23,11 +23,14 @@ class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 class btSequentialImpulseConstraintSolver;
 class btTypedConstraint;
+
+namespace engine {
+
 class BroadphaseFilter;
 class Collider;
 class Joint;
+class BodyRecord;
 class PhysicsBody;
-class Rigidbody;
 
 class PhysicsWorld final : public SceneSystem {
 public:
@@ -36,8 +39,8 @@ public:
 
     void FixedStep(float fixedDt) override;
 
-    void Register(Rigidbody& body);
-    void Unregister(Rigidbody& body);
+    void Register(PhysicsBody& body);
+    void Unregister(PhysicsBody& body);
     void Register(Collider& collider);
     void Unregister(Collider& collider);
     void Register(Joint& joint);
@@ -45,7 +48,7 @@ public:
 
     // Sees the bodies as the last step left them, plus colliders added or
     // removed since; SyncTransforms first to see transforms moved since.
-    bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, int layerMask, bool hitTriggers);
+    bool CastRay(const Ray& ray, float maxDistance, RayHit& hit, int layerMask, bool hitTriggers);
     // Pushes every moved transform into Bullet now instead of at the next step.
     void SyncTransforms();
 
@@ -71,11 +74,11 @@ private:
     // Brings Bullet up to date with the scene: registrations, settings, moved transforms.
     void Sync();
     void Reassign();
-    void Teardown(PhysicsBody& body, bool leaving);
+    void Teardown(BodyRecord& body, bool leaving);
     void RemoveJointsOf(int key);
     void BuildJoints();
-    PhysicsBody* BodyByKey(int key) const;
-    bool IsRegistered(const Rigidbody* body) const;
+    BodyRecord* BodyByKey(int key) const;
+    bool IsRegistered(const PhysicsBody* body) const;
     void RefreshWriteOrder();
 
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
@@ -88,12 +91,14 @@ private:
     std::vector<Registered> _rigidbodies;
     std::vector<Registered> _colliders;
     std::vector<JointLink> _joints;
-    std::vector<std::unique_ptr<PhysicsBody>> _bodies;
-    std::unordered_map<int, PhysicsBody*> _bodyByKey;
-    std::vector<PhysicsBody*> _writeOrder;  // dynamic write-back, parents first
+    std::vector<std::unique_ptr<BodyRecord>> _bodies;
+    std::unordered_map<int, BodyRecord*> _bodyByKey;
+    std::vector<BodyRecord*> _writeOrder;  // dynamic write-back, parents first
     ContactDispatcher _contacts;
     bool _dirty = false;
     bool _jointsDirty = false;
     bool _stepping = false;
     bool _aabbsStale = false;
 };
+
+}  // namespace engine

@@ -1,17 +1,26 @@
 #include "platform/physics/Ragdoll.h"
 
 #include "platform/log/Log.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/BoxShape.h"
+#include "platform/physics/CapsuleShape.h"
 #include "platform/physics/ConeTwistJoint.h"
 #include "platform/physics/HingeJoint.h"
-#include "platform/physics/SphereCollider.h"
+#include "platform/physics/SphereShape.h"
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 
 #include <string>
 
+namespace engine {
+
 REGISTER_COMPONENT(Ragdoll);
+
+void Ragdoll::Reflect(Reflector<Ragdoll>& r) {
+    r.Field("totalMass", &Ragdoll::totalMass);
+    r.Handler("EnableRagdoll", &Ragdoll::EnableRagdoll);
+    r.Handler("Activate", &Ragdoll::Activate);
+}
 
 namespace {
 enum class Shape { Box, Capsule, Sphere };
@@ -51,7 +60,7 @@ constexpr float TORSO_DEPTH = 0.5f;   // of the torso width
 
 Transform* FindBone(Transform& root, const std::string& name) {
     for (Transform* child : root.children()) {
-        if (child->gameObject().name == name) return child;
+        if (child->sceneObject().name == name) return child;
         if (Transform* found = FindBone(*child, name)) return found;
     }
     return nullptr;
@@ -72,13 +81,13 @@ glm::vec3 AxisVector(int axis) {
 }
 
 template <typename T>
-T& Ensure(GameObject& object) {
-    if (T* existing = object.GetComponent<T>()) return *existing;
-    return object.AddComponent<T>();
+T& Ensure(SceneObject& object) {
+    if (T* existing = object.FindComponent<T>()) return *existing;
+    return object.Add<T>();
 }
 }  // namespace
 
-void Ragdoll::Awake() { Build(); }
+void Ragdoll::OnCreate() { Build(); }
 
 void Ragdoll::Build() {
     std::unordered_map<std::string, Transform*> bones;
@@ -87,17 +96,17 @@ void Ragdoll::Build() {
         if (Transform* bone = FindBone(transform(), name)) bones[name] = bone;
         else missing += (missing.empty() ? "" : ", ") + std::string(name);
     }
-    if (!missing.empty()) Log::Warning("Ragdoll on \"{}\": no bone named {}; those parts are left out", gameObject().name, missing);
+    if (!missing.empty()) Log::Warning("Ragdoll on \"{}\": no bone named {}; those parts are left out", sceneObject().name, missing);
     if (!bones.count("Hips")) return;
 
-    std::unordered_map<std::string, Rigidbody*> built;
+    std::unordered_map<std::string, PhysicsBody*> built;
     for (const PartPlan& plan : PARTS) {
         auto it = bones.find(plan.bone);
         if (it == bones.end()) continue;
         Transform& bone = *it->second;
         // A part whose parent is missing hangs from the nearest built ancestor part.
         Transform* parentBone = nullptr;
-        Rigidbody* parentBody = nullptr;
+        PhysicsBody* parentBody = nullptr;
         for (const char* p = plan.parent; p && !parentBody;) {
             if (auto found = built.find(p); found != built.end()) {
                 parentBody = found->second;
@@ -118,14 +127,14 @@ void Ragdoll::Build() {
         const float length = std::max(glm::length(localTip), 0.01f);
         const int lengthAxis = DominantAxis(localTip);
 
-        GameObject& object = bone.gameObject();
-        Rigidbody& body = Ensure<Rigidbody>(object);
+        SceneObject& object = bone.sceneObject();
+        PhysicsBody& body = Ensure<PhysicsBody>(object);
         body.mass = totalMass * plan.massShare;
         body.isKinematic = !_active;
-        if (!object.GetComponent<Collider>()) {
+        if (!object.FindComponent<Collider>()) {
             switch (plan.shape) {
                 case Shape::Capsule: {
-                    auto& capsule = object.AddComponent<CapsuleCollider>();
+                    auto& capsule = object.Add<CapsuleShape>();
                     capsule.direction = static_cast<CapsuleDirection>(lengthAxis);
                     capsule.radius = length * LIMB_RADIUS;
                     capsule.height = length;
@@ -133,13 +142,13 @@ void Ragdoll::Build() {
                     break;
                 }
                 case Shape::Sphere: {
-                    auto& sphere = object.AddComponent<SphereCollider>();
+                    auto& sphere = object.Add<SphereShape>();
                     sphere.radius = length * 0.5f;
                     sphere.center = localTip * 0.5f;
                     break;
                 }
                 case Shape::Box: {
-                    auto& box = object.AddComponent<BoxCollider>();
+                    auto& box = object.Add<BoxShape>();
                     float width = length;
                     int widthAxis = DominantAxis(glm::vec3(1, 1, 1), lengthAxis);
                     auto left = bones.find(plan.widthLeft), right = bones.find(plan.widthRight);
@@ -160,15 +169,15 @@ void Ragdoll::Build() {
                 }
             }
         }
-        if (plan.link != Link::None && parentBody && !object.GetComponent<Joint>()) {
+        if (plan.link != Link::None && parentBody && !object.FindComponent<Joint>()) {
             if (plan.link == Link::Cone) {
-                auto& joint = object.AddComponent<ConeTwistJoint>();
+                auto& joint = object.Add<ConeTwistJoint>();
                 joint.connectedBody = parentBody;
                 joint.axis = AxisVector(lengthAxis);
                 joint.swingSpan1 = joint.swingSpan2 = plan.swing;
                 joint.twistSpan = plan.twist;
             } else {
-                auto& joint = object.AddComponent<HingeJoint>();
+                auto& joint = object.Add<HingeJoint>();
                 joint.connectedBody = parentBody;
                 // Knees and elbows fold about the body's side-to-side axis.
                 joint.axis = AxisVector(DominantAxis(bone.InverseTransformDirection(transform().right()), lengthAxis));
@@ -182,12 +191,14 @@ void Ragdoll::Build() {
     }
 }
 
-void Ragdoll::SetActive(bool active) {
+void Ragdoll::Activate(bool active) {
     _active = active;
-    for (const Ref<Rigidbody>& part : _parts) {
-        if (Rigidbody* body = part.Get()) {
+    for (const Ref<PhysicsBody>& part : _parts) {
+        if (PhysicsBody* body = part.Get()) {
             body->isKinematic = !active;
             body->WakeUp();
         }
     }
 }
+
+}  // namespace engine

@@ -1,15 +1,17 @@
 #pragma once
 // Turns a humanoid skeleton into jointed bodies. The bones are descendants
-// named as in BONE_NAMES; each gets a Rigidbody, a collider sized from the
+// named as in BONE_NAMES; each gets a PhysicsBody, a collider sized from the
 // bone's length and (but the hips) a joint to its parent part. Parts a bone
 // already carries are kept. While inactive the parts are kinematic and follow
 // the animated bones; once active they fall and drive the bones instead.
-#include "platform/physics/Rigidbody.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 
 #include <array>
 #include <vector>
+
+namespace engine {
 
 class Ragdoll final : public Component {
 public:
@@ -19,24 +21,22 @@ public:
 
     float totalMass = 40.0f;  // kg, shared out over the parts
 
-    static void Reflect(Reflector<Ragdoll>& r) {
-        r.Field("totalMass", &Ragdoll::totalMass);
-        r.Handler("EnableRagdoll", &Ragdoll::EnableRagdoll);
-        r.Handler("SetActive", &Ragdoll::SetActive);
-    }
+    static void Reflect(Reflector<Ragdoll>& r);
 
     // Active: the parts become dynamic and the skeleton falls.
-    void SetActive(bool active);
-    void EnableRagdoll() { SetActive(true); }
+    void Activate(bool active);
+    void EnableRagdoll() { Activate(true); }
     bool isRagdollActive() const { return _active; }
     // The parts built, hips first, in BONE_NAMES order (missing bones skipped).
-    const std::vector<Ref<Rigidbody>>& parts() const { return _parts; }
+    const std::vector<Ref<PhysicsBody>>& parts() const { return _parts; }
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     void Build();
-    std::vector<Ref<Rigidbody>> _parts;
+    std::vector<Ref<PhysicsBody>> _parts;
     bool _active = false;
 };
+
+}  // namespace engine

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace engine {
+
 struct TriangleMeshStorage {
     std::unique_ptr<btTriangleMesh> mesh = std::make_unique<btTriangleMesh>();
 };
@@ -13,3 +15,5 @@ public:
     // `mesh` must already hold at least one triangle.
     explicit TriangleMeshShape(std::unique_ptr<btTriangleMesh> triangles);
 };
+
+}  // namespace engine

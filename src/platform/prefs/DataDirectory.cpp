@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace engine {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -70,3 +72,5 @@ DataDirectory::Result DataDirectory::Prepare(const fs::path& overrideDir) {
 const fs::path& DataDirectory::Current() { return current; }
 
 void DataDirectory::SetCurrent(const fs::path& dir) { current = dir; }
+
+}  // namespace engine

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+namespace engine {
+
 class DataDirectory {
 public:
     struct Result {
@@ -23,3 +25,5 @@ public:
     static const std::filesystem::path& Current();
     static void SetCurrent(const std::filesystem::path& dir);
 };
+
+}  // namespace engine

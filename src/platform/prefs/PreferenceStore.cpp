@@ -13,6 +13,8 @@
 #include <string>
 #include <system_error>
 
+namespace engine {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -265,6 +267,27 @@ int PreferenceStore::Step(sqlite3_stmt* statement, std::string_view key, const c
     return code;
 }
 
+void PreferenceStore::BeginBatch() {
+    if (_batchDepth++ > 0 || !_db) return;
+    _batchFailed = false;
+    if (const int code = sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); code != SQLITE_OK) {
+        Log::Error("Preference store {}: could not begin a batch ({})", _file.string(), Describe(_db, code));
+        _batchFailed = true;
+    }
+}
+
+bool PreferenceStore::CommitBatch() {
+    if (_batchDepth == 0 || --_batchDepth > 0 || !_db) return !_batchFailed;
+    if (!_batchFailed) {
+        if (const int code = sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr); code != SQLITE_OK) {
+            Log::Error("Preference store {}: could not commit a batch ({})", _file.string(), Describe(_db, code));
+            _batchFailed = true;
+        }
+    }
+    if (_batchFailed && !sqlite3_get_autocommit(_db)) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return !_batchFailed;
+}
+
 int PreferenceStore::GetInt(std::string_view key) const {
     if (!_get) return 0;
     ResetOnExit reset{_get};
@@ -277,7 +300,8 @@ void PreferenceStore::SetInt(std::string_view key, int value) {
     ResetOnExit reset{_set};
     BindKey(_set, key);
     sqlite3_bind_int(_set, 2, value);
-    Step(_set, key, "store");
+    const int code = Step(_set, key, "store");
+    if (code != SQLITE_DONE && _batchDepth > 0) _batchFailed = true;
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
@@ -291,5 +315,8 @@ void PreferenceStore::DeleteKey(std::string_view key) {
     if (!_delete) return;
     ResetOnExit reset{_delete};
     BindKey(_delete, key);
-    Step(_delete, key, "delete");
+    const int code = Step(_delete, key, "delete");
+    if (code != SQLITE_DONE && _batchDepth > 0) _batchFailed = true;
 }
+
+}  // namespace engine

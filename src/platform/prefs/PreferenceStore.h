@@ -9,6 +9,8 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+namespace engine {
+
 class PreferenceStore {
 public:
     // The store's file name inside the data directory.
@@ -29,6 +31,13 @@ public:
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
 
+    // Sets between Begin and Commit reach the disk together in one transaction, or
+    // not at all. Batches nest; only the outermost Commit writes. False when the
+    // commit failed (nothing of the batch was kept).
+    void BeginBatch();
+    bool CommitBatch();
+    bool InBatch() const { return _batchDepth > 0; }
+
     // False for a memory store, including the fallback when the file could not be opened.
     bool IsPersistent() const { return !_file.empty(); }
 
@@ -46,4 +55,8 @@ private:
     sqlite3_stmt* _set = nullptr;
     sqlite3_stmt* _has = nullptr;
     sqlite3_stmt* _delete = nullptr;
+    int _batchDepth = 0;
+    bool _batchFailed = false;
 };
+
+}  // namespace engine

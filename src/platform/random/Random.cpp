@@ -1,5 +1,7 @@
 #include "platform/random/Random.h"
 
+namespace engine {
+
 namespace {
 // xoshiro128** : small, fast and the same on every platform, unlike the
 // standard distributions.
@@ -42,3 +44,5 @@ float Random::value() { return static_cast<float>(NextBits() / 4294967295.0); }
 float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * value();
 }
+
+}  // namespace engine

@@ -3,6 +3,8 @@
 // floats with both ends included. Seeded once per run (--seed) so runs repeat.
 #include <cstdint>
 
+namespace engine {
+
 class Random {
 public:
     static void InitState(uint32_t seed);
@@ -12,3 +14,5 @@ public:
     static float value();
     static uint32_t NextBits();
 };
+
+}  // namespace engine

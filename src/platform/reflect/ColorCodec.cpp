@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace engine {
+
 void FieldCodec<Color>::Load(Color& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
     if (j.is_string()) {
         const std::string text = j.get<std::string>();
@@ -21,3 +23,5 @@ void FieldCodec<Color>::Load(Color& v, const nlohmann::json& j, LoadContext& ctx
     }
     v = {c[0], c[1], c[2], c[3]};
 }
+
+}  // namespace engine

@@ -2,8 +2,10 @@
 // How each field type is read from JSON, written back and copied into a
 // clone. Add a specialisation here to let components author a new type.
 #include "platform/math/Color.h"
+#include "platform/reflect/EnumNames.h"
 #include "platform/reflect/LoadContext.h"
-#include "platform/scene/GameObject.h"
+#include "platform/reflect/TypeName.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Ref.h"
 
 #include <glm/glm.hpp>
@@ -18,21 +20,17 @@
 #include <unordered_map>
 #include <vector>
 
+namespace engine {
+
 using RemapTable = std::unordered_map<const Object*, Object*>;
 
 template <typename T> class Reflector;
-
-// Specialise with `static constexpr std::array names{"A", "B"}` (in enum order)
-// to author an enum by name.
-template <typename E> struct EnumNames;
 
 template <typename T>
 concept Reflected = requires(Reflector<T>& r) { T::Reflect(r); };
 
 template <typename E>
 concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::names; };
-
-std::string ReadableTypeName(const std::type_info& type);
 
 template <typename V, typename Enable = void>
 struct FieldCodec;
@@ -144,11 +142,11 @@ struct FieldCodec<Ref<U>> {
             return;
         }
         if (!j.is_string()) return ctx.Error(path, "expected an object path or #id");
-        ctx.DeferReference(path, j.get<std::string>(), [&v](GameObject* target, LoadContext& c, const std::string& p) {
-            if constexpr (std::is_same_v<U, GameObject>) {
+        ctx.DeferReference(path, j.get<std::string>(), [&v](SceneObject* target, LoadContext& c, const std::string& p) {
+            if constexpr (std::is_same_v<U, SceneObject>) {
                 v = target;
             } else {
-                U* component = target->GetComponent<U>();
+                U* component = target->FindComponent<U>();
                 if (!component)
                     return c.Error(p, "object \"" + target->name + "\" has no " + ReadableTypeName(typeid(U)));
                 v = component;
@@ -158,8 +156,8 @@ struct FieldCodec<Ref<U>> {
     static nlohmann::json Save(const Ref<U>& v) {
         U* target = v.Get();
         if (!target) return nullptr;
-        if constexpr (std::is_same_v<U, GameObject>) return target->name;
-        else return target->gameObject().name;
+        if constexpr (std::is_same_v<U, SceneObject>) return target->name;
+        else return target->sceneObject().name;
     }
     static void Copy(const Ref<U>& from, Ref<U>& to, const RemapTable& remap) {
         U* target = from.Get();
@@ -194,3 +192,5 @@ struct FieldCodec<R> {
     static nlohmann::json Save(const R& v);
     static void Copy(const R& from, R& to, const RemapTable& remap);
 };
+
+}  // namespace engine

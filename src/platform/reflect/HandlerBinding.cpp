@@ -3,8 +3,10 @@
 #include "platform/log/Log.h"
 #include "platform/reflect/TypeRegistry.h"
 
+namespace engine {
+
 bool HandlerBinding::Invoke() const {
-    GameObject* object = target.Get();
+    SceneObject* object = target.Get();
     const TypeInfo* type = TypeRegistry::Find(component);
     const HandlerInfo* info = type ? type->FindHandler(handler) : nullptr;
     if (!object || !info) {
@@ -37,29 +39,31 @@ void FieldCodec<HandlerBinding>::Load(HandlerBinding& v, const nlohmann::json& j
     if (!handler) return ctx.Error(JsonKey(path, "handler"), v.component + " has no handler \"" + v.handler + "\"");
     if (auto problem = CheckHandlerArgument(*handler, v.argument))
         return ctx.Error(JsonKey(path, "argument"), v.component + "." + v.handler + " " + *problem);
-    FieldCodec<Ref<GameObject>>::Load(v.target, j["target"], ctx, JsonKey(path, "target"));
+    FieldCodec<Ref<SceneObject>>::Load(v.target, j["target"], ctx, JsonKey(path, "target"));
     ctx.DeferReference(JsonKey(path, "target"), j["target"].get<std::string>(),
-                       [type, &v](GameObject* target, LoadContext& c, const std::string& p) {
+                       [type, &v](SceneObject* target, LoadContext& c, const std::string& p) {
                            for (const auto& component : target->components()) {
                                if (type->matches(*component)) return;
                            }
                            c.Error(p, "object \"" + target->name + "\" has no " + v.component);
                        });
     if (handler->argument == HandlerArg::Object)
-        FieldCodec<Ref<GameObject>>::Load(v.objectArgument, v.argument, ctx, JsonKey(path, "argument"));
+        FieldCodec<Ref<SceneObject>>::Load(v.objectArgument, v.argument, ctx, JsonKey(path, "argument"));
 }
 
 nlohmann::json FieldCodec<HandlerBinding>::Save(const HandlerBinding& v) {
-    return {{"target", FieldCodec<Ref<GameObject>>::Save(v.target)},
+    return {{"target", FieldCodec<Ref<SceneObject>>::Save(v.target)},
             {"component", v.component},
             {"handler", v.handler},
             {"argument", v.argument}};
 }
 
 void FieldCodec<HandlerBinding>::Copy(const HandlerBinding& from, HandlerBinding& to, const RemapTable& remap) {
-    FieldCodec<Ref<GameObject>>::Copy(from.target, to.target, remap);
-    FieldCodec<Ref<GameObject>>::Copy(from.objectArgument, to.objectArgument, remap);
+    FieldCodec<Ref<SceneObject>>::Copy(from.target, to.target, remap);
+    FieldCodec<Ref<SceneObject>>::Copy(from.objectArgument, to.objectArgument, remap);
     to.component = from.component;
     to.handler = from.handler;
     to.argument = from.argument;
 }
+
+}  // namespace engine

@@ -6,12 +6,14 @@
 
 #include <string>
 
+namespace engine {
+
 struct HandlerBinding {
-    Ref<GameObject> target;
+    Ref<SceneObject> target;
     std::string component;
     std::string handler;
     nlohmann::json argument;
-    Ref<GameObject> objectArgument;
+    Ref<SceneObject> objectArgument;
 
     // Runs the handler; false (and one warning line) when the target is gone
     // or no longer has the component.
@@ -25,3 +27,5 @@ struct FieldCodec<HandlerBinding> {
     static nlohmann::json Save(const HandlerBinding& v);
     static void Copy(const HandlerBinding& from, HandlerBinding& to, const RemapTable& remap);
 };
+
+}  // namespace engine

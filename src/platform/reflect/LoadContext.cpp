@@ -1,14 +1,16 @@
 #include "platform/reflect/LoadContext.h"
 
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 
 #include <charconv>
+
+namespace engine {
 
 void LoadContext::DeferReference(const std::string& path, std::string reference, Resolver resolve) {
     _pending.push_back({path, std::move(reference), std::move(resolve)});
 }
 
-GameObject* LoadContext::FindObject(const std::string& reference) const {
+SceneObject* LoadContext::FindObject(const std::string& reference) const {
     if (reference.empty()) return nullptr;
     if (reference[0] == '#') {
         int id = 0;
@@ -19,10 +21,10 @@ GameObject* LoadContext::FindObject(const std::string& reference) const {
     }
     const size_t slash = reference.find('/');
     const std::string rootName = reference.substr(0, slash);
-    for (GameObject* root : _roots) {
+    for (SceneObject* root : _roots) {
         if (root->name != rootName) continue;
         if (slash == std::string::npos) return root;
-        if (Transform* found = root->transform().Find(reference.substr(slash + 1))) return &found->gameObject();
+        if (Transform* found = root->transform().Find(reference.substr(slash + 1))) return &found->sceneObject();
     }
     return nullptr;
 }
@@ -31,7 +33,7 @@ void LoadContext::ResolveReferences() {
     std::vector<Pending> pending;
     pending.swap(_pending);
     for (Pending& p : pending) {
-        GameObject* target = FindObject(p.reference);
+        SceneObject* target = FindObject(p.reference);
         if (!target) {
             Error(p.path, "no object \"" + p.reference + "\" in this file (use a path from a root object, or #id)");
             continue;
@@ -39,3 +41,5 @@ void LoadContext::ResolveReferences() {
         p.resolve(target, *this, p.path);
     }
 }
+
+}  // namespace engine

@@ -8,7 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
-class GameObject;
+namespace engine {
+
+class SceneObject;
 class Scene;
 
 struct LoadProblem {
@@ -30,12 +32,12 @@ public:
     // A reference field names an object by path from the file's roots
     // ("Player/Spine") or by local id ("#12"). Resolution waits until every
     // object of the file exists.
-    using Resolver = std::function<void(GameObject* target, LoadContext& ctx, const std::string& path)>;
+    using Resolver = std::function<void(SceneObject* target, LoadContext& ctx, const std::string& path)>;
     void DeferReference(const std::string& path, std::string reference, Resolver resolve);
-    void AddRoot(GameObject& root) { _roots.push_back(&root); }
-    void AddLocalId(int id, GameObject& object) { _ids[id] = &object; }
+    void AddRoot(SceneObject& root) { _roots.push_back(&root); }
+    void AddLocalId(int id, SceneObject& object) { _ids[id] = &object; }
     void ResolveReferences();
-    GameObject* FindObject(const std::string& reference) const;
+    SceneObject* FindObject(const std::string& reference) const;
 
 private:
     struct Pending {
@@ -46,10 +48,12 @@ private:
     std::string _file;
     std::vector<LoadProblem> _problems;
     std::vector<Pending> _pending;
-    std::vector<GameObject*> _roots;
-    std::unordered_map<int, GameObject*> _ids;
+    std::vector<SceneObject*> _roots;
+    std::unordered_map<int, SceneObject*> _ids;
 };
 
 // JSON path helpers for error lines.
 inline std::string JsonKey(const std::string& path, const std::string& key) { return path + "." + key; }
 inline std::string JsonIndex(const std::string& path, size_t index) { return path + "[" + std::to_string(index) + "]"; }
+
+}  // namespace engine

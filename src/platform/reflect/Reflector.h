@@ -10,6 +10,8 @@
 #include <string>
 #include <type_traits>
 
+namespace engine {
+
 template <typename T>
 class Reflector {
 public:
@@ -47,7 +49,7 @@ public:
         HandlerInfo handler{name, KindOf<Arg>(), nullptr};
         handler.invoke = [method](void* owner, const HandlerCall& call) {
             T* self = static_cast<T*>(owner);
-            if constexpr (std::is_same_v<Arg, GameObject*>) (self->*method)(call.object);
+            if constexpr (std::is_same_v<Arg, SceneObject*>) (self->*method)(call.object);
             else (self->*method)(call.value.get<Arg>());
         };
         _info.handlers.push_back(std::move(handler));
@@ -87,8 +89,8 @@ private:
         else if constexpr (std::is_integral_v<Arg>) return HandlerArg::Int;
         else if constexpr (std::is_floating_point_v<Arg>) return HandlerArg::Float;
         else if constexpr (std::is_same_v<Arg, std::string>) return HandlerArg::Text;
-        else if constexpr (std::is_same_v<Arg, GameObject*>) return HandlerArg::Object;
-        else static_assert(sizeof(Arg) == 0, "handler arguments are bool, a number, a text or GameObject*");
+        else if constexpr (std::is_same_v<Arg, SceneObject*>) return HandlerArg::Object;
+        else static_assert(sizeof(Arg) == 0, "handler arguments are bool, a number, a text or SceneObject*");
     }
     TypeInfo& _info;
 };
@@ -122,3 +124,5 @@ template <Reflected R>
 void FieldCodec<R>::Copy(const R& from, R& to, const RemapTable& remap) {
     RecordInfo<R>().CopyFields(&from, &to, remap);
 }
+
+}  // namespace engine

@@ -5,12 +5,20 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
+
+namespace engine {
 
 std::string ReadableTypeName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                      std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+    std::string name = status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+    // Data and messages name types as authored, without the code's namespaces.
+    for (const std::string_view ns : {"engine::", "splashrun::"}) {
+        for (size_t at = name.find(ns); at != std::string::npos; at = name.find(ns, at)) name.erase(at, ns.size());
+    }
+    return name;
 }
 
 const FieldInfo* TypeInfo::FindField(const std::string& fieldName) const {
@@ -57,3 +65,5 @@ std::optional<std::string> CheckHandlerArgument(const HandlerInfo& handler, cons
     }
     return std::nullopt;
 }
+
+}  // namespace engine

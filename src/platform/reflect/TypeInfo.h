@@ -10,6 +10,8 @@
 #include <typeindex>
 #include <vector>
 
+namespace engine {
+
 class Component;
 
 struct FieldInfo {
@@ -25,7 +27,7 @@ enum class HandlerArg { None, Bool, Int, Float, Text, Object };
 
 struct HandlerCall {
     nlohmann::json value;
-    GameObject* object = nullptr;
+    SceneObject* object = nullptr;
 };
 
 struct HandlerInfo {
@@ -56,3 +58,5 @@ struct TypeInfo {
 
 // Checks that a JSON argument suits a handler; returns the problem or nothing.
 std::optional<std::string> CheckHandlerArgument(const HandlerInfo& handler, const nlohmann::json& argument);
+
+}  // namespace engine

@@ -1,8 +1,10 @@
 #include "platform/reflect/TypeRegistry.h"
 
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 
 #include <cassert>
+
+namespace engine {
 
 std::map<std::string, TypeInfo>& TypeRegistry::ByName() {
     static std::map<std::string, TypeInfo> byName;
@@ -33,7 +35,7 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) {
 
 const std::map<std::string, TypeInfo>& TypeRegistry::All() { return ByName(); }
 
-bool TypeRegistry::InvokeOnObject(GameObject& object, const std::string& handler, const HandlerCall& call) {
+bool TypeRegistry::InvokeOnObject(SceneObject& object, const std::string& handler, const HandlerCall& call) {
     for (size_t i = 0; i < object.components().size(); ++i) {
         Component& component = *object.components()[i];
         if (!component.IsAlive()) continue;
@@ -46,3 +48,5 @@ bool TypeRegistry::InvokeOnObject(GameObject& object, const std::string& handler
     }
     return false;
 }
+
+}  // namespace engine

@@ -9,6 +9,8 @@
 #include <typeindex>
 #include <unordered_map>
 
+namespace engine {
+
 class TypeRegistry {
 public:
     template <typename T>
@@ -35,7 +37,7 @@ public:
 
     // Calls the named handler on the first component of `object` that has it
     // (animation events); returns false when none has.
-    static bool InvokeOnObject(GameObject& object, const std::string& handler, const HandlerCall& call = {});
+    static bool InvokeOnObject(SceneObject& object, const std::string& handler, const HandlerCall& call = {});
 
 private:
     static void Add(TypeInfo info);
@@ -44,4 +46,6 @@ private:
 };
 
 #define REGISTER_COMPONENT(T) \
-    [[maybe_unused]] static const bool registered_##T = ::TypeRegistry::RegisterComponent<T>(#T)
+    [[maybe_unused]] static const bool registered_##T = ::engine::TypeRegistry::RegisterComponent<T>(#T)
+
+}  // namespace engine

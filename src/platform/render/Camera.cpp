@@ -1,22 +1,33 @@
 #include "platform/render/Camera.h"
 
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 
+namespace engine {
+
 REGISTER_COMPONENT(Camera);
 
-void Camera::Awake() { scene().GetSystem<RenderSystem>(); }
+void Camera::Reflect(Reflector<Camera>& r) {
+    r.Field("fieldOfView", &Camera::fieldOfView);
+    r.Field("nearClipPlane", &Camera::nearClipPlane);
+    r.Field("farClipPlane", &Camera::farClipPlane);
+    r.Field("clearToSky", &Camera::clearToSky);
+    r.Field("backgroundColor", &Camera::backgroundColor);
+}
+
+void Camera::OnCreate() { scene().GetSystem<RenderSystem>(); }
 
 Camera* Camera::main() {
     Scene* scene = Scene::Active();
     if (!scene) return nullptr;
     Camera* first = nullptr;
-    for (Camera* camera : scene->FindObjectsOfType<Camera>()) {
+    for (Camera* camera : scene->FindAll<Camera>()) {
         if (!camera->enabled()) continue;
-        if (camera->gameObject().tag == "MainCamera") return camera;
+        if (camera->sceneObject().tag == "MainCamera") return camera;
         if (!first) first = camera;
     }
     return first;
@@ -32,3 +43,5 @@ CameraView Camera::View() const {
     view.viewportSize = _screenSize;
     return view;
 }
+
+}  // namespace engine

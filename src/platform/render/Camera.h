@@ -2,9 +2,11 @@
 // The eye the scene is drawn from: a perspective camera at its object's transform.
 // Screen points are pixels of the drawn picture with the origin at the bottom left.
 #include "platform/math/Color.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/render/CameraView.h"
 #include "platform/scene/Component.h"
+
+namespace engine {
 
 class Camera : public Component {
 public:
@@ -14,13 +16,7 @@ public:
     bool clearToSky = true;      // false: clear to backgroundColor
     Color backgroundColor{0.45f, 0.7f, 0.95f, 1.0f};
 
-    static void Reflect(Reflector<Camera>& r) {
-        r.Field("fieldOfView", &Camera::fieldOfView);
-        r.Field("nearClipPlane", &Camera::nearClipPlane);
-        r.Field("farClipPlane", &Camera::farClipPlane);
-        r.Field("clearToSky", &Camera::clearToSky);
-        r.Field("backgroundColor", &Camera::backgroundColor);
-    }
+    static void Reflect(Reflector<Camera>& r);
 
     // The active scene's camera: the first enabled one tagged "MainCamera", else the first enabled one.
     static Camera* main();
@@ -34,8 +30,10 @@ public:
     glm::vec3 ScreenToWorldPoint(glm::vec3 screenPoint) const { return View().ScreenToWorldPoint(screenPoint); }
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     static inline glm::vec2 _screenSize{540.0f, 960.0f};
 };
+
+}  // namespace engine

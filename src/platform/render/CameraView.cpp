@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+namespace engine {
+
 glm::mat4 CameraView::ViewMatrix() const {
     const glm::mat4 world = glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(rotation);
     const glm::mat4 mirrorZ = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f));
@@ -36,3 +38,5 @@ glm::vec3 CameraView::ScreenToWorldPoint(glm::vec3 screenPoint) const {
     const float fromNear = screenPoint.z - nearClipPlane;
     return ray.origin + ray.direction * (fromNear / along);
 }
+
+}  // namespace engine

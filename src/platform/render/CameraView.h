@@ -10,6 +10,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+namespace engine {
+
 struct CameraView {
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -31,3 +33,5 @@ struct CameraView {
     // The world point at pixel (x, y), z units in front of the camera.
     glm::vec3 ScreenToWorldPoint(glm::vec3 screenPoint) const;
 };
+
+}  // namespace engine

@@ -4,8 +4,12 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+namespace engine {
+
 struct ColorVertex {
     glm::vec3 position;
     glm::vec2 uv;
     glm::vec4 color;
 };
+
+}  // namespace engine

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 
+namespace engine {
+
 struct Font::FontInfo {
     stbtt_fontinfo info;
 };
@@ -141,3 +143,5 @@ uint32_t Font::NextCodepoint(std::string_view s, size_t& i) {
     }
     return c;
 }
+
+}  // namespace engine

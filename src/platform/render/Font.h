@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace engine {
+
 class Font {
 public:
     static constexpr const char* DEFAULT_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
@@ -54,3 +56,5 @@ private:
     float _ascent = 0.0f, _descent = 0.0f, _lineHeight = 0.0f;
     float _distancePerPixel = 0.0f;
 };
+
+}  // namespace engine

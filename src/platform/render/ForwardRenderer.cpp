@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace engine {
+
 ForwardRenderer::ForwardRenderer(const ShaderLibrary& shaders) : _shaders(shaders) {
     _white = Texture::Upload(TextureFactory::Solid(glm::vec4(1.0f)), Texture::Wrap::Repeat, false);
     _softCircle = Texture::Upload(TextureFactory::SoftCircle(64, 0.35f), Texture::Wrap::Clamp);
@@ -206,3 +208,5 @@ void ForwardRenderer::Flush() {
     _transparent.clear();
     _transient.clear();
 }
+
+}  // namespace engine

@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+namespace engine {
+
 class ShaderLibrary;
 class ShaderProgram;
 class ParticleSystem;
@@ -63,3 +65,5 @@ private:
     bool _skyPending = false;
     DrawStats _stats;
 };
+
+}  // namespace engine

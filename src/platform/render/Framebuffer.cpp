@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+namespace engine {
+
 std::unique_ptr<Framebuffer> Framebuffer::Create(int width, int height, std::string& error) {
     std::unique_ptr<Framebuffer> fb(new Framebuffer());
     fb->_width = width;
@@ -42,3 +44,5 @@ void Framebuffer::BindDefault(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
 }
+
+}  // namespace engine

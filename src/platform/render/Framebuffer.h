@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+namespace engine {
+
 class Framebuffer {
 public:
     // nullptr (and `error`) when the driver refuses the target.
@@ -22,3 +24,5 @@ private:
     unsigned _fbo = 0, _color = 0, _depth = 0;
     int _width = 0, _height = 0;
 };
+
+}  // namespace engine

@@ -1,9 +1,21 @@
 #include "platform/render/Light.h"
 
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Scene.h"
 
+namespace engine {
+
 REGISTER_COMPONENT(Light);
 
-void Light::Awake() { scene().GetSystem<RenderSystem>(); }
+void Light::Reflect(Reflector<Light>& r) {
+    r.Field("lightType", &Light::lightType);
+    r.Field("color", &Light::color);
+    r.Field("intensity", &Light::intensity);
+    r.Field("range", &Light::range);
+}
+
+void Light::OnCreate() { scene().GetSystem<RenderSystem>(); }
+
+}  // namespace engine

@@ -2,10 +2,13 @@
 // A light: Directional shines along its object's forward (+z) axis everywhere; Point
 // shines from its object's position out to `range`.
 #include "platform/math/Color.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/EnumNames.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 
 #include <array>
+
+namespace engine {
 
 enum class LightType { Directional, Point };
 template <>
@@ -21,13 +24,10 @@ public:
     float intensity = 1.0f;
     float range = 10.0f;   // world units, point lights
 
-    static void Reflect(Reflector<Light>& r) {
-        r.Field("lightType", &Light::lightType);
-        r.Field("color", &Light::color);
-        r.Field("intensity", &Light::intensity);
-        r.Field("range", &Light::range);
-    }
+    static void Reflect(Reflector<Light>& r);
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 };
+
+}  // namespace engine

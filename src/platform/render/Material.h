@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+namespace engine {
+
 class Material {
 public:
     // "Lit" (default), "Unlit", "WaterTank", "Sky"; an unknown name draws with "Lit".
@@ -37,3 +39,5 @@ private:
     std::map<std::string, float> _floats;
     std::map<std::string, glm::vec4> _colors;
 };
+
+}  // namespace engine

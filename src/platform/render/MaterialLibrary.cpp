@@ -11,6 +11,8 @@
 
 #include <map>
 
+namespace engine {
+
 namespace {
 // --check-assets parses every material file; the message already carries the JSON path.
 [[maybe_unused]] const bool registeredCheck =
@@ -114,3 +116,5 @@ void MaterialLibrary::Register(const std::string& name, std::shared_ptr<Material
 }
 
 void MaterialLibrary::Clear() { Known().clear(); }
+
+}  // namespace engine

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+
 class MaterialLibrary {
 public:
     // The shared material of that name, or nullptr (with one log line naming it).
@@ -18,3 +20,5 @@ public:
     static void Clear();
     static std::optional<Material> Parse(const nlohmann::json& json, const std::string& source, std::string& error);
 };
+
+}  // namespace engine

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+namespace engine {
+
 namespace {
 struct Vertex {
     glm::vec3 position;
@@ -55,3 +57,5 @@ void Mesh::Draw() const {
     glBindVertexArray(_vao);
     glDrawElements(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr);
 }
+
+}  // namespace engine

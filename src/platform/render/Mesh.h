@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace engine {
+
 class Mesh {
 public:
     static std::shared_ptr<Mesh> Upload(const MeshData& data);
@@ -22,3 +24,5 @@ private:
     int _indexCount = 0;
     glm::vec3 _boundsMin{0.0f}, _boundsMax{0.0f};
 };
+
+}  // namespace engine

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace engine {
+
 uint32_t MeshData::AddVertex(glm::vec3 position, glm::vec3 normal, glm::vec2 uv, glm::vec4 color) {
     positions.push_back(position);
     normals.push_back(normal);
@@ -81,3 +83,5 @@ std::string MeshData::Validate() const {
     }
     return {};
 }
+
+}  // namespace engine

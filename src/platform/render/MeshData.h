@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+
 class MeshData {
 public:
     std::vector<glm::vec3> positions;
@@ -35,3 +37,5 @@ public:
     // Empty string when sizes agree and every index is in range; else what is wrong.
     std::string Validate() const;
 };
+
+}  // namespace engine

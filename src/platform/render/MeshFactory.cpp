@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 
+namespace engine {
+
 namespace {
 constexpr float PI = glm::pi<float>();
 
@@ -221,3 +223,5 @@ std::optional<MeshData> MeshFactory::Primitive(std::string_view name) {
     if (name == "RoundedBox") return RoundedBox(glm::vec3(1.0f), 0.15f, 2);
     return std::nullopt;
 }
+
+}  // namespace engine

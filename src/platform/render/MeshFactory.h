@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+namespace engine {
+
 class MeshFactory {
 public:
     static MeshData Box(glm::vec3 size = glm::vec3(1.0f));
@@ -20,3 +22,5 @@ public:
     // with fewer segments than the defaults above: the game's low-poly look.
     static std::optional<MeshData> Primitive(std::string_view name);
 };
+
+}  // namespace engine

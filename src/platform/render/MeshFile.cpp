@@ -23,6 +23,8 @@
 
 #include <fstream>
 
+namespace engine {
+
 namespace {
 using nlohmann::json;
 
@@ -194,3 +196,5 @@ bool MeshFile::Save(const std::string& path, const MeshData& mesh, std::string& 
     }
     return true;
 }
+
+}  // namespace engine

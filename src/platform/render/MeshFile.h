@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+
 class MeshFile {
 public:
     // nullopt on failure, with `error` naming the file, the JSON path and what was expected.
@@ -16,3 +18,5 @@ public:
     static nlohmann::json ToJson(const MeshData& mesh);
     static bool Save(const std::string& path, const MeshData& mesh, std::string& error);
 };
+
+}  // namespace engine

@@ -1,21 +1,37 @@
 #include "platform/render/MeshRenderer.h"
 
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Scene.h"
+
+namespace engine {
 
 REGISTER_COMPONENT(MeshRenderer);
 
-void MeshRenderer::Awake() { scene().GetSystem<RenderSystem>(); }
+void MeshRenderer::Reflect(Reflector<MeshRenderer>& r) {
+    r.Field("mesh", &MeshRenderer::mesh);
+    r.Field("flatShading", &MeshRenderer::flatShading);
+    r.Field("materialName", &MeshRenderer::materialName);
+    r.Field("shader", &MeshRenderer::shader);
+    r.Field("color", &MeshRenderer::color);
+    r.Field("texture", &MeshRenderer::texture);
+    r.Field("textureTiling", &MeshRenderer::textureTiling);
+    r.Field("textureOffset", &MeshRenderer::textureOffset);
+    r.Field("floats", &MeshRenderer::floats);
+    r.Field("transparent", &MeshRenderer::transparent);
+}
+
+void MeshRenderer::OnCreate() { scene().GetSystem<RenderSystem>(); }
 
 Material& MeshRenderer::sharedMaterial() {
     if (_shared) return *_shared;
     if (!materialName.empty()) _shared = MaterialLibrary::Find(materialName);
     if (!_shared) {
         auto built = std::make_shared<Material>();
-        built->name = gameObject().name;
+        built->name = sceneObject().name;
         built->shader = shader;
         built->color = color.ToVec4();
         built->mainTextureName = texture;
@@ -39,3 +55,5 @@ void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     _shared = std::move(material);
     _instance.reset();
 }
+
+}  // namespace engine

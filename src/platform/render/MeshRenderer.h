@@ -4,7 +4,7 @@
 // renderer its own copy on first use, as when a game changes one object's colour;
 // sharedMaterial() is the one every user of the same material sees.
 #include "platform/math/Color.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"
 
@@ -12,6 +12,8 @@
 
 #include <memory>
 #include <string>
+
+namespace engine {
 
 class MeshRenderer : public Component {
 public:
@@ -26,18 +28,7 @@ public:
     nlohmann::json floats = nlohmann::json::object();   // named float properties, e.g. {"_WaterFill": 2}
     bool transparent = false;
 
-    static void Reflect(Reflector<MeshRenderer>& r) {
-        r.Field("mesh", &MeshRenderer::mesh);
-        r.Field("flatShading", &MeshRenderer::flatShading);
-        r.Field("materialName", &MeshRenderer::materialName);
-        r.Field("shader", &MeshRenderer::shader);
-        r.Field("color", &MeshRenderer::color);
-        r.Field("texture", &MeshRenderer::texture);
-        r.Field("textureTiling", &MeshRenderer::textureTiling);
-        r.Field("textureOffset", &MeshRenderer::textureOffset);
-        r.Field("floats", &MeshRenderer::floats);
-        r.Field("transparent", &MeshRenderer::transparent);
-    }
+    static void Reflect(Reflector<MeshRenderer>& r);
 
     // This renderer's own material instance, copied from the shared one on first call.
     Material& material();
@@ -48,9 +39,11 @@ public:
     Material& drawnMaterial() { return _instance ? *_instance : sharedMaterial(); }
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     std::shared_ptr<Material> _shared;
     std::shared_ptr<Material> _instance;
 };
+
+}  // namespace engine

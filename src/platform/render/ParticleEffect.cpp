@@ -3,9 +3,11 @@
 #include "platform/loop/Time.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+
+namespace engine {
 
 REGISTER_COMPONENT(ParticleEffect);
 
@@ -70,34 +72,36 @@ ParticleSettings ParticleEffect::BuildSettings() const {
     return s;
 }
 
-void ParticleEffect::Awake() {
+void ParticleEffect::OnCreate() {
     scene().GetSystem<RenderSystem>();
     _system = ParticleSystem(BuildSettings());
-    _material.name = gameObject().name;
+    _material.name = sceneObject().name;
     _material.mainTextureName = texture;
     _material.transparent = true;
 }
 
-void ParticleEffect::OnEnable() {
+void ParticleEffect::OnEnabled() {
     if (playOnAwake) {
         _system.Clear();
         _system.Play();
     }
 }
 
-void ParticleEffect::OnDisable() {
+void ParticleEffect::OnDisabled() {
     _system.Stop();
     _system.Clear();
 }
 
 void ParticleEffect::Play() {
-    for (ParticleEffect* effect : GetComponentsInChildren<ParticleEffect>()) effect->_system.Play();
+    for (ParticleEffect* effect : FindAllInDescendants<ParticleEffect>()) effect->_system.Play();
 }
 
 void ParticleEffect::Stop() {
-    for (ParticleEffect* effect : GetComponentsInChildren<ParticleEffect>(true)) effect->_system.Stop();
+    for (ParticleEffect* effect : FindAllInDescendants<ParticleEffect>(true)) effect->_system.Stop();
 }
 
 void ParticleEffect::Clear() { _system.Clear(); }
 
-void ParticleEffect::Update() { _system.Simulate(Time::deltaTime(), transform().localToWorldMatrix()); }
+void ParticleEffect::Update() { _system.Simulate(Time::FrameSeconds(), transform().localToWorldMatrix()); }
+
+}  // namespace engine

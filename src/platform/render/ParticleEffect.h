@@ -3,7 +3,8 @@
 // With playOnAwake it starts whenever its object becomes active. Play and Stop reach the
 // effects on child objects too; Stop stops emitting and lets particles live out.
 #include "platform/math/Color.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/EnumNames.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Component.h"
@@ -11,6 +12,8 @@
 #include <array>
 #include <string>
 #include <vector>
+
+namespace engine {
 
 template <>
 struct EnumNames<ParticleSettings::Shape> {
@@ -55,9 +58,9 @@ public:
     Material& material() { return _material; }
 
 protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
     void Update() override;
 
 private:
@@ -65,3 +68,5 @@ private:
     ParticleSystem _system;
     Material _material;
 };
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace engine {
+
 struct ParticleBurst {
     float time = 0.0f;   // into each cycle
     int count = 10;
@@ -42,3 +44,5 @@ struct ParticleSettings {
     bool additive = false;       // sparkles glow; everything else blends
     uint32_t seed = 1;
 };
+
+}  // namespace engine

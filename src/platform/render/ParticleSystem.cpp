@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace engine {
+
 namespace {
 constexpr float GRAVITY = 9.81f;
 }
@@ -159,3 +161,5 @@ void ParticleSystem::BuildBillboards(const glm::mat4& emitter, glm::vec3 cameraR
         out.insert(out.end(), {v0, v1, v2, v0, v2, v3});
     }
 }
+
+}  // namespace engine

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace engine {
+
 class ParticleSystem {
 public:
     struct Particle {
@@ -55,3 +57,5 @@ private:
     uint32_t _random = 1;
     bool _seeded = false;   // the seed is read at the first Play, after settings are filled in
 };
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace engine {
+
 class Material;
 
 struct PointLightData {
@@ -37,3 +39,5 @@ struct RenderEnvironment {
     float fogStart = 25.0f;   // distance from the camera, world units
     float fogEnd = 90.0f;
 };
+
+}  // namespace engine

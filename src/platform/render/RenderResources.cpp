@@ -6,6 +6,8 @@
 #include "platform/render/MeshFile.h"
 #include "platform/render/TextureFactory.h"
 
+namespace engine {
+
 namespace {
 std::optional<TextureData> Generated(const std::string& name) {
     const glm::vec4 white(1.0f);
@@ -59,3 +61,5 @@ void RenderResources::Resolve(Material& material) {
         material.mainTexture = GetTexture(material.mainTextureName);
     }
 }
+
+}  // namespace engine

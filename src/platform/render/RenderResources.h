@@ -12,6 +12,8 @@
 #include <string>
 #include <utility>
 
+namespace engine {
+
 class RenderResources {
 public:
     // A bad name logs one error and draws as a cube / white.
@@ -24,3 +26,5 @@ private:
     std::map<std::pair<std::string, bool>, std::shared_ptr<Mesh>> _meshes;
     std::map<std::string, std::shared_ptr<Texture>> _textures;
 };
+
+}  // namespace engine

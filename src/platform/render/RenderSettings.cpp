@@ -1,13 +1,29 @@
 #include "platform/render/RenderSettings.h"
 
+#include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Scene.h"
 
+namespace engine {
+
 REGISTER_COMPONENT(RenderSettings);
 
-void RenderSettings::Awake() {
+void RenderSettings::Reflect(Reflector<RenderSettings>& r) {
+    r.Field("skyTopColor", &RenderSettings::skyTopColor);
+    r.Field("skyHorizonColor", &RenderSettings::skyHorizonColor);
+    r.Field("skyBottomColor", &RenderSettings::skyBottomColor);
+    r.Field("skyMaterial", &RenderSettings::skyMaterial);
+    r.Field("fog", &RenderSettings::fog);
+    r.Field("fogColor", &RenderSettings::fogColor);
+    r.Field("fogStart", &RenderSettings::fogStart);
+    r.Field("fogEnd", &RenderSettings::fogEnd);
+    r.Field("ambientSkyColor", &RenderSettings::ambientSkyColor);
+    r.Field("ambientGroundColor", &RenderSettings::ambientGroundColor);
+}
+
+void RenderSettings::OnCreate() {
     RenderSystem& system = scene().GetSystem<RenderSystem>();
     RenderEnvironment& env = system.environment;
     env.skyTop = skyTopColor.ToVec4();
@@ -21,3 +37,5 @@ void RenderSettings::Awake() {
     env.ambientGround = glm::vec3(ambientGroundColor.ToVec4());
     if (!skyMaterial.empty()) system.skyMaterial = MaterialLibrary::Find(skyMaterial);
 }
+
+}  // namespace engine

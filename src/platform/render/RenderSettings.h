@@ -3,8 +3,10 @@
 // writes its values into the scene's RenderSystem; code may change them there later
 // (a backdrop that sets the fog colour and the sky material).
 #include "platform/math/Color.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
+
+namespace engine {
 
 class RenderSettings : public Component {
 public:
@@ -19,19 +21,10 @@ public:
     Color ambientSkyColor{0.55f, 0.62f, 0.78f, 1.0f};
     Color ambientGroundColor{0.42f, 0.36f, 0.40f, 1.0f};
 
-    static void Reflect(Reflector<RenderSettings>& r) {
-        r.Field("skyTopColor", &RenderSettings::skyTopColor);
-        r.Field("skyHorizonColor", &RenderSettings::skyHorizonColor);
-        r.Field("skyBottomColor", &RenderSettings::skyBottomColor);
-        r.Field("skyMaterial", &RenderSettings::skyMaterial);
-        r.Field("fog", &RenderSettings::fog);
-        r.Field("fogColor", &RenderSettings::fogColor);
-        r.Field("fogStart", &RenderSettings::fogStart);
-        r.Field("fogEnd", &RenderSettings::fogEnd);
-        r.Field("ambientSkyColor", &RenderSettings::ambientSkyColor);
-        r.Field("ambientGroundColor", &RenderSettings::ambientGroundColor);
-    }
+    static void Reflect(Reflector<RenderSettings>& r);
 
 protected:
-    void Awake() override;
+    void OnCreate() override;
 };
+
+}  // namespace engine

@@ -8,11 +8,13 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenLayer.h"
 #include "platform/render/Trail.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 
 #include <algorithm>
+
+namespace engine {
 
 void RenderSystem::AddScreenLayer(ScreenLayer* layer) {
     if (std::find(_layers.begin(), _layers.end(), layer) == _layers.end()) _layers.push_back(layer);
@@ -35,7 +37,7 @@ void RenderSystem::Render() {
     env.skyMaterial = skyMaterial.get();
     env.pointLights.clear();
     bool sunFound = false;
-    for (Light* light : s.FindObjectsOfType<Light>()) {
+    for (Light* light : s.FindAll<Light>()) {
         if (!light->enabled()) continue;
         const glm::vec3 color = glm::vec3(light->color.ToVec4());
         if (light->lightType == LightType::Directional) {
@@ -53,11 +55,11 @@ void RenderSystem::Render() {
     ForwardRenderer& world = device->world();
     Camera* camera = Camera::main();
     if (camera) {
-        world.Begin(camera->View(), env, Time::time());
+        world.Begin(camera->View(), env, Time::Seconds());
         world.Clear(camera->clearToSky ? env.skyHorizon : camera->backgroundColor.ToVec4());
         if (camera->clearToSky) world.DrawSky();
         RenderResources& resources = device->resources();
-        for (MeshRenderer* renderer : s.FindObjectsOfType<MeshRenderer>()) {
+        for (MeshRenderer* renderer : s.FindAll<MeshRenderer>()) {
             if (!renderer->enabled()) continue;
             Material& material = renderer->drawnMaterial();
             resources.Resolve(material);
@@ -65,15 +67,15 @@ void RenderSystem::Render() {
             world.Submit(*mesh, material, renderer->transform().localToWorldMatrix());
             ++_renderersDrawn;
         }
-        for (ParticleEffect* effect : s.FindObjectsOfType<ParticleEffect>()) {
+        for (ParticleEffect* effect : s.FindAll<ParticleEffect>()) {
             if (!effect->enabled()) continue;
             resources.Resolve(effect->material());
             world.SubmitParticles(effect->system(), effect->transform().localToWorldMatrix(), effect->material());
         }
-        for (Trail* trail : s.FindObjectsOfType<Trail>()) {
+        for (Trail* trail : s.FindAll<Trail>()) {
             if (!trail->enabled()) continue;
             resources.Resolve(trail->material());
-            world.SubmitTrail(trail->geometry(), Time::time(), trail->material());
+            world.SubmitTrail(trail->geometry(), Time::Seconds(), trail->material());
         }
         world.Flush();
         _stats = world.stats();
@@ -92,3 +94,5 @@ void RenderSystem::Render() {
         _stats.triangles += ui.stats().triangles;
     }
 }
+
+}  // namespace engine

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+namespace engine {
+
 class ScreenLayer;
 
 class RenderSystem : public SceneSystem {
@@ -30,3 +32,5 @@ private:
     DrawStats _stats;
     int _renderersDrawn = 0;
 };
+
+}  // namespace engine

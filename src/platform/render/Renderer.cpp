@@ -5,6 +5,8 @@
 
 #include <epoxy/gl.h>
 
+namespace engine {
+
 std::unique_ptr<Renderer> Renderer::Create(Window& window, std::string& error) {
     std::unique_ptr<Renderer> renderer(new Renderer(window));
     if (!renderer->_shaders.Build(error)) return nullptr;
@@ -55,3 +57,5 @@ TextureData Renderer::ReadPixels() {
 bool Renderer::SaveScreenshot(const std::string& path, std::string& error) {
     return Screenshot::Save(ReadPixels(), path, error);
 }
+
+}  // namespace engine

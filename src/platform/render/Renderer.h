@@ -17,6 +17,8 @@
 #include <memory>
 #include <string>
 
+namespace engine {
+
 class Window;
 
 class Renderer {
@@ -57,3 +59,5 @@ private:
     glm::ivec2 _size{0};
     static inline Renderer* _current = nullptr;
 };
+
+}  // namespace engine

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace engine {
+
 Renderer2D::Renderer2D(const ShaderLibrary& shaders) : _shaders(shaders) {
     _white = Texture::Upload(TextureFactory::Solid(glm::vec4(1.0f)), Texture::Wrap::Clamp, false);
 }
@@ -136,3 +138,5 @@ void Renderer2D::End() {
     _batches.clear();
     _vertices.clear();
 }
+
+}  // namespace engine

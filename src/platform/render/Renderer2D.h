@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+
 class Font;
 class ShaderLibrary;
 
@@ -63,3 +65,5 @@ private:
     std::shared_ptr<Texture> _white;
     DrawStats _stats;
 };
+
+}  // namespace engine

@@ -3,6 +3,8 @@
 // Register it with RenderSystem::AddScreenLayer; layers draw in ascending `order`.
 #include <glm/vec2.hpp>
 
+namespace engine {
+
 class Renderer2D;
 
 class ScreenLayer {
@@ -12,3 +14,5 @@ public:
     // `screenSize` is the picture in pixels; the origin is its bottom left.
     virtual void DrawScreen(Renderer2D& ui, glm::vec2 screenSize) = 0;
 };
+
+}  // namespace engine

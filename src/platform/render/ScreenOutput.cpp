@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace engine {
+
 std::unique_ptr<ScreenOutput> ScreenOutput::Open(const ScreenOutputOptions& options, std::string& error) {
     std::unique_ptr<ScreenOutput> output(new ScreenOutput());
     output->_options = options;
@@ -61,3 +63,5 @@ void ScreenOutput::EndFrame(double gameTime) {
     }
     _renderer->Present();
 }
+
+}  // namespace engine

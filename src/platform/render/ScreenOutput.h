@@ -5,7 +5,7 @@
 // takes each --screenshot picture once game time reaches its --screenshot-at.
 //
 //   auto output = ScreenOutput::Open(options, error);   // nullptr: print `error`, exit
-//   loop: MainLoop::RunFrame(dt); output->EndFrame(Time::time());
+//   loop: MainLoop::RunFrame(dt); output->EndFrame(Time::Seconds());
 #include "platform/render/Renderer.h"
 #include "platform/window/Window.h"
 
@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace engine {
 
 struct ScreenshotRequest {
     std::string path;
@@ -48,3 +50,5 @@ private:
     size_t _nextScreenshot = 0;
     bool _screenshotFailed = false;
 };
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 
+namespace engine {
+
 TextureData Screenshot::ReadPixels(int width, int height) {
     TextureData image;
     image.width = width;
@@ -35,3 +37,5 @@ bool Screenshot::Save(const TextureData& image, const std::string& path, std::st
     }
     return true;
 }
+
+}  // namespace engine

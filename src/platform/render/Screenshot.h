@@ -4,9 +4,13 @@
 
 #include <string>
 
+namespace engine {
+
 class Screenshot {
 public:
     static TextureData ReadPixels(int width, int height);
     // false with `error` when the file cannot be written.
     static bool Save(const TextureData& image, const std::string& path, std::string& error);
 };
+
+}  // namespace engine

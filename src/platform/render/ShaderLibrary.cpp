@@ -4,6 +4,8 @@
 
 #include <cassert>
 
+namespace engine {
+
 namespace {
 struct Recipe {
     const char* name;
@@ -51,3 +53,5 @@ const std::map<std::string, float>& ShaderLibrary::Defaults(const std::string& n
     if (it == _defaults.end()) it = _defaults.find("Lit");
     return it == _defaults.end() ? NONE : it->second;
 }
+
+}  // namespace engine

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+
 class ShaderLibrary {
 public:
     // false when a built-in shader fails to build; `error` holds the GL log.
@@ -22,3 +24,5 @@ private:
     std::map<std::string, std::unique_ptr<ShaderProgram>> _programs;
     std::map<std::string, std::map<std::string, float>> _defaults;
 };
+
+}  // namespace engine

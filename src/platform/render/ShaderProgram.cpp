@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+namespace engine {
+
 namespace {
 std::string Header() {
     if (epoxy_is_desktop_gl()) return "#version 330 core\n";
@@ -105,3 +107,5 @@ void ShaderProgram::Set(const std::string& uniform, const glm::mat4& value) cons
 void ShaderProgram::SetArray(const std::string& uniform, const glm::vec4* values, int count) const {
     glUniform4fv(Location(uniform), count, glm::value_ptr(values[0]));
 }
+
+}  // namespace engine

@@ -10,6 +10,8 @@
 #include <string>
 #include <unordered_map>
 
+namespace engine {
+
 class ShaderProgram {
 public:
     // nullptr on a compile or link error, with the GL info log in `error`.
@@ -39,3 +41,5 @@ private:
     unsigned _program = 0;
     mutable std::unordered_map<std::string, int> _locations;
 };
+
+}  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/render/ShaderSources.h"
 
+namespace engine {
+
 namespace ShaderSources {
 
 const char* const MESH_VERTEX = R"(
@@ -235,3 +237,5 @@ void main() {
 )";
 
 }  // namespace ShaderSources
+
+}  // namespace engine

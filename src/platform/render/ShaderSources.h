@@ -1,4 +1,7 @@
 #pragma once
+
+namespace engine {
+
 // GLSL bodies of the built-in shaders (no #version line; ShaderProgram adds it).
 namespace ShaderSources {
 extern const char* const MESH_VERTEX;         // lights per vertex
@@ -11,3 +14,5 @@ extern const char* const SCREEN_VERTEX;       // 2D quads and text in pixels
 extern const char* const SPRITE_FRAGMENT;
 extern const char* const TEXT_FRAGMENT;
 }  // namespace ShaderSources
+
+}  // namespace engine

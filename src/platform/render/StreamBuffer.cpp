@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+namespace engine {
+
 StreamBuffer::StreamBuffer() {
     glGenVertexArrays(1, &_vao);
     glGenBuffers(1, &_vbo);
@@ -39,3 +41,5 @@ void StreamBuffer::Draw(int first, int count) const {
     glBindVertexArray(_vao);
     glDrawArrays(GL_TRIANGLES, first, count);
 }
+
+}  // namespace engine

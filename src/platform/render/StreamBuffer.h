@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace engine {
+
 class StreamBuffer {
 public:
     StreamBuffer();
@@ -19,3 +21,5 @@ private:
     unsigned _vao = 0, _vbo = 0;
     size_t _capacity = 0;
 };
+
+}  // namespace engine

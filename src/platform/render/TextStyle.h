@@ -3,6 +3,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+namespace engine {
+
 struct TextStyle {
     glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
     float outlineWidth = 0.0f;        // 0: no outline
@@ -10,3 +12,5 @@ struct TextStyle {
     glm::vec2 shadowOffset{0.0f};     // (0, 0): no shadow; (2, -3) drops it right and down
     float shadowSoftness = 0.08f;     // widens the shadow's edge, in field units
 };
+
+}  // namespace engine

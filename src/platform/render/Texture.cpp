@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace engine {
+
 std::shared_ptr<Texture> Texture::Upload(const TextureData& data, Wrap wrap, bool mipmaps) {
     std::shared_ptr<Texture> texture(new Texture());
     texture->_width = data.width;
@@ -51,3 +53,5 @@ void Texture::Bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, _texture);
 }
+
+}  // namespace engine

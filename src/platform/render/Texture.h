@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+namespace engine {
+
 class Texture {
 public:
     enum class Wrap { Repeat, Clamp };
@@ -27,3 +29,5 @@ private:
     unsigned _texture = 0;
     int _width = 0, _height = 0;
 };
+
+}  // namespace engine

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace engine {
+
 TextureData::TextureData(int w, int h, glm::vec4 fill) : width(w), height(h), pixels(static_cast<size_t>(w * h * 4)) {
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) SetPixel(x, y, fill);
@@ -43,3 +45,5 @@ std::optional<TextureData> TextureData::LoadPng(const std::string& path, std::st
 bool TextureData::SavePng(const std::string& path) const {
     return stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4) != 0;
 }
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+
 class TextureData {
 public:
     int width = 0;
@@ -21,3 +23,5 @@ public:
     static std::optional<TextureData> LoadPng(const std::string& path, std::string& error);
     bool SavePng(const std::string& path) const;
 };
+
+}  // namespace engine

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+namespace engine {
+
 namespace {
 float Hash(uint32_t x, uint32_t y, uint32_t seed) {
     uint32_t h = x * 374761393u + y * 668265263u + seed * 2246822519u;
@@ -104,3 +106,5 @@ TextureData TextureFactory::Stripes(int size, int stripes, glm::vec4 a, glm::vec
     }
     return t;
 }
+
+}  // namespace engine

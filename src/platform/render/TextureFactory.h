@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace engine {
+
 class TextureFactory {
 public:
     static TextureData Solid(glm::vec4 color, int size = 4);
@@ -19,3 +21,5 @@ public:
     // Tile of lane stripes for scrolling roads: `stripes` light bands across the height.
     static TextureData Stripes(int size, int stripes, glm::vec4 a, glm::vec4 b);
 };
+
+}  // namespace engine

@@ -1,10 +1,12 @@
 #pragma once
 // Leaves a fading ribbon behind its object as it moves.
 #include "platform/math/Color.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/render/Material.h"
 #include "platform/render/TrailGeometry.h"
 #include "platform/scene/Component.h"
+
+namespace engine {
 
 class Trail : public Component {
 public:
@@ -17,17 +19,7 @@ public:
     bool emitting = true;
     std::string texture = "white";
 
-    static void Reflect(Reflector<Trail>& r) {
-        r.Field("time", &Trail::time);
-        r.Field("minVertexDistance", &Trail::minVertexDistance);
-        r.Field("startWidth", &Trail::startWidth);
-        r.Field("endWidth", &Trail::endWidth);
-        r.Field("startColor", &Trail::startColor);
-        r.Field("endColor", &Trail::endColor);
-        r.Field("emitting", &Trail::emitting);
-        r.Field("texture", &Trail::texture);
-        r.Handler("Clear", &Trail::Clear);
-    }
+    static void Reflect(Reflector<Trail>& r);
 
     // Erases the ribbon drawn so far.
     void Clear() { _geometry.Clear(); }
@@ -35,11 +27,13 @@ public:
     Material& material() { return _material; }
 
 protected:
-    void Awake() override;
-    void OnEnable() override;
-    void LateUpdate() override;
+    void OnCreate() override;
+    void OnEnabled() override;
+    void OnAfterUpdate() override;
 
 private:
     TrailGeometry _geometry;
     Material _material;
 };
+
+}  // namespace engine

@@ -3,6 +3,8 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+namespace engine {
+
 void TrailGeometry::Update(glm::vec3 head, float now) {
     while (!_points.empty() && now - _points.front().born > time) _points.pop_front();
     if (!emitting) return;
@@ -52,3 +54,5 @@ void TrailGeometry::BuildRibbon(glm::vec3 cameraPosition, float now, std::vector
 void TrailGeometry::BuildFlatRibbon(float now, std::vector<ColorVertex>& out) const {
     Build([](glm::vec3) { return glm::vec3(0.0f, 0.0f, 1.0f); }, now, out);
 }
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 #include <deque>
 #include <vector>
 
+namespace engine {
+
 class TrailGeometry {
 public:
     float time = 0.5f;                // seconds a point stays
@@ -35,3 +37,5 @@ private:
     void Build(Facing facing, float now, std::vector<ColorVertex>& out) const;
     std::deque<Point> _points;   // oldest first; back() is the head
 };
+
+}  // namespace engine

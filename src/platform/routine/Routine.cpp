@@ -5,6 +5,8 @@
 
 #include <exception>
 
+namespace engine {
+
 void Routine::promise_type::unhandled_exception() {
     try {
         std::rethrow_exception(std::current_exception());
@@ -16,21 +18,23 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {
-    wait = {WaitKind::ScaledUntil, Time::timeAsDouble() + w.seconds, Time::frameCount()};
+    wait = {WaitKind::ScaledUntil, Time::SecondsExact() + w.seconds, Time::FrameCount()};
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
-    wait = {WaitKind::RealtimeUntil, Time::unscaledTimeAsDouble() + w.seconds, Time::frameCount()};
+std::suspend_always Routine::promise_type::await_transform(WaitForRealSeconds w) {
+    wait = {WaitKind::RealtimeUntil, Time::RealSecondsExact() + w.seconds, Time::FrameCount()};
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitForEndOfFrame) {
-    wait = {WaitKind::EndOfFrame, 0.0, Time::frameCount()};
+std::suspend_always Routine::promise_type::await_transform(WaitForFrameEnd) {
+    wait = {WaitKind::EndOfFrame, 0.0, Time::FrameCount()};
     return {};
 }
 
 std::suspend_always Routine::promise_type::await_transform(NextFrame) {
-    wait = {WaitKind::NextFrame, 0.0, Time::frameCount()};
+    wait = {WaitKind::NextFrame, 0.0, Time::FrameCount()};
     return {};
 }
+
+}  // namespace engine

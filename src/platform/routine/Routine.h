@@ -6,13 +6,15 @@
 #include <cstdint>
 #include <utility>
 
+namespace engine {
+
 struct WaitForSeconds {
     float seconds;  // scaled game time
 };
-struct WaitForSecondsRealtime {
+struct WaitForRealSeconds {
     float seconds;  // unscaled real time
 };
-struct WaitForEndOfFrame {};
+struct WaitForFrameEnd {};
 struct NextFrame {};
 
 class Routine {
@@ -32,8 +34,8 @@ public:
         void return_void() {}
         void unhandled_exception();
         std::suspend_always await_transform(WaitForSeconds w);
-        std::suspend_always await_transform(WaitForSecondsRealtime w);
-        std::suspend_always await_transform(WaitForEndOfFrame);
+        std::suspend_always await_transform(WaitForRealSeconds w);
+        std::suspend_always await_transform(WaitForFrameEnd);
         std::suspend_always await_transform(NextFrame);
     };
     using Handle = std::coroutine_handle<promise_type>;
@@ -59,3 +61,5 @@ private:
     explicit Routine(Handle handle) : _handle(handle) {}
     Handle _handle;
 };
+
+}  // namespace engine

@@ -2,9 +2,11 @@
 
 #include "platform/loop/Time.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 
 #include <algorithm>
+
+namespace engine {
 
 RoutineScheduler::~RoutineScheduler() {
     for (Running& r : _running) {
@@ -15,7 +17,7 @@ RoutineScheduler::~RoutineScheduler() {
 void RoutineScheduler::Start(Component& owner, Routine routine) {
     Routine::Handle handle = routine.Release();
     if (!handle) return;
-    if (!owner.gameObject().activeInHierarchy()) {
+    if (!owner.sceneObject().IsActiveInTree()) {
         handle.destroy();
         return;
     }
@@ -38,9 +40,9 @@ constexpr double TIME_EPSILON = 1e-5;
 bool RoutineScheduler::IsDue(const Routine::Wait& wait, bool endOfFrame) const {
     switch (wait.kind) {
         case Routine::WaitKind::EndOfFrame: return endOfFrame;
-        case Routine::WaitKind::NextFrame: return !endOfFrame && Time::frameCount() > wait.frame;
-        case Routine::WaitKind::ScaledUntil: return !endOfFrame && Time::timeAsDouble() + TIME_EPSILON >= wait.until;
-        case Routine::WaitKind::RealtimeUntil: return !endOfFrame && Time::unscaledTimeAsDouble() + TIME_EPSILON >= wait.until;
+        case Routine::WaitKind::NextFrame: return !endOfFrame && Time::FrameCount() > wait.frame;
+        case Routine::WaitKind::ScaledUntil: return !endOfFrame && Time::SecondsExact() + TIME_EPSILON >= wait.until;
+        case Routine::WaitKind::RealtimeUntil: return !endOfFrame && Time::RealSecondsExact() + TIME_EPSILON >= wait.until;
     }
     return false;
 }
@@ -52,7 +54,7 @@ void RoutineScheduler::Tick() {
         Running& r = _running[i];
         if (r.stopRequested || !r.handle) continue;
         Component* owner = r.owner.Get();
-        if (!owner || !owner->gameObject().activeInHierarchy()) {
+        if (!owner || !owner->sceneObject().IsActiveInTree()) {
             r.stopRequested = true;
             continue;
         }
@@ -101,3 +103,5 @@ size_t RoutineScheduler::RunningCount() const {
     return static_cast<size_t>(std::count_if(_running.begin(), _running.end(),
                                              [](const Running& r) { return !r.stopRequested; }));
 }
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace engine {
+
 class Component;
 
 class RoutineScheduler {
@@ -34,3 +36,5 @@ private:
     std::vector<Running> _running;
     int _resumeDepth = 0;
 };
+
+}  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// Base of every behaviour attached to a GameObject. The scene calls the
+// Base of every behaviour attached to a SceneObject. The scene calls the
 // moments below in the frame order written down in MainLoop::RunFrame.
 #include "platform/scene/Object.h"
 #include "platform/scene/Ref.h"
@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+
 class Collider;
 struct Collision;
-class GameObject;
+class SceneObject;
 class Routine;
 class Scene;
 class Transform;
@@ -18,20 +20,20 @@ class Component : public Object {
 public:
     ~Component() override;
 
-    GameObject& gameObject() const { return *_gameObject; }
+    SceneObject& sceneObject() const { return *_sceneObject; }
     Transform& transform() const;
     Scene& scene() const;
 
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     // Enabled and on an object that is active in the hierarchy.
-    bool isActiveAndEnabled() const;
+    bool IsEnabledInTree() const;
 
-    template <typename T> T* GetComponent() const;
-    template <typename T> T* GetComponentInParent(bool includeInactive = false) const;
-    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    bool CompareTag(const std::string& tag) const;
+    template <typename T> T* FindComponent() const;
+    template <typename T> T* FindInAncestors(bool includeInactive = false) const;
+    template <typename T> T* FindInDescendants(bool includeInactive = false) const;
+    template <typename T> std::vector<T*> FindAllInDescendants(bool includeInactive = false) const;
+    bool HasTag(const std::string& tag) const;
 
     // Runs the routine at once up to its first wait; it then advances in the
     // frame's routine stage until it ends, this component is destroyed or its
@@ -40,33 +42,35 @@ public:
     void StopAllRoutines();
 
     // Contact moments, delivered by the physics world after each fixed step.
-    virtual void OnTriggerEnter(Collider& other) {}
-    virtual void OnCollisionEnter(const Collision& collision) {}
-    virtual void OnCollisionExit(const Collision& collision) {}
+    virtual void OnTriggerEntered(Collider& other) {}
+    virtual void OnCollisionBegan(const Collision& collision) {}
+    virtual void OnCollisionEnded(const Collision& collision) {}
 
 protected:
-    virtual void Awake() {}
-    virtual void OnEnable() {}
-    virtual void Start() {}
+    virtual void OnCreate() {}
+    virtual void OnEnabled() {}
+    virtual void OnFirstFrame() {}
     // The three stepping moments default to "not wanted": the first call of a
     // default marks the component so the scene stops calling it.
     virtual void Update();
-    virtual void FixedUpdate();
-    virtual void LateUpdate();
-    virtual void OnDisable() {}
-    virtual void OnDestroy() {}
-    virtual void OnApplicationQuit() {}
+    virtual void OnPhysicsStep();
+    virtual void OnAfterUpdate();
+    virtual void OnDisabled() {}
+    virtual void OnDestroyed() {}
+    virtual void OnQuit() {}
 
 private:
     friend class Scene;
-    friend class GameObject;
+    friend class SceneObject;
     void MarkDestroyed() { Invalidate(); }
-    GameObject* _gameObject = nullptr;
+    SceneObject* _sceneObject = nullptr;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
-    bool _live = false;  // OnEnable ran and OnDisable has not
+    bool _live = false;  // OnEnabled ran and OnDisabled has not
     bool _noUpdate = false;
     bool _noFixedUpdate = false;
     bool _noLateUpdate = false;
 };
+
+}  // namespace engine

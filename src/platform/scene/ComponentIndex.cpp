@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace engine {
+
 const std::vector<Ref<Component>>& ComponentIndex::Bucket(
     std::type_index type, Matcher matches, const std::function<void(std::vector<Ref<Component>>&)>& fill) {
     auto it = _buckets.find(type);
@@ -26,3 +28,5 @@ void ComponentIndex::Compact() {
         list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<Component>& c) { return !c; }), list.end());
     }
 }
+
+}  // namespace engine

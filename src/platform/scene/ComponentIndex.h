@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace engine {
+
 class Component;
 
 class ComponentIndex {
@@ -28,3 +30,5 @@ private:
     };
     std::unordered_map<std::type_index, Entry> _buckets;
 };
+
+}  // namespace engine

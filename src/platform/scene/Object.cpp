@@ -1,5 +1,7 @@
 #include "platform/scene/Object.h"
 
+namespace engine {
+
 namespace {
 int nextInstanceId = 1;
 }
@@ -46,3 +48,5 @@ void Object::Invalidate() {
     if (++slot.generation == 0) slot.generation = 1;
     HandleTable::FreeSlots().push_back(_handleIndex);
 }
+
+}  // namespace engine

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace engine {
+
 class Object {
 public:
     Object();
@@ -48,3 +50,5 @@ private:
     static std::vector<Slot>& Slots();
     static std::vector<uint32_t>& FreeSlots();
 };
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+
 namespace {
 
 struct Pair {
@@ -15,12 +17,12 @@ struct Pair {
     const TypeInfo* type;
 };
 
-GameObject& CopyTree(Scene& into, const GameObject& original, Transform* parent, RemapTable& remap,
+SceneObject& CopyTree(Scene& into, const SceneObject& original, Transform* parent, RemapTable& remap,
                      std::vector<Pair>& pairs) {
-    GameObject& copy = into.CreateGameObject(original.name, parent);
+    SceneObject& copy = into.CreateObject(original.name, parent);
     copy.tag = original.tag;
     copy.layer = original.layer;
-    if (!original.activeSelf()) copy.SetActive(false);
+    if (!original.IsActiveSelf()) copy.Activate(false);
     const Transform& from = original.transform();
     Transform& to = copy.transform();
     to.SetLocalPosition(from.localPosition());
@@ -36,27 +38,29 @@ GameObject& CopyTree(Scene& into, const GameObject& original, Transform* parent,
                        ReadableTypeName(typeid(*component)));
             continue;
         }
-        Component& added = copy.AddComponent(type->create());
+        Component& added = copy.Add(type->create());
         if (!component->enabled()) added.SetEnabled(false);
         remap[component.get()] = &added;
         pairs.push_back({component.get(), &added, type});
     }
     for (Transform* child : from.children()) {
-        if (child->IsAlive()) CopyTree(into, child->gameObject(), &to, remap, pairs);
+        if (child->IsAlive()) CopyTree(into, child->sceneObject(), &to, remap, pairs);
     }
     return copy;
 }
 
 }  // namespace
 
-GameObject& ObjectCloner::Clone(Scene& into, const GameObject& original, Transform* parent) {
+SceneObject& ObjectCloner::Clone(Scene& into, const SceneObject& original, Transform* parent) {
     into.SuspendLifecycle();
     RemapTable remap;
     std::vector<Pair> pairs;
-    GameObject& copy = CopyTree(into, original, parent, remap, pairs);
+    SceneObject& copy = CopyTree(into, original, parent, remap, pairs);
     for (const Pair& p : pairs) {
         p.type->CopyFields(p.type->ownerOf(const_cast<Component&>(*p.from)), p.type->ownerOf(*p.to), remap);
     }
     into.ResumeLifecycle();
     return copy;
 }
+
+}  // namespace engine

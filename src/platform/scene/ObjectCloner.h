@@ -3,13 +3,17 @@
 // registered field, with references inside the tree pointed at the copies.
 #include <glm/glm.hpp>
 
-class GameObject;
+namespace engine {
+
+class SceneObject;
 class Scene;
 class Transform;
 
 class ObjectCloner {
 public:
-    // The copy wakes (Awake/OnEnable in tree order) only after the whole tree
+    // The copy wakes (OnCreate/OnEnabled in tree order) only after the whole tree
     // and its references are in place.
-    static GameObject& Clone(Scene& into, const GameObject& original, Transform* parent);
+    static SceneObject& Clone(Scene& into, const SceneObject& original, Transform* parent);
 };
+
+}  // namespace engine

@@ -1,10 +1,12 @@
 #pragma once
-// A checked handle to a GameObject or Component: reads as none once the
+// A checked handle to a SceneObject or Component: reads as none once the
 // target is destroyed. Trivially copyable; never owns.
 #include "platform/scene/Object.h"
 
 #include <concepts>
 #include <cstdint>
+
+namespace engine {
 
 template <typename T>
 class Ref {
@@ -41,3 +43,5 @@ private:
     uint32_t _index = 0;
     uint32_t _generation = 0;
 };
+
+}  // namespace engine

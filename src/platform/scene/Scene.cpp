@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cassert>
 
+namespace engine {
+
 namespace {
 enum Step { UPDATE = 0, FIXED_UPDATE = 1, LATE_UPDATE = 2 };
 }
@@ -15,9 +17,9 @@ Scene::Scene(Kind kind) : _kind(kind) {
 
 Scene::~Scene() {
     _tearingDown = true;
-    // Objects go before systems: their OnDestroy may still talk to a system.
+    // Objects go before systems: their OnDestroyed may still talk to a system.
     while (!_roots.empty()) {
-        GameObject* root = _roots.back();
+        SceneObject* root = _roots.back();
         MarkDestroyed(*root);
         DestroyNow(*root);
         _objects.erase(std::remove_if(_objects.begin(), _objects.end(),
@@ -29,13 +31,13 @@ Scene::~Scene() {
     if (_active == this) _active = nullptr;
 }
 
-GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
-    auto object = std::unique_ptr<GameObject>(new GameObject(*this));
-    GameObject& created = *object;
+SceneObject& Scene::CreateObject(std::string name, Transform* parent) {
+    auto object = std::unique_ptr<SceneObject>(new SceneObject(*this));
+    SceneObject& created = *object;
     created.name = std::move(name);
     _objects.push_back(std::move(object));
     _roots.push_back(&created);
-    created.AddComponent<Transform>();
+    created.Add<Transform>();
     if (parent) created.transform().SetParent(parent, false);
     return created;
 }
@@ -58,9 +60,9 @@ void Scene::OnComponentAttached(Component& component) {
         _pendingWake.emplace_back(&component);
         return;
     }
-    if (component.gameObject().activeInHierarchy()) {
+    if (component.sceneObject().IsActiveInTree()) {
         Wake(component);
-        if (component.IsAlive() && component._enabled && component.gameObject().activeInHierarchy())
+        if (component.IsAlive() && component._enabled && component.sceneObject().IsActiveInTree())
             Enable(component);
     }
 }
@@ -72,9 +74,9 @@ void Scene::ResumeLifecycle() {
     pending.swap(_pendingWake);
     for (const Ref<Component>& ref : pending) {
         Component* component = ref.Get();
-        if (!component || !component->gameObject().activeInHierarchy() || component->_awoken) continue;
+        if (!component || !component->sceneObject().IsActiveInTree() || component->_awoken) continue;
         Wake(*component);
-        if (component->IsAlive() && component->_enabled && component->gameObject().activeInHierarchy())
+        if (component->IsAlive() && component->_enabled && component->sceneObject().IsActiveInTree())
             Enable(*component);
     }
 }
@@ -82,26 +84,26 @@ void Scene::ResumeLifecycle() {
 void Scene::Wake(Component& component) {
     if (component._awoken) return;
     component._awoken = true;
-    component.Awake();
+    component.OnCreate();
 }
 
 void Scene::Enable(Component& component) {
     if (component._live || !component.IsAlive()) return;
     component._live = true;
-    component.OnEnable();
+    component.OnEnabled();
     if (!component._started) _pendingStart.emplace_back(&component);
 }
 
 void Scene::Disable(Component& component) {
     if (!component._live) return;
     component._live = false;
-    component.OnDisable();
+    component.OnDisabled();
 }
 
-void Scene::RefreshActivation(GameObject& object, bool parentActive) {
-    const bool active = parentActive && object._activeSelf;
-    if (active == object._activeInHierarchy) return;
-    object._activeInHierarchy = active;
+void Scene::RefreshActivation(SceneObject& object, bool parentActive) {
+    const bool active = parentActive && object._activeOwn;
+    if (active == object._activeInTree) return;
+    object._activeInTree = active;
     if (isLive() && !object._destroyQueued) {
         // Index loops: a moment may add components to this very object.
         for (size_t i = 0; i < object._components.size(); ++i) {
@@ -112,7 +114,7 @@ void Scene::RefreshActivation(GameObject& object, bool parentActive) {
                     if (_lifecycleSuspended > 0) continue;
                     Wake(component);
                 }
-                if (component._enabled && object._activeInHierarchy) Enable(component);
+                if (component._enabled && object._activeInTree) Enable(component);
             } else {
                 Disable(component);
                 _routines.StopAll(component);
@@ -120,17 +122,17 @@ void Scene::RefreshActivation(GameObject& object, bool parentActive) {
         }
     }
     for (Transform* child : object._transform->children())
-        RefreshActivation(child->gameObject(), object._activeInHierarchy);
+        RefreshActivation(child->sceneObject(), object._activeInTree);
 }
 
-void Scene::OnRootsChanged(GameObject& object) {
+void Scene::OnRootsChanged(SceneObject& object) {
     const bool isRoot = object._transform->parent() == nullptr;
     auto it = std::find(_roots.begin(), _roots.end(), &object);
     if (isRoot && it == _roots.end()) _roots.push_back(&object);
     if (!isRoot && it != _roots.end()) _roots.erase(it);
 }
 
-void Scene::Destroy(GameObject& object) {
+void Scene::Destroy(SceneObject& object) {
     if (!object.IsAlive() || object._destroyQueued) return;
     MarkDestroyed(object);
     if (_tearingDown || !isLive()) {
@@ -144,26 +146,26 @@ void Scene::Destroy(GameObject& object) {
 }
 
 void Scene::Destroy(Component& component) {
-    assert(typeid(component) != typeid(Transform) && "a Transform goes with its GameObject");
+    assert(typeid(component) != typeid(Transform) && "a Transform goes with its SceneObject");
     if (!component.IsAlive()) return;
     component.MarkDestroyed();
     _componentDestroyQueue.push_back(&component);
 }
 
-void Scene::MarkDestroyed(GameObject& object) {
+void Scene::MarkDestroyed(SceneObject& object) {
     object._destroyQueued = true;
     for (auto& component : object._components) component->MarkDestroyed();
     object.MarkDestroyed();
-    for (Transform* child : object._transform->children()) MarkDestroyed(child->gameObject());
+    for (Transform* child : object._transform->children()) MarkDestroyed(child->sceneObject());
 }
 
-void Scene::DestroyNow(GameObject& object) {
+void Scene::DestroyNow(SceneObject& object) {
     object._torn = true;
-    for (Transform* child : std::vector<Transform*>(object._transform->children())) DestroyNow(child->gameObject());
+    for (Transform* child : std::vector<Transform*>(object._transform->children())) DestroyNow(child->sceneObject());
     for (size_t i = 0; i < object._components.size(); ++i) {
         Component& component = *object._components[i];
         Disable(component);
-        if (component._awoken) component.OnDestroy();
+        if (component._awoken) component.OnDestroyed();
         _routines.StopAll(component);
     }
     for (size_t i = 0; i < _systemOrder.size(); ++i) _systemOrder[i]->OnObjectDestroyed(object);
@@ -178,22 +180,22 @@ void Scene::DestroyNow(GameObject& object) {
 
 void Scene::FlushDestroyed() {
     if (_destroyQueue.empty() && _componentDestroyQueue.empty()) return;
-    // OnDestroy may destroy more; keep going until nothing is queued.
+    // OnDestroyed may destroy more; keep going until nothing is queued.
     while (!_destroyQueue.empty() || !_componentDestroyQueue.empty()) {
         std::vector<Component*> components;
         components.swap(_componentDestroyQueue);
         for (Component* component : components) {
             Disable(*component);
-            if (component->_awoken) component->OnDestroy();
+            if (component->_awoken) component->OnDestroyed();
             _routines.StopAll(*component);
-            auto& owned = component->_gameObject->_components;
+            auto& owned = component->_sceneObject->_components;
             owned.erase(std::remove_if(owned.begin(), owned.end(),
                                        [component](const auto& c) { return c.get() == component; }),
                         owned.end());
         }
-        std::vector<GameObject*> objects;
+        std::vector<SceneObject*> objects;
         objects.swap(_destroyQueue);
-        for (GameObject* object : objects) DestroyNow(*object);
+        for (SceneObject* object : objects) DestroyNow(*object);
     }
     _objects.erase(std::remove_if(_objects.begin(), _objects.end(), [](const auto& o) { return o->_torn; }),
                    _objects.end());
@@ -206,34 +208,34 @@ void Scene::FlushDestroyed() {
     dropDead(_lateList);
 }
 
-GameObject& Scene::Instantiate(const GameObject& original, Transform* parent) {
+SceneObject& Scene::Spawn(const SceneObject& original, Transform* parent) {
     return ObjectCloner::Clone(*this, original, parent);
 }
 
-GameObject& Scene::Instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation, Transform* parent) {
+SceneObject& Scene::Spawn(const SceneObject& original, glm::vec3 position, glm::quat rotation, Transform* parent) {
     SuspendLifecycle();
-    GameObject& copy = ObjectCloner::Clone(*this, original, parent);
+    SceneObject& copy = ObjectCloner::Clone(*this, original, parent);
     copy.transform().SetPositionAndRotation(position, rotation);
     ResumeLifecycle();
     return copy;
 }
 
-GameObject* Scene::Find(const std::string& path) const {
+SceneObject* Scene::Find(const std::string& path) const {
     const size_t slash = path.find('/');
     const std::string rootName = path.substr(0, slash);
-    for (GameObject* root : _roots) {
+    for (SceneObject* root : _roots) {
         if (!root->IsAlive() || root->name != rootName) continue;
         if (slash == std::string::npos) return root;
         if (Transform* found = root->transform().Find(path.substr(slash + 1)); found && found->IsAlive())
-            return &found->gameObject();
+            return &found->sceneObject();
     }
     return nullptr;
 }
 
-std::vector<GameObject*> Scene::FindGameObjectsWithTag(const std::string& tag) const {
-    std::vector<GameObject*> found;
+std::vector<SceneObject*> Scene::FindAllWithTag(const std::string& tag) const {
+    std::vector<SceneObject*> found;
     for (const auto& object : _objects) {
-        if (object->IsAlive() && object->_activeInHierarchy && object->tag == tag) found.push_back(object.get());
+        if (object->IsAlive() && object->_activeInTree && object->tag == tag) found.push_back(object.get());
     }
     return found;
 }
@@ -247,7 +249,7 @@ void Scene::RunPendingStarts() {
             Component* component = ref.Get();
             if (!component || component->_started || !component->_live) continue;
             component->_started = true;
-            component->Start();
+            component->OnFirstFrame();
         }
     }
 }
@@ -267,10 +269,10 @@ void Scene::RunStep(std::vector<Ref<Component>>& list, int which) {
                 if (c->_noUpdate) { list[i] = nullptr; dropped = true; } else c->Update();
                 break;
             case FIXED_UPDATE:
-                if (c->_noFixedUpdate) { list[i] = nullptr; dropped = true; } else c->FixedUpdate();
+                if (c->_noFixedUpdate) { list[i] = nullptr; dropped = true; } else c->OnPhysicsStep();
                 break;
             default:
-                if (c->_noLateUpdate) { list[i] = nullptr; dropped = true; } else c->LateUpdate();
+                if (c->_noLateUpdate) { list[i] = nullptr; dropped = true; } else c->OnAfterUpdate();
                 break;
         }
     }
@@ -278,18 +280,20 @@ void Scene::RunStep(std::vector<Ref<Component>>& list, int which) {
         list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<Component>& c) { return !c; }), list.end());
 }
 
-void Scene::RunFixedUpdate() { RunStep(_fixedList, FIXED_UPDATE); }
+void Scene::RunPhysicsStep() { RunStep(_fixedList, FIXED_UPDATE); }
 void Scene::RunUpdate() { RunStep(_updateList, UPDATE); }
-void Scene::RunLateUpdate() { RunStep(_lateList, LATE_UPDATE); }
+void Scene::RunAfterUpdate() { RunStep(_lateList, LATE_UPDATE); }
 
 void Scene::Quit() {
     if (_quit) return;
     _quit = true;
     for (size_t i = 0; i < _objects.size(); ++i) {
-        GameObject& object = *_objects[i];
+        SceneObject& object = *_objects[i];
         for (size_t c = 0; c < object._components.size(); ++c) {
             Component& component = *object._components[c];
-            if (component._awoken && component.IsAlive()) component.OnApplicationQuit();
+            if (component._awoken && component.IsAlive()) component.OnQuit();
         }
     }
 }
+
+}  // namespace engine

@@ -1,9 +1,9 @@
 #pragma once
-// Owns the GameObjects of one world and runs their moments. A template scene
+// Owns the SceneObjects of one world and runs their moments. A template scene
 // (prefab storage) holds objects that never wake; a live scene runs them.
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/ComponentIndex.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/SceneSystem.h"
 
 #include <memory>
@@ -11,6 +11,8 @@
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
+
+namespace engine {
 
 class Scene {
 public:
@@ -22,43 +24,43 @@ public:
 
     // The scene the game is playing; the first live scene made becomes it.
     static Scene* Active() { return _active; }
-    static void SetActive(Scene* scene) { _active = scene; }
+    static void Activate(Scene* scene) { _active = scene; }
 
     bool isLive() const { return _kind == Kind::Live; }
 
-    GameObject& CreateGameObject(std::string name = "GameObject", Transform* parent = nullptr);
+    SceneObject& CreateObject(std::string name = "SceneObject", Transform* parent = nullptr);
     // Marks the object and its descendants destroyed at once (handles read as
-    // none, lookups skip them); OnDisable/OnDestroy and freeing happen at the
+    // none, lookups skip them); OnDisabled/OnDestroyed and freeing happen at the
     // end of the frame.
-    void Destroy(GameObject& object);
+    void Destroy(SceneObject& object);
     void Destroy(Component& component);
     // Copies an object tree (possibly from another scene, such as a prefab),
     // remapping references inside the tree to the copies.
-    GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
-    GameObject& Instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation,
+    SceneObject& Spawn(const SceneObject& original, Transform* parent = nullptr);
+    SceneObject& Spawn(const SceneObject& original, glm::vec3 position, glm::quat rotation,
                             Transform* parent = nullptr);
 
     template <typename T>
-    T* FindObjectOfType() const {
+    T* FindFirst() const {
         for (const Ref<Component>& c : BucketFor<T>()) {
             Component* component = c.Get();
-            if (component && component->gameObject().activeInHierarchy()) return static_cast<T*>(component);
+            if (component && component->sceneObject().IsActiveInTree()) return static_cast<T*>(component);
         }
         return nullptr;
     }
     template <typename T>
-    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> FindAll(bool includeInactive = false) const {
         std::vector<T*> found;
         for (const Ref<Component>& c : BucketFor<T>()) {
             Component* component = c.Get();
-            if (component && (includeInactive || component->gameObject().activeInHierarchy()))
+            if (component && (includeInactive || component->sceneObject().IsActiveInTree()))
                 found.push_back(static_cast<T*>(component));
         }
         return found;
     }
-    GameObject* Find(const std::string& path) const;
-    std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
-    const std::vector<GameObject*>& rootObjects() const { return _roots; }
+    SceneObject* Find(const std::string& path) const;
+    std::vector<SceneObject*> FindAllWithTag(const std::string& tag) const;
+    const std::vector<SceneObject*>& rootObjects() const { return _roots; }
     size_t objectCount() const { return _objects.size(); }
 
     template <typename S>
@@ -86,9 +88,9 @@ public:
 
     // Frame stages, called by MainLoop in its order.
     void RunPendingStarts();
-    void RunFixedUpdate();
+    void RunPhysicsStep();
     void RunUpdate();
-    void RunLateUpdate();
+    void RunAfterUpdate();
     void FlushDestroyed();
     // Tells every component the application quits, then tears the scene down.
     void Quit();
@@ -97,7 +99,7 @@ public:
     bool isShuttingDown() const { return _quit || _tearingDown; }
 
 private:
-    friend class GameObject;
+    friend class SceneObject;
     friend class Component;
 
     template <typename T>
@@ -119,20 +121,20 @@ private:
     void Wake(Component& component);
     void Enable(Component& component);
     void Disable(Component& component);
-    void RefreshActivation(GameObject& object, bool parentActive);
-    void MarkDestroyed(GameObject& object);
-    void OnRootsChanged(GameObject& object);
-    void DestroyNow(GameObject& object);
+    void RefreshActivation(SceneObject& object, bool parentActive);
+    void MarkDestroyed(SceneObject& object);
+    void OnRootsChanged(SceneObject& object);
+    void DestroyNow(SceneObject& object);
     void RunStep(std::vector<Ref<Component>>& list, int which);
 
     Kind _kind;
-    std::vector<std::unique_ptr<GameObject>> _objects;
-    std::vector<GameObject*> _roots;
+    std::vector<std::unique_ptr<SceneObject>> _objects;
+    std::vector<SceneObject*> _roots;
     mutable ComponentIndex _index;
     std::vector<Ref<Component>> _updateList, _fixedList, _lateList;
     std::vector<Ref<Component>> _pendingStart;
     std::vector<Ref<Component>> _pendingWake;
-    std::vector<GameObject*> _destroyQueue;
+    std::vector<SceneObject*> _destroyQueue;
     std::vector<Component*> _componentDestroyQueue;
     std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> _systems;
     std::vector<SceneSystem*> _systemOrder;
@@ -142,3 +144,5 @@ private:
     bool _tearingDown = false;
     static inline Scene* _active = nullptr;
 };
+
+}  // namespace engine

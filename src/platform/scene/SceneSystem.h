@@ -1,7 +1,10 @@
 #pragma once
+
+namespace engine {
+
 // A per-scene engine service (physics world, tweens, renderer, input feed).
 // The main loop calls each hook at its fixed place in the frame.
-class GameObject;
+class SceneObject;
 class Scene;
 
 class SceneSystem {
@@ -10,12 +13,12 @@ public:
 
     // Before anything else in the frame; real seconds since the last frame.
     virtual void BeginFrame(float unscaledDt) {}
-    // After the components' FixedUpdate, once per fixed step.
+    // After the components' OnPhysicsStep, once per fixed step.
     virtual void FixedStep(float fixedDt) {}
     virtual void AdvanceTweens(float scaledDt, float unscaledDt) {}
     virtual void Render() {}
     // Called for each object at its deferred destruction, before its memory goes.
-    virtual void OnObjectDestroyed(GameObject& object) {}
+    virtual void OnObjectDestroyed(SceneObject& object) {}
 
 protected:
     Scene& scene() const { return *_scene; }
@@ -24,3 +27,5 @@ private:
     friend class Scene;
     Scene* _scene = nullptr;
 };
+
+}  // namespace engine

@@ -1,12 +1,14 @@
 #include "platform/scene/Transform.h"
 
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+
+namespace engine {
 
 namespace {
 
@@ -151,7 +153,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                                 parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
                                 parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z));
     }
-    gameObject().OnParentChanged();
+    sceneObject().OnParentChanged();
 }
 
 Transform* Transform::Find(const std::string& path) const {
@@ -162,7 +164,7 @@ Transform* Transform::Find(const std::string& path) const {
         const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
         for (Transform* child : current->_children) {
-            if (child->gameObject().name == part) {
+            if (child->sceneObject().name == part) {
                 next = child;
                 break;
             }
@@ -192,3 +194,5 @@ void Transform::MarkDirty() {
     _dirty = true;
     for (Transform* child : _children) child->MarkDirty();
 }
+
+}  // namespace engine

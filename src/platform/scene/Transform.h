@@ -1,5 +1,5 @@
 #pragma once
-// Placement of a GameObject: local position, rotation and scale relative to
+// Placement of a SceneObject: local position, rotation and scale relative to
 // its parent. World convention: y up, +z forward, +x right; Euler angles are
 // degrees applied Z, then X, then Y.
 #include "platform/scene/Component.h"
@@ -8,6 +8,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <vector>
+
+namespace engine {
 
 class Transform final : public Component {
 public:
@@ -71,3 +73,5 @@ private:
 // Degrees <-> quaternion in the game's Z, X, Y order.
 glm::quat EulerToQuat(glm::vec3 degrees);
 glm::vec3 QuatToEuler(glm::quat rotation);
+
+}  // namespace engine

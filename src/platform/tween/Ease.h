@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <numbers>
 
+namespace engine {
+
 enum class Ease : std::uint8_t {
     Linear,
     InSine,
@@ -96,3 +98,5 @@ inline constexpr float ELASTIC_PERIOD = 0.3f;
     }
     return t;
 }
+
+}  // namespace engine

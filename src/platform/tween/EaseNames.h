@@ -1,9 +1,11 @@
 #pragma once
 // Easing curves authored by name in data ("InSine").
-#include "platform/reflect/FieldCodec.h"
+#include "platform/reflect/EnumNames.h"
 #include "platform/tween/Ease.h"
 
 #include <array>
+
+namespace engine {
 
 template <>
 struct EnumNames<Ease> {
@@ -12,3 +14,5 @@ struct EnumNames<Ease> {
                                       "OutCirc", "OutBack", "OutElastic", "OutBounce", "Flash"};
 };
 static_assert(EnumNames<Ease>::names.size() == static_cast<size_t>(Ease::Flash) + 1, "one name per curve");
+
+}  // namespace engine

@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <utility>
 
+namespace engine {
+
 template <class Signature, std::size_t CAPACITY = 48>
 class InlineFunction;
 
@@ -80,3 +82,5 @@ private:
     void (*_manage)(void*, void*) = nullptr;
     alignas(std::max_align_t) unsigned char _storage[CAPACITY];
 };
+
+}  // namespace engine

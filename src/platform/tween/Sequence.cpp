@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace engine {
+
 Sequence& Sequence::Append(const TweenControl& tween) {
     if (TweenManager* m = TweenManager::Owner(_id)) m->AddToSequence(_id, tween.id(), -1.0, false);
     return *this;
@@ -27,3 +29,5 @@ Sequence& Sequence::AppendInterval(float seconds) {
 void Sequence::AddCallback(double seconds, TweenCallback&& callback) {
     if (TweenManager* m = TweenManager::Owner(_id)) m->AddCallback(_id, seconds, std::move(callback));
 }
+
+}  // namespace engine

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace engine {
+
 class Sequence : public TweenHandle<Sequence> {
 public:
     Sequence() = default;
@@ -32,3 +34,5 @@ private:
     // seconds < 0: at the end.
     void AddCallback(double seconds, TweenCallback&& callback);
 };
+
+}  // namespace engine

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 
+namespace engine {
 
 bool TweenControl::IsActive() const {
     TweenManager* m = TweenManager::Owner(_id);
@@ -72,7 +73,7 @@ void TweenControl::ChangeDelay(float seconds) {
     }
 }
 
-void TweenControl::ChangeLoops(int loops, LoopType type) {
+void TweenControl::ChangeLoops(int loops, LoopStyle type) {
     TweenManager* m = TweenManager::Owner(_id);
     if (TweenRecord* r = m ? m->Find(_id) : nullptr) {
         r->loops = loops < 0 ? -1 : std::max(1, loops);
@@ -117,3 +118,5 @@ void TweenControl::SetCallback(Event event, TweenCallback&& callback) {
     case Event::Complete: x.onComplete = std::move(callback); break;
     }
 }
+
+}  // namespace engine

@@ -3,10 +3,12 @@
 // slot and generation: once the tween has ended and its slot is reused, the handle
 // reads as inactive and every operation on it does nothing.
 #include "platform/tween/Ease.h"
-#include "platform/tween/LoopType.h"
+#include "platform/tween/LoopStyle.h"
 #include "platform/tween/TweenRecord.h"
 
 #include <cstdint>
+
+namespace engine {
 
 struct TweenId {
     std::uint32_t index = TWEEN_NONE;
@@ -41,7 +43,7 @@ protected:
     enum class Event : std::uint8_t { Start, Update, StepComplete, Complete };
     void ChangeEase(Ease ease, float overshoot, float period);
     void ChangeDelay(float seconds);
-    void ChangeLoops(int loops, LoopType type);
+    void ChangeLoops(int loops, LoopStyle type);
     void ChangeRelative(bool relative);
     void ChangeUnscaled(bool unscaled);
     void MakeFrom();
@@ -49,3 +51,5 @@ protected:
 
     TweenId _id;
 };
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 #include <cassert>
 #include <limits>
 
+namespace engine {
+
 namespace {
 
 // Handles name their manager by slot and generation, so a handle kept past its scene
@@ -248,3 +250,5 @@ void TweenManager::AddCallback(TweenId sequence, double at, TweenCallback&& call
     x.length = std::max(x.length, start);
     seq->duration = static_cast<float>(x.length);
 }
+
+}  // namespace engine

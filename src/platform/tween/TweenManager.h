@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+
 class TweenManager final : public SceneSystem {
 public:
     TweenManager();
@@ -133,3 +135,5 @@ private:
     std::uint16_t _slot = 0;
     std::uint16_t _slotGeneration = 0;
 };
+
+}  // namespace engine

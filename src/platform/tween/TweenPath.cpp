@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace engine {
+
 namespace {
 
 glm::vec3 CatmullRom(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& p3, float t) {
@@ -63,3 +65,5 @@ glm::vec3 TweenPath::Direction(float t, float lookAhead) const {
     float length = glm::length(d);
     return length > 1e-6f ? d / length : glm::vec3(0.0f);
 }
+
+}  // namespace engine

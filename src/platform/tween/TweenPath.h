@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+namespace engine {
+
 enum class PathType : std::uint8_t { Linear, CatmullRom };
 
 // Which way a path tween turns its target while moving.
@@ -38,3 +40,5 @@ private:
     std::vector<glm::vec3> _points;  // the polyline
     std::vector<float> _lengths;     // cumulative length at each polyline point
 };
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+namespace engine {
+
 namespace {
 
 int LoopCount(const TweenRecord& r) { return r.loops < 0 ? -1 : std::max(1, r.loops); }
@@ -155,12 +157,12 @@ bool TweenPlayer::StartUp(std::uint32_t index, void* target) {
 void TweenPlayer::Apply(std::uint32_t index, void* target, int loop, double tau) {
     TweenRecord& r = _pool.Hot(index);
     float t = r.invDuration > 0.0f ? static_cast<float>(tau) * r.invDuration : 1.0f;
-    if (r.loopType == LoopType::Yoyo && (loop & 1)) t = 1.0f - t;
+    if (r.loopType == LoopStyle::Yoyo && (loop & 1)) t = 1.0f - t;
     float e = r.ease == Ease::Linear ? std::clamp(t, 0.0f, 1.0f) : EaseValue(r.ease, t, r.overshoot, r.period);
     TweenValue value;
     switch (r.mode) {
     case TweenMode::Components:
-        if (r.loopType == LoopType::Incremental) {
+        if (r.loopType == LoopStyle::Incremental) {
             float k = e + static_cast<float>(loop);
             for (int c = 0; c < r.components; ++c) value.v[c] = r.start[c] + (r.end[c] - r.start[c]) * k;
         } else if (e == 1.0f) {
@@ -293,7 +295,7 @@ void TweenPlayer::GotoSequence(std::uint32_t index, double position) {
     else loop = x.timelineLoop + 1;
     if (loops > 0) loop = std::min(loop, loops - 1);
     double tau = complete ? d : std::clamp(play - d * loop, 0.0, d);
-    bool yoyo = r.loopType == LoopType::Yoyo;
+    bool yoyo = r.loopType == LoopStyle::Yoyo;
     // A reversing parent can take a nested looping sequence back across its loops:
     // the timeline is then simply played back.
     if (loop < x.timelineLoop) x.timelineLoop = loop;
@@ -376,3 +378,5 @@ void TweenPlayer::ResetChildren(std::uint32_t index) {
     }
     --_silent;
 }
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace engine {
+
 class TweenPlayer {
 public:
     // Killed top-level tweens are appended to `doomed`; their owner releases them.
@@ -40,3 +42,5 @@ private:
     std::vector<glm::vec3> _scratch;  // path control points, reused
     int _silent = 0;
 };
+
+}  // namespace engine

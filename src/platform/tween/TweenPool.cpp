@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+namespace engine {
+
 std::uint32_t TweenPool::Acquire() {
     std::uint32_t index;
     if (!_free.empty()) {
@@ -54,3 +56,5 @@ TweenRecord* TweenPool::Find(std::uint32_t index, std::uint32_t generation) {
     TweenRecord& record = Hot(index);
     return record.inUse && record.generation == generation ? &record : nullptr;
 }
+
+}  // namespace engine

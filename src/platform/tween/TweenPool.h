@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+namespace engine {
+
 class TweenPool {
 public:
     std::uint32_t Acquire();
@@ -27,3 +29,5 @@ private:
     std::vector<std::uint32_t> _free;
     std::uint32_t _count = 0;
 };
+
+}  // namespace engine

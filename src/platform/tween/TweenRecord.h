@@ -3,7 +3,7 @@
 // TweenRecord; callbacks and variable-length data in TweenExtras, at the same index.
 #include "platform/tween/Ease.h"
 #include "platform/tween/InlineFunction.h"
-#include "platform/tween/LoopType.h"
+#include "platform/tween/LoopStyle.h"
 #include "platform/tween/TweenPath.h"
 #include "platform/tween/TweenTarget.h"
 #include "platform/tween/TweenValue.h"
@@ -12,6 +12,8 @@
 
 #include <cstdint>
 #include <vector>
+
+namespace engine {
 
 using TweenCallback = InlineFunction<void(), 48>;
 using TweenSetter = InlineFunction<void(void* target, const TweenValue& value), 32>;  // hot: kept small
@@ -44,7 +46,7 @@ struct TweenRecord {
     std::uint32_t parent = TWEEN_NONE;
     Ease ease = DEFAULT_EASE;
     TweenMode mode = TweenMode::Components;
-    LoopType loopType = LoopType::Restart;
+    LoopStyle loopType = LoopStyle::Restart;
     std::uint8_t components = 1;
     bool inUse = false;
     bool started = false;
@@ -88,3 +90,5 @@ struct TweenExtras {
     PathOptions pathOptions;
     TweenPath path;
 };
+
+}  // namespace engine

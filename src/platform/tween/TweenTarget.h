@@ -7,6 +7,8 @@
 #include <cstring>
 #include <type_traits>
 
+namespace engine {
+
 struct TweenTarget {
     using Resolver = void* (*)(const TweenTarget&);
 
@@ -35,3 +37,5 @@ struct TweenTarget {
     void* Resolve() const { return resolve ? resolve(*this) : nullptr; }
     bool IsDead() const { return resolve && !resolve(*this); }
 };
+
+}  // namespace engine

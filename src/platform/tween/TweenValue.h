@@ -6,6 +6,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+namespace engine {
+
 struct TweenValue {
     float v[4] = {0, 0, 0, 0};
     glm::quat orientation{1, 0, 0, 0};
@@ -47,3 +49,5 @@ struct TweenValueTraits<glm::quat> {
         value.v[3] = q.w;
     }
 };
+
+}  // namespace engine

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+namespace engine {
+
 namespace {
 
 TweenTarget Target(Transform& transform) { return TweenTarget::Of(Ref<Transform>(&transform), &transform); }
@@ -30,68 +32,68 @@ TweenManager& Tweens::Active() {
     return Of(*scene);
 }
 
-Tween Tweens::DoMove(Transform& transform, glm::vec3 end, float duration) {
+Tween Tweens::Move(Transform& transform, glm::vec3 end, float duration) {
     return Of(transform).To<Transform, glm::vec3>(
         Target(transform), [](Transform& t) { return t.position(); },
         [](Transform& t, glm::vec3 v) { t.SetPosition(v); }, end, duration);
 }
 
-Tween Tweens::DoLocalMove(Transform& transform, glm::vec3 end, float duration) {
+Tween Tweens::MoveLocal(Transform& transform, glm::vec3 end, float duration) {
     return Of(transform).To<Transform, glm::vec3>(
         Target(transform), [](Transform& t) { return t.localPosition(); },
         [](Transform& t, glm::vec3 v) { t.SetLocalPosition(v); }, end, duration);
 }
 
-Tween Tweens::DoRotate(Transform& transform, glm::vec3 endDegrees, float duration, RotateMode mode) {
-    if (mode == RotateMode::FastBeyond360) {
+Tween Tweens::Rotate(Transform& transform, glm::vec3 endDegrees, float duration, RotationStyle mode) {
+    if (mode == RotationStyle::FastBeyond360) {
         return Of(transform).To<Transform, glm::vec3>(
             Target(transform), [](Transform& t) { return t.eulerAngles(); },
             [](Transform& t, glm::vec3 v) { t.SetEulerAngles(v); }, endDegrees, duration);
     }
-    return DoRotateQuaternion(transform, EulerToQuat(endDegrees), duration);
+    return RotateQuat(transform, EulerToQuat(endDegrees), duration);
 }
 
-Tween Tweens::DoLocalRotate(Transform& transform, glm::vec3 endDegrees, float duration, RotateMode mode) {
-    if (mode == RotateMode::FastBeyond360) {
+Tween Tweens::RotateLocal(Transform& transform, glm::vec3 endDegrees, float duration, RotationStyle mode) {
+    if (mode == RotationStyle::FastBeyond360) {
         return Of(transform).To<Transform, glm::vec3>(
             Target(transform), [](Transform& t) { return t.localEulerAngles(); },
             [](Transform& t, glm::vec3 v) { t.SetLocalEulerAngles(v); }, endDegrees, duration);
     }
-    return DoLocalRotateQuaternion(transform, EulerToQuat(endDegrees), duration);
+    return RotateLocalQuat(transform, EulerToQuat(endDegrees), duration);
 }
 
-Tween Tweens::DoRotateQuaternion(Transform& transform, glm::quat end, float duration) {
+Tween Tweens::RotateQuat(Transform& transform, glm::quat end, float duration) {
     return Of(transform).ToRotation<Transform>(
         Target(transform), [](Transform& t) { return t.rotation(); },
         [](Transform& t, glm::quat q) { t.SetRotation(q); }, end, duration);
 }
 
-Tween Tweens::DoLocalRotateQuaternion(Transform& transform, glm::quat end, float duration) {
+Tween Tweens::RotateLocalQuat(Transform& transform, glm::quat end, float duration) {
     return Of(transform).ToRotation<Transform>(
         Target(transform), [](Transform& t) { return t.localRotation(); },
         [](Transform& t, glm::quat q) { t.SetLocalRotation(q); }, end, duration);
 }
 
-Tween Tweens::DoScale(Transform& transform, glm::vec3 end, float duration) {
+Tween Tweens::Scale(Transform& transform, glm::vec3 end, float duration) {
     return Of(transform).To<Transform, glm::vec3>(
         Target(transform), [](Transform& t) { return t.localScale(); },
         [](Transform& t, glm::vec3 v) { t.SetLocalScale(v); }, end, duration);
 }
 
-Tween Tweens::DoPath(Transform& transform, std::span<const glm::vec3> points, float duration,
+Tween Tweens::Path(Transform& transform, std::span<const glm::vec3> points, float duration,
                      const PathOptions& options) {
     return Of(transform).ToPath<Transform>(
         Target(transform), [](Transform& t) { return t.position(); }, SetWorldPlacement, points, duration, options);
 }
 
-Tween Tweens::DoLocalPath(Transform& transform, std::span<const glm::vec3> points, float duration,
+Tween Tweens::PathLocal(Transform& transform, std::span<const glm::vec3> points, float duration,
                           const PathOptions& options) {
     return Of(transform).ToPath<Transform>(
         Target(transform), [](Transform& t) { return t.localPosition(); }, SetLocalPlacement, points, duration,
         options);
 }
 
-Tween Tweens::DoShakeRotation(Transform& transform, float duration, glm::vec3 strength, int vibrato,
+Tween Tweens::ShakeRotation(Transform& transform, float duration, glm::vec3 strength, int vibrato,
                               float randomness, bool fadeOut) {
     // Alternating shakes, each scaled down by a random share of `randomness` and, when
     // fading, by how far the shake has come; the last waypoint is rest.
@@ -111,3 +113,5 @@ Tween Tweens::DoShakeRotation(Transform& transform, float duration, glm::vec3 st
         Target(transform), [](Transform& t) { return t.localRotation(); },
         [](Transform& t, glm::quat q) { t.SetLocalRotation(q); }, offsets, duration);
 }
+
+}  // namespace engine

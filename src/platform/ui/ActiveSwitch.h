@@ -1,23 +1,24 @@
 #pragma once
 // Switches an authored object on or off from a binding, e.g. a full-screen
 // button that dismisses the overlay it lies on.
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Ref.h"
+
+namespace engine {
 
 class ActiveSwitch final : public Component {
 public:
-    Ref<GameObject> target;  // none: this component's own object
+    Ref<SceneObject> target;  // none: this component's own object
 
-    static void Reflect(Reflector<ActiveSwitch>& r) {
-        r.Field("target", &ActiveSwitch::target);
-        r.Handler("Activate", &ActiveSwitch::Activate);
-        r.Handler("Deactivate", &ActiveSwitch::Deactivate);
-    }
+    static void Reflect(Reflector<ActiveSwitch>& r);
 
-    void Activate() { Target().SetActive(true); }
-    void Deactivate() { Target().SetActive(false); }
+    void Activate() { Target().Activate(true); }
+    void Deactivate() { Target().Activate(false); }
 
 private:
-    GameObject& Target() const { return target ? *target : gameObject(); }
+    SceneObject& Target() const { return target ? *target : sceneObject(); }
 };
+
+}  // namespace engine

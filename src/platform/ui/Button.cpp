@@ -1,9 +1,11 @@
 #include "platform/ui/Button.h"
 
 #include "platform/reflect/TypeRegistry.h"
-#include "platform/scene/GameObject.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/FadeGroup.h"
 #include "platform/ui/Graphic.h"
+
+namespace engine {
 
 void Button::Reflect(Reflector<Button>& r) {
     r.Field("interactable", &Button::interactable);
@@ -26,10 +28,12 @@ void Button::Click() {
 bool Button::IsInteractable() const {
     if (!interactable) return false;
     for (const Transform* t = &transform(); t; t = t->parent()) {
-        const CanvasGroup* group = t->gameObject().GetComponent<CanvasGroup>();
+        const FadeGroup* group = t->sceneObject().FindComponent<FadeGroup>();
         if (!group || !group->enabled()) continue;
         if (!group->interactable) return false;
         if (group->ignoreParentGroups) break;
     }
     return true;
 }
+
+}  // namespace engine

@@ -3,14 +3,17 @@
 // clicks it: the authored onClick bindings run in order, then the listeners
 // code added. Its target graphic (by default the Graphic on its own object)
 // is tinted by state: normal, pressed while the pointer holds it, disabled
-// when not interactable (itself or through a CanvasGroup above).
+// when not interactable (itself or through a FadeGroup above).
 #include "platform/math/Color.h"
 #include "platform/reflect/HandlerBinding.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
 #include <functional>
 #include <vector>
+
+namespace engine {
 
 class Graphic;
 template <typename T> class Reflector;
@@ -26,13 +29,15 @@ public:
 
     static void Reflect(Reflector<Button>& r);
 
-    void AddListener(std::function<void()> listener) { _listeners.push_back(std::move(listener)); }
-    void RemoveAllListeners() { _listeners.clear(); }
+    void AddClickHandler(std::function<void()> listener) { _listeners.push_back(std::move(listener)); }
+    void ClearClickHandlers() { _listeners.clear(); }
     void Click();
 
-    // Its own flag and every CanvasGroup above that applies.
+    // Its own flag and every FadeGroup above that applies.
     bool IsInteractable() const;
 
 private:
     std::vector<std::function<void()>> _listeners;
 };
+
+}  // namespace engine

@@ -1,10 +1,12 @@
 #include "platform/ui/Canvas.h"
 
 #include "platform/reflect/TypeRegistry.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace engine {
 
 void Canvas::Reflect(Reflector<Canvas>& r) {
     r.Field("referenceResolution", &Canvas::referenceResolution);
@@ -23,5 +25,7 @@ float Canvas::ScaleFactorFor(glm::vec2 screen) const {
 
 bool Canvas::isRoot() const {
     const Transform* parent = transform().parent();
-    return !parent || !parent->gameObject().GetComponentInParent<Canvas>(true);
+    return !parent || !parent->sceneObject().FindInAncestors<Canvas>(true);
 }
+
+}  // namespace engine

@@ -7,9 +7,12 @@
 // The layout owns a root canvas's Transform (mid-screen, scaled by the
 // factor), so world positions below it are screen pixels; keep any parent
 // of a canvas at the identity.
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 
 #include <glm/glm.hpp>
+
+namespace engine {
 
 template <typename T> class Reflector;
 
@@ -28,3 +31,5 @@ public:
     // True for a canvas with no canvas above it (nested canvases are plain elements).
     bool isRoot() const;
 };
+
+}  // namespace engine

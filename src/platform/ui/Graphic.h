@@ -1,19 +1,20 @@
 #pragma once
 // Something a canvas draws: an Image or a Text. Its colour is multiplied by
 // the tint of a Button that targets it and by the alpha of enclosing
-// CanvasGroups. A raycast target catches the pointer: presses on it go to
+// FadeGroups. A raycast target catches the pointer: presses on it go to
 // the nearest Button at or above it and do not reach the game behind.
 #include "platform/math/Color.h"
-#include "platform/reflect/Reflector.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
+
+namespace engine {
 
 class Graphic : public Component {
 public:
     Color color = Color::White();
-    bool raycastTarget = true;
+    bool catchesPointer = true;
 
-    static void Reflect(Reflector<Graphic>& r) {
-        r.Field("color", &Graphic::color);
-        r.Field("raycastTarget", &Graphic::raycastTarget);
-    }
+    static void Reflect(Reflector<Graphic>& r);
 };
+
+}  // namespace engine

@@ -2,6 +2,8 @@
 
 #include "platform/reflect/TypeRegistry.h"
 
+namespace engine {
+
 void Image::Reflect(Reflector<Image>& r) {
     r.Inherit<Graphic>();
     r.Field("sprite", &Image::sprite);
@@ -10,3 +12,5 @@ void Image::Reflect(Reflector<Image>& r) {
     r.Field("fillAmount", &Image::fillAmount);
 }
 REGISTER_COMPONENT(Image);
+
+}  // namespace engine

@@ -1,10 +1,14 @@
 #pragma once
 // A filled rectangle, optionally with rounded corners, a texture and a
 // partial fill (a progress bar).
+#include "platform/reflect/EnumNames.h"
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/ui/Graphic.h"
 
 #include <array>
 #include <string>
+
+namespace engine {
 
 enum class ImageFill { None, Horizontal, Vertical };
 
@@ -25,3 +29,5 @@ public:
 
     static void Reflect(Reflector<Image>& r);
 };
+
+}  // namespace engine

@@ -3,6 +3,8 @@
 #include "platform/input/Input.h"
 #include "platform/loop/Time.h"
 
+namespace engine {
+
 namespace {
 
 std::vector<UiTextRun> frameLabels;
@@ -11,9 +13,9 @@ uint64_t labelFrame = 0;
 }  // namespace
 
 void ImmediateGui::DropIfStale() {
-    if (labelFrame == Time::frameCount()) return;
+    if (labelFrame == Time::FrameCount()) return;
     frameLabels.clear();
-    labelFrame = Time::frameCount();
+    labelFrame = Time::FrameCount();
 }
 
 void ImmediateGui::Label(float x, float y, float width, float height, std::string text, const GuiStyle& style) {
@@ -33,3 +35,5 @@ const std::vector<UiTextRun>& ImmediateGui::labels() {
     DropIfStale();
     return frameLabels;
 }
+
+}  // namespace engine

@@ -4,16 +4,18 @@
 // right, y down), the way overlay layouts are written; the labels come out
 // as draw-list text runs in bottom-left pixels, drawn above every canvas.
 #include "platform/math/Color.h"
-#include "platform/ui/TextAnchor.h"
+#include "platform/ui/TextAlign.h"
 #include "platform/ui/UiDrawList.h"
 
 #include <string>
 #include <vector>
 
+namespace engine {
+
 struct GuiStyle {
     float fontSize = 14.0f;  // pixels
     Color textColor = Color::Black();
-    TextAnchor alignment = TextAnchor::UpperLeft;
+    TextAlign alignment = TextAlign::UpperLeft;
 };
 
 class ImmediateGui {
@@ -25,3 +27,5 @@ public:
 private:
     static void DropIfStale();
 };
+
+}  // namespace engine

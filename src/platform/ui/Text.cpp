@@ -3,6 +3,8 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/ui/TextMeasure.h"
 
+namespace engine {
+
 void Text::Reflect(Reflector<Text>& r) {
     r.Inherit<Graphic>();
     r.Field("text", &Text::text);
@@ -30,3 +32,5 @@ float Text::FittedSize(glm::vec2 box) const {
     }
     return size < minSize ? minSize : size;
 }
+
+}  // namespace engine

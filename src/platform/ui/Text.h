@@ -1,23 +1,26 @@
 #pragma once
 // A text label. Unlike an Image it lets the pointer through unless
-// raycastTarget is set, so captions never block the game or their button.
+// catchesPointer is set, so captions never block the game or their button.
 // With bestFit the size shrinks from maxSize towards minSize until the text
 // fits its rectangle (by the current TextMeasure).
+#include "platform/reflect/ReflectorFwd.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/TextAnchor.h"
+#include "platform/ui/TextAlign.h"
 
 #include <glm/glm.hpp>
 
 #include <string>
 
+namespace engine {
+
 class Text final : public Graphic {
 public:
-    Text() { raycastTarget = false; }
+    Text() { catchesPointer = false; }
 
     std::string text;
     std::string font;              // the renderer's font name; empty is the default font
     float fontSize = 40.0f;        // canvas units
-    TextAnchor alignment = TextAnchor::UpperLeft;
+    TextAlign alignment = TextAlign::UpperLeft;
     Color outlineColor = Color::Black();
     float outlineWidth = 0.0f;     // canvas units; 0 draws no outline
     Color shadowColor{0.0f, 0.0f, 0.0f, 0.5f};
@@ -31,3 +34,5 @@ public:
     // The size the label is drawn at inside a rectangle of `box` canvas units.
     float FittedSize(glm::vec2 box) const;
 };
+
+}  // namespace engine

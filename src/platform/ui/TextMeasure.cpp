@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace engine {
+
 namespace {
 
 const TextMeasure* current = nullptr;
@@ -30,3 +32,5 @@ const TextMeasure& TextMeasure::Current() {
 }
 
 void TextMeasure::SetCurrent(const TextMeasure* measure) { current = measure; }
+
+}  // namespace engine

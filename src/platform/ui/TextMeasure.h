@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+namespace engine {
+
 class TextMeasure {
 public:
     static constexpr float ADVANCE_PER_SIZE = 0.55f;      // average glyph advance / font size
@@ -18,3 +20,5 @@ public:
     // Installs `measure` (kept alive by the caller); null restores the estimate.
     static void SetCurrent(const TextMeasure* measure);
 };
+
+}  // namespace engine

@@ -5,13 +5,15 @@
 // radians counter-clockwise about its centre. Colours already include
 // button tints and group alpha.
 #include "platform/math/Color.h"
-#include "platform/ui/TextAnchor.h"
+#include "platform/ui/TextAlign.h"
 
 #include <glm/glm.hpp>
 
 #include <string>
 #include <variant>
 #include <vector>
+
+namespace engine {
 
 struct UiQuad {
     glm::vec2 center{0.0f};
@@ -32,7 +34,7 @@ struct UiTextRun {
     std::string font;
     float fontSize = 0.0f;  // pixels
     Color color;
-    TextAnchor alignment = TextAnchor::UpperLeft;
+    TextAlign alignment = TextAlign::UpperLeft;
     Color outlineColor;
     float outlineWidth = 0.0f;   // pixels; 0 none
     Color shadowColor;
@@ -45,3 +47,5 @@ struct UiDrawList {
     std::vector<UiDrawItem> items;
     void Clear() { items.clear(); }
 };
+
+}  // namespace engine

@@ -3,6 +3,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiSystem.h"
 
+namespace engine {
+
 namespace {
 
 const UiSystem* ActiveUi() {
@@ -22,7 +24,9 @@ bool UiHitTest::IsPressOverUi() {
     return ui && ui->pressBeganOverUi();
 }
 
-GameObject* UiHitTest::ObjectUnderPointer() {
+SceneObject* UiHitTest::ObjectUnderPointer() {
     const UiSystem* ui = ActiveUi();
     return ui ? ui->objectUnderPointer() : nullptr;
 }
+
+}  // namespace engine

@@ -3,19 +3,21 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/LayoutRect.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>
 #include <typeinfo>
 
+namespace engine {
+
 void UiLayout::Run(Scene& scene, glm::vec2 screen, UiFrame& out) {
     out.elements.clear();
     out.buttons.clear();
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : scene.FindObjectsOfType<Canvas>()) {
+    for (Canvas* canvas : scene.FindAll<Canvas>()) {
         if (canvas->enabled() && canvas->isRoot()) roots.push_back(canvas);
     }
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
@@ -30,26 +32,26 @@ void UiLayout::Run(Scene& scene, glm::vec2 screen, UiFrame& out) {
         if (t.localPosition() != position) t.SetLocalPosition(position);
         if (t.localRotation() != glm::quat(1, 0, 0, 0)) t.SetLocalRotation(glm::quat(1, 0, 0, 0));
         if (t.localScale() != glm::vec3(scale)) t.SetLocalScale(glm::vec3(scale));
-        if (RectTransform* rect = canvas->GetComponent<RectTransform>()) rect->LayoutAsCanvas(size);
+        if (LayoutRect* rect = canvas->FindComponent<LayoutRect>()) rect->LayoutAsCanvas(size);
         Visit(t, UiRect{-0.5f * size, size}, Group{}, true, out);
     }
 }
 
 void UiLayout::Visit(Transform& node, const UiRect& parentRect, Group group, bool isCanvasRoot, UiFrame& out) {
-    GameObject& object = node.gameObject();
-    if (!object.activeInHierarchy()) return;
+    SceneObject& object = node.sceneObject();
+    if (!object.IsActiveInTree()) return;
     // One sweep by exact type: the UI types are final, and this runs for
     // every element twice a frame, where dynamic casts add up.
-    RectTransform* own = nullptr;
-    const CanvasGroup* canvasGroup = nullptr;
+    LayoutRect* own = nullptr;
+    const FadeGroup* fadeGroup = nullptr;
     Button* button = nullptr;
     const size_t firstGraphic = out.elements.size();
     Graphic* ownGraphic = nullptr;
     for (const auto& component : object.components()) {
         if (!component->IsAlive()) continue;
         const std::type_info& type = typeid(*component);
-        if (type == typeid(RectTransform)) own = static_cast<RectTransform*>(component.get());
-        else if (type == typeid(CanvasGroup)) canvasGroup = static_cast<const CanvasGroup*>(component.get());
+        if (type == typeid(LayoutRect)) own = static_cast<LayoutRect*>(component.get());
+        else if (type == typeid(FadeGroup)) fadeGroup = static_cast<const FadeGroup*>(component.get());
         else if (type == typeid(Button)) button = static_cast<Button*>(component.get());
         else if (type == typeid(Image) || type == typeid(Text)) {
             auto* graphic = static_cast<Graphic*>(component.get());
@@ -60,25 +62,27 @@ void UiLayout::Visit(Transform& node, const UiRect& parentRect, Group group, boo
 
     UiRect rect = parentRect;  // a canvas root was placed by Run
     if (!isCanvasRoot) {
-        // An object without a RectTransform is a point at its position.
+        // An object without a LayoutRect is a point at its position.
         rect = UiRect{};
         if (own) {
             own->Layout(parentRect);
             rect = own->rect();
         }
     }
-    if (canvasGroup && canvasGroup->enabled()) {
-        if (canvasGroup->ignoreParentGroups) group = Group{};
-        group.alpha *= canvasGroup->alpha;
-        group.blocksRaycasts = group.blocksRaycasts && canvasGroup->blocksRaycasts;
-        group.interactable = group.interactable && canvasGroup->interactable;
+    if (fadeGroup && fadeGroup->enabled()) {
+        if (fadeGroup->ignoreParentGroups) group = Group{};
+        group.alpha *= fadeGroup->alpha;
+        group.blocksRaycasts = group.blocksRaycasts && fadeGroup->blocksRaycasts;
+        group.interactable = group.interactable && fadeGroup->interactable;
     }
     for (size_t i = firstGraphic; i < out.elements.size(); ++i) {
         UiElement& element = out.elements[i];
         element.rect = own && own->laidOut() ? own : nullptr;
         element.alpha = group.alpha;
-        element.catchesPointer = element.rect && group.blocksRaycasts && element.graphic->raycastTarget;
+        element.catchesPointer = element.rect && group.blocksRaycasts && element.graphic->catchesPointer;
     }
     if (button && button->enabled()) out.buttons.push_back({button, ownGraphic, group.interactable});
     for (Transform* child : node.children()) Visit(*child, rect, group, false, out);
 }
+
+}  // namespace engine

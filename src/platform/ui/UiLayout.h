@@ -1,6 +1,6 @@
 #pragma once
 // The layout pass: places every root canvas over the screen, lays out its
-// tree of RectTransforms, and lists the graphics in draw order (canvases by
+// tree of LayoutRects, and lists the graphics in draw order (canvases by
 // sortOrder, then depth first in sibling order) with what their groups say,
 // and the buttons met on the way.
 #include "platform/ui/UiRect.h"
@@ -9,18 +9,20 @@
 
 #include <vector>
 
+namespace engine {
+
 class Button;
 class Graphic;
-class RectTransform;
+class LayoutRect;
 class Scene;
 class Transform;
 
 // Pointers in these lists are valid during the pass that made them.
 struct UiElement {
     Graphic* graphic;
-    RectTransform* rect;    // null: the graphic has no rectangle and neither draws nor catches
+    LayoutRect* rect;    // null: the graphic has no rectangle and neither draws nor catches
     float alpha;            // product of the enclosing groups' alpha
-    bool catchesPointer;    // raycastTarget and every group above blocks raycasts
+    bool catchesPointer;    // catchesPointer and every group above blocks raycasts
 };
 
 struct UiButtonEntry {
@@ -47,3 +49,5 @@ private:
     };
     static void Visit(Transform& node, const UiRect& parentRect, Group group, bool isCanvasRoot, UiFrame& out);
 };
+
+}  // namespace engine

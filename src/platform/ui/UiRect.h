@@ -2,6 +2,8 @@
 // An axis-aligned rectangle: its lower-left corner and its size.
 #include <glm/glm.hpp>
 
+namespace engine {
+
 struct UiRect {
     glm::vec2 min{0.0f};
     glm::vec2 size{0.0f};
@@ -13,3 +15,5 @@ struct UiRect {
     }
     friend bool operator==(const UiRect&, const UiRect&) = default;
 };
+
+}  // namespace engine

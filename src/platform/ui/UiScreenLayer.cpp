@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+
 namespace {
 
 constexpr int CORNER_SEGMENTS = 6;
@@ -120,3 +122,5 @@ void UiScreenLayer::DrawText(Renderer2D& drawer, const UiTextRun& run) {
         drawer.DrawText2D(_font, lines[i], transform, run.fontSize, run.color.ToVec4(), style);
     }
 }
+
+}  // namespace engine

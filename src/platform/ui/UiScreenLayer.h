@@ -6,6 +6,8 @@
 #include "platform/ui/TextMeasure.h"
 #include "platform/ui/UiDrawList.h"
 
+namespace engine {
+
 class Font;
 class RenderResources;
 class UiSystem;
@@ -27,3 +29,5 @@ private:
     const Font& _font;
     RenderResources& _resources;
 };
+
+}  // namespace engine

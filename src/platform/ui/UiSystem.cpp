@@ -5,12 +5,14 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/LayoutRect.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
+
+namespace engine {
 
 namespace {
 
@@ -53,29 +55,29 @@ Graphic* UiSystem::TopmostAt(const std::vector<UiElement>& elements, glm::vec2 p
 }
 
 void UiSystem::HandlePointer(Graphic* hit) {
-    Button* hitButton = hit ? hit->GetComponentInParent<Button>() : nullptr;
-    if (Input::GetMouseButtonDown(0)) {
+    Button* hitButton = hit ? hit->FindInAncestors<Button>() : nullptr;
+    if (Input::ButtonPressed(0)) {
         _pressBeganOverUi = hit != nullptr;
-        _pressed = hitButton && hitButton->isActiveAndEnabled() && hitButton->IsInteractable() ? hitButton : nullptr;
-    } else if (!Input::GetMouseButton(0) && !Input::GetMouseButtonUp(0)) {
+        _pressed = hitButton && hitButton->IsEnabledInTree() && hitButton->IsInteractable() ? hitButton : nullptr;
+    } else if (!Input::ButtonHeld(0) && !Input::ButtonReleased(0)) {
         _pressBeganOverUi = false;
     }
-    if (!Input::GetMouseButtonUp(0)) return;
+    if (!Input::ButtonReleased(0)) return;
     Button* pressed = _pressed.Get();
     _pressed = nullptr;
-    if (pressed && pressed == hitButton && pressed->isActiveAndEnabled() && pressed->IsInteractable()) pressed->Click();
+    if (pressed && pressed == hitButton && pressed->IsEnabledInTree() && pressed->IsInteractable()) pressed->Click();
 }
 
-GameObject* UiSystem::objectUnderPointer() const {
+SceneObject* UiSystem::objectUnderPointer() const {
     Graphic* graphic = _underPointer.Get();
-    return graphic ? &graphic->gameObject() : nullptr;
+    return graphic ? &graphic->sceneObject() : nullptr;
 }
 
 const UiDrawList& UiSystem::BuildDrawList() {
     UiLayout::Run(scene(), ScreenSize(), _frame);
     // The pressed look shows while the pointer is still over the pressed button.
     Graphic* under = TopmostAt(_frame.elements, Input::mousePosition());
-    const Button* pressedOver = _pressed && under && under->GetComponentInParent<Button>() == _pressed.Get()
+    const Button* pressedOver = _pressed && under && under->FindInAncestors<Button>() == _pressed.Get()
                                     ? _pressed.Get() : nullptr;
     _tints.clear();
     for (const UiButtonEntry& entry : _frame.buttons) {
@@ -98,7 +100,7 @@ const UiDrawList& UiSystem::BuildDrawList() {
 
 void UiSystem::AddGraphic(const UiElement& element, Color tint) {
     const Graphic& graphic = *element.graphic;
-    const RectTransform* rect = element.rect;
+    const LayoutRect* rect = element.rect;
     if (!rect) return;
     Color color = Multiply(graphic.color, tint);
     color.a *= element.alpha;
@@ -135,3 +137,5 @@ void UiSystem::AddGraphic(const UiElement& element, Color tint) {
                                                shadow, text->shadowOffset * p.pixelsPerUnit});
     }
 }
+
+}  // namespace engine

@@ -21,7 +21,9 @@
 
 #include <vector>
 
-class GameObject;
+namespace engine {
+
+class SceneObject;
 
 class UiSystem final : public SceneSystem {
 public:
@@ -34,7 +36,7 @@ public:
 
     // As of this frame's start: the topmost graphic under the pointer that
     // catches it, or null.
-    GameObject* objectUnderPointer() const;
+    SceneObject* objectUnderPointer() const;
     bool pointerOverUi() const { return static_cast<bool>(_underPointer); }
     // The press now held (or released this frame) began over UI.
     bool pressBeganOverUi() const { return _pressBeganOverUi; }
@@ -56,3 +58,5 @@ private:
     Ref<Button> _pressed;
     bool _pressBeganOverUi = false;
 };
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+namespace engine {
+
 namespace {
 constexpr const char* HEADLESS_HINT = "run with --headless to play without a window";
 
@@ -95,3 +97,5 @@ glm::ivec2 Window::drawableSize() const {
     SDL_GL_GetDrawableSize(_window, &s.x, &s.y);
     return s;
 }
+
+}  // namespace engine

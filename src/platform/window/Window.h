@@ -11,6 +11,8 @@
 
 struct SDL_Window;
 
+namespace engine {
+
 class Window {
 public:
     static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
@@ -40,3 +42,5 @@ private:
     bool _hidden = false;
     std::string _glDescription;
 };
+
+}  // namespace engine

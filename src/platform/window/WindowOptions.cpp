@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+namespace engine {
+
 namespace {
 constexpr int MIN_SIDE = 16;
 constexpr int MAX_SIDE = 16384;
@@ -23,3 +25,5 @@ std::optional<glm::ivec2> WindowOptions::ParseSize(std::string_view text) {
     if (!w || !h) return std::nullopt;
     return glm::ivec2(*w, *h);
 }
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+
 struct WindowOptions {
     std::string title = "SplashRun";
     int width = 540;   // logical pixels
@@ -18,3 +20,5 @@ struct WindowOptions {
     // sides outside 16..16384.
     static std::optional<glm::ivec2> ParseSize(std::string_view text);
 };
+
+}  // namespace engine

@@ -13,6 +13,8 @@
 #include <set>
 #include <thread>
 
+using namespace engine;
+
 namespace {
 
 std::vector<nlohmann::ordered_json> ReadLines(const std::filesystem::path& file) {

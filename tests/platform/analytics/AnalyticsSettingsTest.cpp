@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+using namespace engine;
+
 namespace {
 
 TEST(AnalyticsSettingsTest, TheSettingsFileSetsDeliveryAndNamesEachBadKey) {

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <thread>
 
+using namespace engine;
+
 namespace {
 
 using namespace std::chrono_literals;

@@ -8,6 +8,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
+using namespace engine;
+
 namespace {
 
 std::string Body(int64_t sequence) { return fmt::format(R"({{"event_id":"i-{}","pad":"{}"}})", sequence, std::string(40, 'x')); }

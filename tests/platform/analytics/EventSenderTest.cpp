@@ -9,6 +9,8 @@
 
 #include <thread>
 
+using namespace engine;
+
 namespace {
 
 using namespace std::chrono_literals;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+using namespace engine;
+
 namespace {
 
 class EventCounter : public Component {
@@ -53,14 +55,14 @@ protected:
         EXPECT_TRUE(ctx.ok()) << (ctx.ok() ? "" : ctx.problems().front().ToString());
         AnimationLibrary::AddController("TestAnimation", controller);
 
-        GameObject& root = scene.CreateGameObject("Character");
-        body = &scene.CreateGameObject("Body", &root.transform()).transform();
+        SceneObject& root = scene.CreateObject("Character");
+        body = &scene.CreateObject("Body", &root.transform()).transform();
         body->SetLocalPosition({0, 1, 0});
-        arm = &scene.CreateGameObject("Arm", body).transform();
+        arm = &scene.CreateObject("Arm", body).transform();
         arm->SetLocalPosition({0.3f, 0.4f, 0});
         arm->SetLocalEulerAngles({0, 0, 10});
-        counter = &root.AddComponent<EventCounter>();
-        animator = &root.AddComponent<Animator>();
+        counter = &root.Add<EventCounter>();
+        animator = &root.Add<Animator>();
         animator->controller = "TestAnimation";
     }
     float ArmPitch() const { return QuatToEuler(glm::inverse(armBind) * arm->localRotation()).x; }
@@ -185,7 +187,7 @@ TEST_F(AnimatorTest, RebindReturnsBonesToTheBindPoseAndTheDefaultState) {
 }
 
 TEST_F(AnimatorTest, BonesNoClipAnimatesAreLeftToGameplay) {
-    Transform& head = scene.CreateGameObject("Head", body).transform();
+    Transform& head = scene.CreateObject("Head", body).transform();
     head.SetLocalEulerAngles({0, 30, 0});
     animator->SetBool("Run", true);
     Frames(30);

@@ -4,6 +4,8 @@
 #include "support/LogCapture.h"
 #include "support/SceneFixture.h"
 
+using namespace engine;
+
 namespace {
 
 class Door : public Component {
@@ -23,7 +25,7 @@ REGISTER_COMPONENT(Door);
 class Switch : public Component {
 public:
     Ref<Door> door;
-    Ref<GameObject> lamp;
+    Ref<SceneObject> lamp;
     std::vector<HandlerBinding> onPress;
     glm::vec3 offset{0.0f};
     Color tint;
@@ -51,14 +53,14 @@ TEST_F(SceneLoaderTest, ReferencesByPathAndIdAndBindingsByHandlerName) {
     const auto roots = SceneLoader::Load(scene, document, ctx);
     ASSERT_TRUE(ctx.ok()) << ctx.problems()[0].ToString();
     ASSERT_EQ(roots.size(), 3u);
-    Switch* sw = roots[2]->GetComponent<Switch>();
+    Switch* sw = roots[2]->FindComponent<Switch>();
     ASSERT_NE(sw, nullptr);
-    Door* door = scene.Find("House/Door")->GetComponent<Door>();
+    Door* door = scene.Find("House/Door")->FindComponent<Door>();
     EXPECT_EQ(sw->door.Get(), door);
     EXPECT_EQ(sw->lamp.Get(), roots[1]);
     EXPECT_EQ(roots[1]->tag, "Light");
     EXPECT_EQ(roots[1]->layer, 3);
-    EXPECT_FALSE(roots[1]->activeSelf());
+    EXPECT_FALSE(roots[1]->IsActiveSelf());
     EXPECT_NEAR(roots[1]->transform().eulerAngles().y, 90.0f, 1e-3);
     EXPECT_NEAR(sw->tint.g, 128.0f / 255.0f, 1e-6);
     for (const HandlerBinding& binding : sw->onPress) EXPECT_TRUE(binding.Invoke());

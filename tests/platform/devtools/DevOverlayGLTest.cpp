@@ -7,6 +7,8 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+using namespace engine;
+
 TEST(DevOverlayGLTest, F1ShowsTheFrameGraphAndInspectorOverThePicture) {
     OffscreenGl& gl = OffscreenGl::Get();
     ASSERT_TRUE(gl.error.empty()) << gl.error;
@@ -14,7 +16,7 @@ TEST(DevOverlayGLTest, F1ShowsTheFrameGraphAndInspectorOverThePicture) {
     auto renderer = Renderer::Create(gl.window(), error);
     ASSERT_TRUE(renderer) << error;
     Scene scene;
-    scene.CreateGameObject("Player");
+    scene.CreateObject("Player");
     DevOverlay overlay(gl.window());
 
     auto drawnPicture = [&] {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace engine;
+
 namespace {
 
 class InputStateTest : public ::testing::Test {
@@ -30,9 +32,9 @@ TEST_F(InputStateTest, PressAndReleaseBetweenTwoFramesAreSeenByConsecutiveFrames
     for (size_t frame = 0; frame < expected.size(); ++frame) {
         Frame();
         SCOPED_TRACE("frame " + std::to_string(frame));
-        EXPECT_EQ(Input::GetMouseButtonDown(0), expected[frame].down);
-        EXPECT_EQ(Input::GetMouseButton(0), expected[frame].held);
-        EXPECT_EQ(Input::GetMouseButtonUp(0), expected[frame].up);
+        EXPECT_EQ(Input::ButtonPressed(0), expected[frame].down);
+        EXPECT_EQ(Input::ButtonHeld(0), expected[frame].held);
+        EXPECT_EQ(Input::ButtonReleased(0), expected[frame].up);
         EXPECT_EQ(Input::mousePosition(), expected[frame].at);
     }
 }
@@ -42,32 +44,32 @@ TEST_F(InputStateTest, ButtonsChangeIndependentlyAndRepeatsAreIgnored) {
     state.Push(InputEvent::Down(1, {5, 5}));
     state.Push(InputEvent::Down(0, {5, 5}));  // a second down while held is no new press
     Frame();
-    EXPECT_TRUE(Input::GetMouseButtonDown(0));
-    EXPECT_TRUE(Input::GetMouseButtonDown(1));
+    EXPECT_TRUE(Input::ButtonPressed(0));
+    EXPECT_TRUE(Input::ButtonPressed(1));
     Frame();
-    EXPECT_FALSE(Input::GetMouseButtonDown(0));
-    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::ButtonPressed(0));
+    EXPECT_TRUE(Input::ButtonHeld(0));
     EXPECT_EQ(state.queuedEvents(), 0u);
 }
 
 TEST_F(InputStateTest, MouseAxesReadThisFramesMotionButNotALandingPress) {
     state.Push(InputEvent::Down(0, {100, 100}));  // a finger lands: no motion
     Frame();
-    EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+    EXPECT_EQ(Input::Axis("Mouse X"), 0.0f);
     state.Push(InputEvent::Move({110, 95}));
     state.Push(InputEvent::Move({130, 90}));
     Frame();
-    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 30 * Input::MOUSE_AXIS_PER_PIXEL);
-    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), -10 * Input::MOUSE_AXIS_PER_PIXEL);
+    EXPECT_FLOAT_EQ(Input::Axis("Mouse X"), 30 * Input::MOUSE_AXIS_PER_PIXEL);
+    EXPECT_FLOAT_EQ(Input::Axis("Mouse Y"), -10 * Input::MOUSE_AXIS_PER_PIXEL);
     Frame();
-    EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+    EXPECT_EQ(Input::Axis("Mouse X"), 0.0f);
     EXPECT_EQ(Input::mousePosition(), glm::vec2(130, 90));
 }
 
 TEST_F(InputStateTest, AnUnknownAxisReadsZeroAndSaysWhichAxesExist) {
     LogCapture log;
-    EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f);
-    EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f);
+    EXPECT_EQ(Input::Axis("Horizontal"), 0.0f);
+    EXPECT_EQ(Input::Axis("Horizontal"), 0.0f);
     EXPECT_EQ(log.Count("Input has no axis \"Horizontal\"; the axes are \"Mouse X\" and \"Mouse Y\""), 1);
 }
 
@@ -75,14 +77,14 @@ TEST_F(InputStateTest, KeysAreCaseInsensitiveAndLastOneFrameEach) {
     state.Push(InputEvent::KeyPress("c"));
     state.Push(InputEvent::KeyRelease("c"));
     Frame();
-    EXPECT_TRUE(Input::GetKeyDown("C"));
-    EXPECT_TRUE(Input::GetKey("c"));
-    EXPECT_FALSE(Input::GetKeyUp("c"));
+    EXPECT_TRUE(Input::KeyPressed("C"));
+    EXPECT_TRUE(Input::KeyHeld("c"));
+    EXPECT_FALSE(Input::KeyReleased("c"));
     Frame();
-    EXPECT_FALSE(Input::GetKeyDown("c"));
-    EXPECT_FALSE(Input::GetKey("c"));
-    EXPECT_TRUE(Input::GetKeyUp("c"));
-    EXPECT_FALSE(Input::GetKeyDown("space"));
+    EXPECT_FALSE(Input::KeyPressed("c"));
+    EXPECT_FALSE(Input::KeyHeld("c"));
+    EXPECT_TRUE(Input::KeyReleased("c"));
+    EXPECT_FALSE(Input::KeyPressed("space"));
 }
 
 }  // namespace

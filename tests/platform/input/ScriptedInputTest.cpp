@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+using namespace engine;
+
 namespace {
 
 std::filesystem::path WriteScript(const std::string& name, const std::string& text) {
@@ -96,10 +98,10 @@ public:
 protected:
     void Update() override {
         std::string line;
-        if (Input::GetMouseButtonDown(0)) line += "down ";
-        if (Input::GetMouseButtonUp(0)) line += "up ";
-        if (Input::GetMouseButton(0)) line += "held ";
-        if (Input::GetKeyDown("c")) line += "c ";
+        if (Input::ButtonPressed(0)) line += "down ";
+        if (Input::ButtonReleased(0)) line += "up ";
+        if (Input::ButtonHeld(0)) line += "held ";
+        if (Input::KeyPressed("c")) line += "c ";
         const glm::vec2 p = Input::mousePosition();
         lines.push_back(line + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)));
     }
@@ -114,8 +116,8 @@ TEST_F(ScriptedRunTest, AScriptDrivesInputByTheRunsClock) {
         {"t": 0.15, "type": "key", "key": "C"}]})"), 540, 960, ctx);
     ASSERT_TRUE(script) << AllProblems(ctx);
     Input::SetSource(std::move(script));
-    auto& journal = scene.CreateGameObject("Journal").AddComponent<InputJournal>();
-    Time::SetTimeScale(0.0f);  // a paused game still takes its script
+    auto& journal = scene.CreateObject("Journal").Add<InputJournal>();
+    Time::SetScale(0.0f);  // a paused game still takes its script
     Frames(10, 0.02f);
     // Frames end at 0.02 s steps: the press lands in the third, the move and
     // release together in the fifth, the key in the eighth.

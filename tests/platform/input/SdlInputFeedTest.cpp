@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+using namespace engine;
+
 namespace {
 
 class SdlInputFeedTest : public ::testing::Test {
@@ -40,7 +42,7 @@ protected:
 TEST_F(SdlInputFeedTest, MouseRowsAreFlippedToABottomLeftOrigin) {
     Feed(Mouse(SDL_MOUSEBUTTONDOWN, 10, 0));
     Input::BeginFrame(0);
-    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::ButtonPressed(0));
     EXPECT_EQ(Input::mousePosition(), glm::vec2(10, 959));
 }
 
@@ -48,14 +50,14 @@ TEST_F(SdlInputFeedTest, TheFirstFingerIsThePrimaryPointerInWindowPixels) {
     Feed(Mouse(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_TOUCH_MOUSEID));  // the touch again, as a mouse: ignored
     Feed(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.25f));
     Input::BeginFrame(0);
-    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::ButtonPressed(0));
     EXPECT_EQ(Input::mousePosition(), glm::vec2(270, 720));
     Feed(Finger(SDL_FINGERMOTION, 1, 0.6f, 0.25f));
     Input::BeginFrame(0);
-    EXPECT_NEAR(Input::GetAxis("Mouse X"), 54 * Input::MOUSE_AXIS_PER_PIXEL, 1e-3);
+    EXPECT_NEAR(Input::Axis("Mouse X"), 54 * Input::MOUSE_AXIS_PER_PIXEL, 1e-3);
     Feed(Finger(SDL_FINGERUP, 1, 0.6f, 0.25f));
     Input::BeginFrame(0);
-    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_TRUE(Input::ButtonReleased(0));
 }
 
 TEST_F(SdlInputFeedTest, WithMultiTouchOffOnlyTheFirstFingerCounts) {
@@ -76,7 +78,7 @@ TEST_F(SdlInputFeedTest, WithMultiTouchOffOnlyTheFirstFingerCounts) {
         // The second finger lifting does not release the primary pointer.
         local.Handle(Finger(SDL_FINGERUP, 2, 0.9f, 0.1f), Input::state());
         Input::BeginFrame(0);
-        EXPECT_TRUE(Input::GetMouseButton(0));
+        EXPECT_TRUE(Input::ButtonHeld(0));
         EXPECT_EQ(Input::touchCount(), 1);
     }
 }
@@ -93,8 +95,8 @@ TEST_F(SdlInputFeedTest, KeysGetLowerCaseNamesAndRepeatsAreDropped) {
     space.key.keysym.sym = SDLK_SPACE;
     Feed(space);
     Input::BeginFrame(0);
-    EXPECT_TRUE(Input::GetKeyDown("c"));
-    EXPECT_TRUE(Input::GetKeyDown("space"));
+    EXPECT_TRUE(Input::KeyPressed("c"));
+    EXPECT_TRUE(Input::KeyPressed("space"));
     EXPECT_EQ(Input::state().queuedEvents(), 0u);
 }
 
@@ -124,13 +126,13 @@ TEST_F(SdlInputFeedTest, LosingTheFocusReleasesEverythingHeld) {
     lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     Feed(lost);
     Input::BeginFrame(0);
-    EXPECT_TRUE(Input::GetMouseButtonUp(0));
-    EXPECT_TRUE(Input::GetKeyUp("space"));
+    EXPECT_TRUE(Input::ButtonReleased(0));
+    EXPECT_TRUE(Input::KeyReleased("space"));
     EXPECT_EQ(Input::touchCount(), 0);
     // The next touch is a fresh primary press.
     Feed(Finger(SDL_FINGERDOWN, 2, 0.25f, 0.75f));
     Input::BeginFrame(0);
-    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::ButtonPressed(0));
     EXPECT_EQ(Input::mousePosition(), glm::vec2(135, 240));
 }
 

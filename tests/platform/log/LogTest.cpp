@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace engine;
+
 TEST(LogTest, LevelFiltersLinesBelowIt) {
     LogCapture capture;
     ASSERT_TRUE(Log::SetLevel("warning"));

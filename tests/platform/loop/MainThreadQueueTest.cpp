@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+using namespace engine;
+
 namespace {
 
 using MainThreadQueueTest = SceneFixture;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+using namespace engine;
+
 namespace {
 
 class ArrivalCounter : public Component {
@@ -19,14 +21,14 @@ REGISTER_COMPONENT(ArrivalCounter);
 class PathFollowerTest : public SceneFixture {
 protected:
     LevelPath& MakePath(std::vector<glm::vec3> points, bool closed = false) {
-        LevelPath& path = scene.CreateGameObject("Path").AddComponent<LevelPath>();
+        LevelPath& path = scene.CreateObject("Path").Add<LevelPath>();
         path.points = std::move(points);
         path.closed = closed;
         path.smooth = false;
         return path;
     }
     PathFollower& MakeFollower(LevelPath& path, float speed) {
-        PathFollower& follower = scene.CreateGameObject("Runner").AddComponent<PathFollower>();
+        PathFollower& follower = scene.CreateObject("Runner").Add<PathFollower>();
         follower.path = &path;
         follower.followSpeed = speed;
         return follower;
@@ -36,15 +38,15 @@ protected:
 TEST_F(PathFollowerTest, ReachesTheEndAtLengthOverSpeedAtAnyFrameRateAndReportsOnce) {
     for (float fps : {30.0f, 60.0f, 144.0f}) {
         Scene local;
-        Scene::SetActive(&local);
+        Scene::Activate(&local);
         Time::Reset();
         MainLoop localLoop(local);
-        LevelPath& path = local.CreateGameObject("Path").AddComponent<LevelPath>();
+        LevelPath& path = local.CreateObject("Path").Add<LevelPath>();
         path.points = {{0, 0, 0}, {0, 0, 10}, {10, 0, 10}};
         path.smooth = false;
-        GameObject& runner = local.CreateGameObject("Runner");
-        ArrivalCounter& counter = runner.AddComponent<ArrivalCounter>();
-        PathFollower& follower = runner.AddComponent<PathFollower>();
+        SceneObject& runner = local.CreateObject("Runner");
+        ArrivalCounter& counter = runner.Add<ArrivalCounter>();
+        PathFollower& follower = runner.Add<PathFollower>();
         follower.path = &path;
         follower.followSpeed = 5.0f;
         follower.onEndOfPath.push_back({&runner, "ArrivalCounter", "Arrived", {}, {}});
@@ -64,7 +66,7 @@ TEST_F(PathFollowerTest, ReachesTheEndAtLengthOverSpeedAtAnyFrameRateAndReportsO
         EXPECT_NEAR(end.x, 10.0f, 1e-4f);
         EXPECT_NEAR(end.z, 10.0f, 1e-4f);
         EXPECT_NEAR(runner.transform().forward().x, 1.0f, 1e-4f) << "faces along the last segment";
-        Scene::SetActive(&scene);
+        Scene::Activate(&scene);
     }
 }
 
@@ -125,19 +127,19 @@ TEST_F(PathFollowerTest, PathsAndFollowersLoadFromSceneDataAndCopiesKeepTheirPoi
     LoadContext ctx("level.json");
     SceneLoader::Load(scene, document, ctx);
     ASSERT_TRUE(ctx.ok()) << ctx.problems().front().ToString();
-    GameObject& runner = *scene.Find("Runner");
+    SceneObject& runner = *scene.Find("Runner");
     Frames(120);  // 14 units at 7 per second: 2 s
-    EXPECT_EQ(runner.GetComponent<ArrivalCounter>()->arrivals, 1);
+    EXPECT_EQ(runner.FindComponent<ArrivalCounter>()->arrivals, 1);
     EXPECT_NEAR(runner.transform().position().x, 8.0f, 1e-4f);
     EXPECT_NEAR(runner.transform().position().z, 56.0f, 1e-4f);
 
-    const std::vector<glm::vec3> drawn = scene.Find("Level/Path")->GetComponent<LevelPath>()->Sample(3);
+    const std::vector<glm::vec3> drawn = scene.Find("Level/Path")->FindComponent<LevelPath>()->Sample(3);
     const std::vector<glm::vec3> expected = {{0, 0, 50}, {1, 0, 56}, {8, 0, 56}};
     ASSERT_EQ(drawn.size(), expected.size());
     for (size_t i = 0; i < drawn.size(); ++i) EXPECT_LT(glm::length(drawn[i] - expected[i]), 1e-4f) << i;
 
-    GameObject& copy = scene.Instantiate(*scene.Find("Level"));
-    const LevelPath* copiedPath = copy.transform().Find("Path")->GetComponent<LevelPath>();
+    SceneObject& copy = scene.Spawn(*scene.Find("Level"));
+    const LevelPath* copiedPath = copy.transform().Find("Path")->FindComponent<LevelPath>();
     ASSERT_NE(copiedPath, nullptr);
     EXPECT_NEAR(copiedPath->length(), 14.0f, 1e-4f);
 }

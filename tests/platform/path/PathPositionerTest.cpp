@@ -4,15 +4,17 @@
 #include <string>
 #include <vector>
 
+using namespace engine;
+
 namespace {
 
 class PathPositionerTest : public SceneFixture {};
 
 TEST_F(PathPositionerTest, OffsetIsTakenAcrossAndAboveThePathWhereverItHeads) {
-    LevelPath& path = scene.CreateGameObject("Path").AddComponent<LevelPath>();
+    LevelPath& path = scene.CreateObject("Path").Add<LevelPath>();
     path.points = {{0, 0, 0}, {0, 0, 10}, {10, 0, 10}};
     path.smooth = false;
-    PathPositioner& positioner = scene.CreateGameObject("Rider").AddComponent<PathPositioner>();
+    PathPositioner& positioner = scene.CreateObject("Rider").Add<PathPositioner>();
     positioner.path = &path;
     struct Case {
         float distance;

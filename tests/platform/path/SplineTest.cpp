@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+using namespace engine;
+
 namespace {
 
 void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance, const std::string& what) {

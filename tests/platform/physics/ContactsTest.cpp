@@ -4,6 +4,8 @@
 
 #include <functional>
 
+using namespace engine;
+
 namespace {
 
 // Records the contact moments its object receives.
@@ -16,37 +18,37 @@ public:
     Ref<Collider> lastTrigger;
     std::function<void(ContactLog&)> onEnter;
 
-    void OnTriggerEnter(Collider& other) override {
+    void OnTriggerEntered(Collider& other) override {
         ++triggerEnters;
         lastTrigger = other;
         if (onEnter) onEnter(*this);
     }
-    void OnCollisionEnter(const Collision& collision) override {
+    void OnCollisionBegan(const Collision& collision) override {
         ++collisionEnters;
         lastEnter = collision;
         if (onEnter) onEnter(*this);
     }
-    void OnCollisionExit(const Collision&) override { ++collisionExits; }
+    void OnCollisionEnded(const Collision&) override { ++collisionExits; }
 };
 
 class ContactsTest : public PhysicsFixture {};
 
 TEST_F(ContactsTest, TriggerFiresOnceOnEnterOnBothSides) {
-    GameObject& volume = Box("Volume", {0, 5, 0}, {4, 2, 4}, false);
-    volume.GetComponent<BoxCollider>()->isTrigger = true;
-    ContactLog& volumeLog = volume.AddComponent<ContactLog>();
-    GameObject& ball = scene.CreateGameObject("Ball");
+    SceneObject& volume = Box("Volume", {0, 5, 0}, {4, 2, 4}, false);
+    volume.FindComponent<BoxShape>()->isTrigger = true;
+    ContactLog& volumeLog = volume.Add<ContactLog>();
+    SceneObject& ball = scene.CreateObject("Ball");
     ball.transform().SetPosition({0, 8, 0});
-    ball.AddComponent<Rigidbody>();
-    ball.AddComponent<SphereCollider>().radius = 0.25f;
-    ContactLog& ballLog = ball.AddComponent<ContactLog>();
+    ball.Add<PhysicsBody>();
+    ball.Add<SphereShape>().radius = 0.25f;
+    ContactLog& ballLog = ball.Add<ContactLog>();
 
     Steps(40);  // into the volume, still inside
     EXPECT_LT(ball.transform().position().y, 6.0f);
     EXPECT_GT(ball.transform().position().y, 4.0f);
     EXPECT_EQ(volumeLog.triggerEnters, 1);
     EXPECT_EQ(ballLog.triggerEnters, 1);
-    EXPECT_EQ(ballLog.lastTrigger.Get(), volume.GetComponent<BoxCollider>());
+    EXPECT_EQ(ballLog.lastTrigger.Get(), volume.FindComponent<BoxShape>());
     Steps(100);  // through and out below
     EXPECT_LT(ball.transform().position().y, 3.0f);
     EXPECT_EQ(volumeLog.triggerEnters, 1);
@@ -55,10 +57,10 @@ TEST_F(ContactsTest, TriggerFiresOnceOnEnterOnBothSides) {
 }
 
 TEST_F(ContactsTest, ImpactReportsAPositiveImpulseOnceAndExitWhenLifted) {
-    GameObject& ground = Ground();
-    ContactLog& groundLog = ground.AddComponent<ContactLog>();
-    GameObject& crate = Box("Crate", {0, 3, 0}, {1, 1, 1}, true, 5.0f);
-    ContactLog& crateLog = crate.AddComponent<ContactLog>();
+    SceneObject& ground = Ground();
+    ContactLog& groundLog = ground.Add<ContactLog>();
+    SceneObject& crate = Box("Crate", {0, 3, 0}, {1, 1, 1}, true, 5.0f);
+    ContactLog& crateLog = crate.Add<ContactLog>();
 
     Steps(150);  // falls, lands, settles
     ASSERT_EQ(crateLog.collisionEnters, 1) << "resting contact does not re-enter";
@@ -69,10 +71,10 @@ TEST_F(ContactsTest, ImpactReportsAPositiveImpulseOnceAndExitWhenLifted) {
     EXPECT_FLOAT_EQ(hit.impulse.y, -groundLog.lastEnter.impulse.y);
     // It hit at about sqrt(2 g h): its bottom fell 2.5 m.
     EXPECT_NEAR(hit.relativeVelocity.y, -std::sqrt(2.0f * 9.81f * 2.5f), 0.3f);
-    EXPECT_EQ(hit.gameObject.Get(), &ground);
-    EXPECT_EQ(hit.collider.Get(), ground.GetComponent<BoxCollider>());
-    EXPECT_FALSE(hit.rigidbody) << "the ground is static";
-    EXPECT_EQ(groundLog.lastEnter.rigidbody.Get(), crate.GetComponent<Rigidbody>());
+    EXPECT_EQ(hit.sceneObject.Get(), &ground);
+    EXPECT_EQ(hit.collider.Get(), ground.FindComponent<BoxShape>());
+    EXPECT_FALSE(hit.physicsBody) << "the ground is static";
+    EXPECT_EQ(groundLog.lastEnter.physicsBody.Get(), crate.FindComponent<PhysicsBody>());
     ASSERT_FALSE(hit.contacts.empty());
     for (const ContactPoint& p : hit.contacts) {
         EXPECT_NEAR(p.normal.y, 1.0f, 1e-3);
@@ -93,21 +95,21 @@ TEST_F(ContactsTest, DestroyingEitherSideInsideACallbackIsSafe) {
         int crateEnters, groundEnters;
     };
     for (const Case& c : std::vector<Case>{{true, 1, 1}, {false, 1, 2}}) {
-        GameObject& crate = Box("Crate", {0, 1, 0}, {1, 1, 1}, true);
-        ContactLog& crateLog = crate.AddComponent<ContactLog>();
-        GameObject& ground = Ground();
-        ContactLog& groundLog = ground.AddComponent<ContactLog>();
-        Ref<GameObject> crateRef(crate), groundRef(ground);
+        SceneObject& crate = Box("Crate", {0, 1, 0}, {1, 1, 1}, true);
+        ContactLog& crateLog = crate.Add<ContactLog>();
+        SceneObject& ground = Ground();
+        ContactLog& groundLog = ground.Add<ContactLog>();
+        Ref<SceneObject> crateRef(crate), groundRef(ground);
         // Whichever is chosen destroys the crate and drops a new ball. The crate's
         // log is freed with it, so its count is kept out here.
         int crateHeard = 0;
         auto destroyCrate = [&] {
             if (crateRef) {
                 scene.Destroy(*crateRef);
-                GameObject& ball = scene.CreateGameObject("Ball");
+                SceneObject& ball = scene.CreateObject("Ball");
                 ball.transform().SetPosition({5, 1, 0});
-                ball.AddComponent<Rigidbody>();
-                ball.AddComponent<SphereCollider>();
+                ball.Add<PhysicsBody>();
+                ball.Add<SphereShape>();
             }
         };
         crateLog.onEnter = [&](ContactLog&) {
@@ -123,9 +125,9 @@ TEST_F(ContactsTest, DestroyingEitherSideInsideACallbackIsSafe) {
         // Once the crate is gone nobody hears about it any more.
         EXPECT_EQ(crateHeard, c.crateEnters) << c.destroySelf;
         EXPECT_EQ(groundLog.collisionEnters, c.groundEnters) << c.destroySelf;
-        GameObject* ball = scene.Find("Ball");
+        SceneObject* ball = scene.Find("Ball");
         ASSERT_NE(ball, nullptr);
-        EXPECT_EQ(groundLog.lastEnter.gameObject.Get(), ball);
+        EXPECT_EQ(groundLog.lastEnter.sceneObject.Get(), ball);
         EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.05f) << "the ball made inside the callback fell and landed";
         scene.Destroy(ground);
         scene.Destroy(*ball);
@@ -135,11 +137,11 @@ TEST_F(ContactsTest, DestroyingEitherSideInsideACallbackIsSafe) {
 }
 
 TEST_F(ContactsTest, LayersThatDoNotCollidePassThrough) {
-    GameObject& ground = Ground();
+    SceneObject& ground = Ground();
     ground.layer = 9;
-    GameObject& ghost = Box("Ghost", {0, 2, 0}, {1, 1, 1}, true);
+    SceneObject& ghost = Box("Ghost", {0, 2, 0}, {1, 1, 1}, true);
     ghost.layer = 8;
-    GameObject& crate = Box("Crate", {3, 2, 0}, {1, 1, 1}, true);
+    SceneObject& crate = Box("Crate", {3, 2, 0}, {1, 1, 1}, true);
     Physics::SetLayerCollision(8, 9, false);
     EXPECT_FALSE(Physics::GetLayerCollision(9, 8));
     Steps(60);

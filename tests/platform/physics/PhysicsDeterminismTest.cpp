@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+using namespace engine;
+
 namespace {
 
 // FNV-1a over the exact bits of every transform's world position and rotation.
@@ -18,8 +20,8 @@ uint64_t StateHash(const Scene& scene) {
             hash *= 1099511628211ull;
         }
     };
-    for (const GameObject* root : scene.rootObjects()) {
-        for (const Transform* t : root->GetComponentsInChildren<Transform>(true)) {
+    for (const SceneObject* root : scene.rootObjects()) {
+        for (const Transform* t : root->FindAllInDescendants<Transform>(true)) {
             const glm::vec3 p = t->position();
             const glm::quat q = t->rotation();
             for (float v : {p.x, p.y, p.z, q.w, q.x, q.y, q.z}) mix(v);
@@ -33,25 +35,25 @@ uint64_t RunPile(uint32_t seed) {
     Time::Reset();
     Random::InitState(seed);
     Scene scene;
-    Scene::SetActive(&scene);
-    GameObject& ground = scene.CreateGameObject("Ground");
+    Scene::Activate(&scene);
+    SceneObject& ground = scene.CreateObject("Ground");
     ground.transform().SetPosition({0, -0.5f, 0});
-    ground.AddComponent<BoxCollider>().size = {30, 1, 30};
+    ground.Add<BoxShape>().size = {30, 1, 30};
     for (int i = 0; i < 40; ++i) {
-        GameObject& box = scene.CreateGameObject("Box");
+        SceneObject& box = scene.CreateObject("Box");
         box.transform().SetPosition({Random::Range(-3.0f, 3.0f), Random::Range(1.0f, 8.0f), Random::Range(-3.0f, 3.0f)});
         box.transform().SetEulerAngles({Random::Range(0.0f, 90.0f), Random::Range(0.0f, 90.0f), 0});
-        box.AddComponent<Rigidbody>().mass = Random::Range(0.5f, 3.0f);
-        box.AddComponent<BoxCollider>().size = glm::vec3(Random::Range(0.3f, 1.0f));
+        box.Add<PhysicsBody>().mass = Random::Range(0.5f, 3.0f);
+        box.Add<BoxShape>().size = glm::vec3(Random::Range(0.3f, 1.0f));
     }
-    Ragdoll& ragdoll = BuildTestSkeleton(scene, {4, 0, 0}).AddComponent<Ragdoll>();
+    Ragdoll& ragdoll = BuildTestSkeleton(scene, {4, 0, 0}).Add<Ragdoll>();
     MainLoop loop(scene);
     for (int frame = 0; frame < 150; ++frame) {
         if (frame == 60) ragdoll.EnableRagdoll();
         loop.RunFrame(0.02f);
     }
     const uint64_t hash = StateHash(scene);
-    Scene::SetActive(nullptr);
+    Scene::Activate(nullptr);
     return hash;
 }
 

@@ -6,13 +6,15 @@
 
 #include <utility>
 
+using namespace engine;
+
 namespace {
 
 class RagdollTest : public PhysicsFixture {
 protected:
-    static glm::vec3 BonePosition(GameObject& root, const char* name) {
-        for (Transform* t : root.GetComponentsInChildren<Transform>()) {
-            if (t->gameObject().name == name) return t->position();
+    static glm::vec3 BonePosition(SceneObject& root, const char* name) {
+        for (Transform* t : root.FindAllInDescendants<Transform>()) {
+            if (t->sceneObject().name == name) return t->position();
         }
         ADD_FAILURE() << "no bone " << name;
         return glm::vec3(0.0f);
@@ -21,11 +23,11 @@ protected:
 
 TEST_F(RagdollTest, InactiveRagdollFollowsTheBonesThenFallsAsOneJointedBody) {
     Ground();
-    GameObject& humanoid = BuildTestSkeleton(scene, {0, 0, 0});
-    Ragdoll& ragdoll = humanoid.AddComponent<Ragdoll>();
+    SceneObject& humanoid = BuildTestSkeleton(scene, {0, 0, 0});
+    Ragdoll& ragdoll = humanoid.Add<Ragdoll>();
     ASSERT_EQ(ragdoll.parts().size(), Ragdoll::BONE_NAMES.size());
     float mass = 0.0f;
-    for (const Ref<Rigidbody>& part : ragdoll.parts()) {
+    for (const Ref<PhysicsBody>& part : ragdoll.parts()) {
         EXPECT_TRUE(part->isKinematic);
         mass += part->mass;
     }
@@ -50,9 +52,9 @@ TEST_F(RagdollTest, InactiveRagdollFollowsTheBonesThenFallsAsOneJointedBody) {
     Steps(200);
     EXPECT_TRUE(ragdoll.isRagdollActive());
     EXPECT_LT(BonePosition(humanoid, "Head").y, 0.6f) << "collapsed";
-    for (const Ref<Rigidbody>& part : ragdoll.parts()) {
+    for (const Ref<PhysicsBody>& part : ragdoll.parts()) {
         EXPECT_FALSE(part->isKinematic);
-        EXPECT_GT(part->transform().position().y, -0.1f) << part->gameObject().name << " stayed above the ground";
+        EXPECT_GT(part->transform().position().y, -0.1f) << part->sceneObject().name << " stayed above the ground";
     }
     for (size_t i = 0; i < std::size(links); ++i) {
         const float length = glm::distance(BonePosition(humanoid, links[i].first), BonePosition(humanoid, links[i].second));
@@ -61,13 +63,13 @@ TEST_F(RagdollTest, InactiveRagdollFollowsTheBonesThenFallsAsOneJointedBody) {
 }
 
 TEST_F(RagdollTest, MissingBonesAreLeftOutAndTheRestStillJoin) {
-    GameObject& root = scene.CreateGameObject("Partial");
-    GameObject& hips = scene.CreateGameObject("Hips", &root.transform());
+    SceneObject& root = scene.CreateObject("Partial");
+    SceneObject& hips = scene.CreateObject("Hips", &root.transform());
     hips.transform().SetLocalPosition({0, 1, 0});
-    GameObject& leg = scene.CreateGameObject("UpperLeg.L", &hips.transform());
+    SceneObject& leg = scene.CreateObject("UpperLeg.L", &hips.transform());
     leg.transform().SetLocalPosition({-0.1f, 0, 0});
-    scene.CreateGameObject("LowerLeg.L", &leg.transform()).transform().SetLocalPosition({0, -0.45f, 0});
-    Ragdoll& ragdoll = root.AddComponent<Ragdoll>();
+    scene.CreateObject("LowerLeg.L", &leg.transform()).transform().SetLocalPosition({0, -0.45f, 0});
+    Ragdoll& ragdoll = root.Add<Ragdoll>();
     EXPECT_EQ(ragdoll.parts().size(), 3u);
     Steps(1);
     EXPECT_EQ(world().jointCount(), 2u);
@@ -75,8 +77,8 @@ TEST_F(RagdollTest, MissingBonesAreLeftOutAndTheRestStillJoin) {
 
 TEST_F(RagdollTest, HingeSwingsAboutItsAnchorAndAxis) {
     // A 1 m pendulum hinged to the world at (0, 5, 0) about z.
-    GameObject& bob = Box("Bob", {1, 5, 0}, {0.2f, 0.2f, 0.2f}, true);
-    auto& hinge = bob.AddComponent<HingeJoint>();
+    SceneObject& bob = Box("Bob", {1, 5, 0}, {0.2f, 0.2f, 0.2f}, true);
+    auto& hinge = bob.Add<HingeJoint>();
     hinge.anchor = {-1, 0, 0};
     hinge.axis = {0, 0, 1};
     for (int i = 0; i < 40; ++i) {

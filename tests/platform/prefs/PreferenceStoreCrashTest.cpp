@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace engine;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -75,3 +77,36 @@ TEST(PreferenceStoreCrashTest, KilledMidBurstKeepsEveryReturnedSet) {
 }
 
 }  // namespace
+
+// A child that dies inside a batch leaves none of its sets; one that commits leaves all.
+TEST(PreferenceStoreCrashTest, BatchIsAllOrNothingAcrossAKill) {
+    for (const bool commit : {false, true}) {
+        SCOPED_TRACE(commit ? "committed" : "killed before commit");
+        TempDirectory dir;
+        const fs::path file = dir / "prefs.sqlite3";
+        {
+            auto store = PreferenceStore::Open(file);
+            store->SetInt("wallet", 500);
+        }
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto store = PreferenceStore::Open(file);
+            store->BeginBatch();
+            store->SetInt("wallet", 200);
+            store->SetInt("Slot 3", 1);
+            store->BeginBatch();   // nested: only the outer commit writes
+            store->SetInt("SlotID 3", 77);
+            store->CommitBatch();
+            if (commit) store->CommitBatch();
+            raise(SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        auto store = PreferenceStore::Open(file);
+        EXPECT_EQ(store->GetInt("wallet"), commit ? 200 : 500);
+        EXPECT_EQ(store->HasKey("Slot 3"), commit);
+        EXPECT_EQ(store->GetInt("SlotID 3"), commit ? 77 : 0);
+    }
+}

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace engine;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace engine;
+
 namespace {
 
 // Moves every number and flag away from its default; texts stay (they may
@@ -27,8 +29,8 @@ TEST(RoundTripTest, EveryRegisteredComponentLoadsSavesAndCopiesEachField) {
     ASSERT_FALSE(TypeRegistry::All().empty());
     for (const auto& [name, type] : TypeRegistry::All()) {
         Scene templates(Scene::Kind::Template);
-        GameObject& probe = templates.CreateGameObject("Probe");
-        Component& defaults = probe.AddComponent(type.create());
+        SceneObject& probe = templates.CreateObject("Probe");
+        Component& defaults = probe.Add(type.create());
         const nlohmann::json authored = Perturb(type.SaveFields(type.ownerOf(defaults)));
 
         nlohmann::json component = authored;
@@ -41,7 +43,7 @@ TEST(RoundTripTest, EveryRegisteredComponentLoadsSavesAndCopiesEachField) {
         Component& loaded = *roots[0]->components().back();
         EXPECT_EQ(type.SaveFields(type.ownerOf(loaded)), authored) << name << " loads and saves every field";
 
-        GameObject& copy = templates.Instantiate(*roots[0]);
+        SceneObject& copy = templates.Spawn(*roots[0]);
         Component& copied = *copy.components().back();
         EXPECT_EQ(type.SaveFields(type.ownerOf(copied)), authored) << name << " copies every field";
     }

@@ -4,6 +4,8 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+using namespace engine;
+
 namespace {
 CameraView MakeCamera(glm::vec3 position, float yawDegrees = 0.0f, float pitchDegrees = 0.0f) {
     CameraView camera;

@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <functional>
 
+using namespace engine;
+
 namespace {
 constexpr int W = 180;
 constexpr int H = 320;

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+using namespace engine;
+
 namespace {
 // Signed volume by the divergence theorem: positive only when every face points outward.
 float Volume(const MeshData& m) {

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+using namespace engine;
+
 using nlohmann::json;
 
 TEST(MeshFileTest, SavedMeshLoadsBackTheSame) {

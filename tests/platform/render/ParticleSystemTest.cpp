@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+using namespace engine;
+
 namespace {
 constexpr float DT = 0.02f;
 

@@ -11,10 +11,12 @@
 
 #include <glm/geometric.hpp>
 
+using namespace engine;
+
 class RenderComponentsTest : public SceneFixture {};
 
 TEST_F(RenderComponentsTest, MaterialInstanceIsCopiedOnceAndLeavesTheSharedOneAlone) {
-    auto& renderer = scene.CreateGameObject("Tank").AddComponent<MeshRenderer>();
+    auto& renderer = scene.CreateObject("Tank").Add<MeshRenderer>();
     renderer.shader = "WaterTank";
     renderer.color = {0.1f, 0.5f, 1.0f, 1.0f};
     renderer.floats = {{"_WaterFill", 2.0}};
@@ -37,15 +39,15 @@ TEST_F(RenderComponentsTest, MaterialInstanceIsCopiedOnceAndLeavesTheSharedOneAl
 }
 
 TEST_F(RenderComponentsTest, EffectsPlayWhenActivatedAndStopReachesChildEffects) {
-    GameObject& stream = scene.CreateGameObject("Stream");
-    stream.SetActive(false);
-    auto& parent = stream.AddComponent<ParticleEffect>();
-    GameObject& drops = scene.CreateGameObject("Drops", &stream.transform());
-    auto& child = drops.AddComponent<ParticleEffect>();
+    SceneObject& stream = scene.CreateObject("Stream");
+    stream.Activate(false);
+    auto& parent = stream.Add<ParticleEffect>();
+    SceneObject& drops = scene.CreateObject("Drops", &stream.transform());
+    auto& child = drops.Add<ParticleEffect>();
     child.playOnAwake = false;
     EXPECT_FALSE(parent.isPlaying());
 
-    stream.SetActive(true);   // playOnAwake: activating starts it
+    stream.Activate(true);   // playOnAwake: activating starts it
     EXPECT_TRUE(parent.isPlaying());
     EXPECT_FALSE(child.isPlaying());
     Frames(30);
@@ -61,31 +63,31 @@ TEST_F(RenderComponentsTest, EffectsPlayWhenActivatedAndStopReachesChildEffects)
     EXPECT_GT(parent.system().particleCount(), 0);
     EXPECT_LE(parent.system().particleCount(), alive);
 
-    stream.SetActive(false);
+    stream.Activate(false);
     EXPECT_EQ(parent.system().particleCount(), 0);
 }
 
 TEST_F(RenderComponentsTest, MainCameraPrefersTheTaggedEnabledOne) {
-    GameObject& other = scene.CreateGameObject("Overview");
-    other.AddComponent<Camera>();
-    EXPECT_EQ(Camera::main(), other.GetComponent<Camera>());
-    GameObject& tagged = scene.CreateGameObject("Main Camera");
+    SceneObject& other = scene.CreateObject("Overview");
+    other.Add<Camera>();
+    EXPECT_EQ(Camera::main(), other.FindComponent<Camera>());
+    SceneObject& tagged = scene.CreateObject("Main Camera");
     tagged.tag = "MainCamera";
-    auto& main = tagged.AddComponent<Camera>();
+    auto& main = tagged.Add<Camera>();
     tagged.transform().SetPosition({0, 5, -7});
     tagged.transform().SetEulerAngles({0, 90, 0});
     EXPECT_EQ(Camera::main(), &main);
     const Ray ray = main.ScreenPointToRay(glm::vec3(Camera::screenSize() * 0.5f, 0.0f));
     EXPECT_NEAR(glm::dot(ray.direction, glm::vec3(1, 0, 0)), 1.0f, 1e-4f);
     main.SetEnabled(false);
-    EXPECT_EQ(Camera::main(), other.GetComponent<Camera>());
+    EXPECT_EQ(Camera::main(), other.FindComponent<Camera>());
 }
 
 TEST_F(RenderComponentsTest, WithoutAGlContextTheSceneStillRunsAndDrawsNothing) {
-    GameObject& camera = scene.CreateGameObject("Main Camera");
-    camera.AddComponent<Camera>();
-    scene.CreateGameObject("Box").AddComponent<MeshRenderer>();
-    auto& trail = scene.CreateGameObject("Hand").AddComponent<Trail>();
+    SceneObject& camera = scene.CreateObject("Main Camera");
+    camera.Add<Camera>();
+    scene.CreateObject("Box").Add<MeshRenderer>();
+    auto& trail = scene.CreateObject("Hand").Add<Trail>();
     Frames(3);
     const RenderSystem* system = scene.FindSystem<RenderSystem>();
     ASSERT_NE(system, nullptr);
@@ -109,14 +111,14 @@ TEST_F(RenderComponentsTest, ComponentsLoadFromSceneJson) {
     const RenderEnvironment& env = scene.GetSystem<RenderSystem>().environment;
     EXPECT_EQ(env.fogColor, glm::vec4(1, 0.4f, 0.8f, 1));
     EXPECT_FLOAT_EQ(env.fogEnd, 60.0f);
-    auto* light = scene.Find("Glow")->GetComponent<Light>();
+    auto* light = scene.Find("Glow")->FindComponent<Light>();
     EXPECT_EQ(light->lightType, LightType::Point);
     EXPECT_FLOAT_EQ(light->range, 6.0f);
-    auto* confetti = scene.Find("Confetti")->GetComponent<ParticleEffect>();
+    auto* confetti = scene.Find("Confetti")->FindComponent<ParticleEffect>();
     EXPECT_EQ(confetti->shape, ParticleSettings::Shape::Sphere);
     EXPECT_EQ(confetti->palette.size(), 2u);
     EXPECT_EQ(confetti->system().settings.bursts.size(), 1u);
-    auto* tank = scene.Find("Tank")->GetComponent<MeshRenderer>();
+    auto* tank = scene.Find("Tank")->FindComponent<MeshRenderer>();
     EXPECT_FLOAT_EQ(tank->sharedMaterial().GetFloat("_WaterFill"), 0.5f);
     EXPECT_EQ(tank->sharedMaterial().mainTextureScale, glm::vec2(2, 3));
 }

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace engine;
+
 namespace {
 float Difference(glm::vec4 a, glm::vec4 b) { return glm::length(glm::vec3(a) - glm::vec3(b)); }
 
@@ -33,19 +35,19 @@ protected:
 
     // A camera at (0, 1.5, -6) looking along +z, and a sun.
     void AddCameraAndSun(Scene& scene) {
-        GameObject& camera = scene.CreateGameObject("Main Camera");
+        SceneObject& camera = scene.CreateObject("Main Camera");
         camera.tag = "MainCamera";
         camera.transform().SetPosition({0.0f, 1.5f, -6.0f});
-        camera.AddComponent<Camera>();
-        GameObject& sun = scene.CreateGameObject("Sun");
+        camera.Add<Camera>();
+        SceneObject& sun = scene.CreateObject("Sun");
         sun.transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
-        sun.AddComponent<Light>();
+        sun.Add<Light>();
     }
 
     MeshRenderer& AddCube(Scene& scene, glm::vec3 position, Color color) {
-        GameObject& cube = scene.CreateGameObject("Cube");
+        SceneObject& cube = scene.CreateObject("Cube");
         cube.transform().SetPosition(position);
-        auto& renderer = cube.AddComponent<MeshRenderer>();
+        auto& renderer = cube.Add<MeshRenderer>();
         renderer.shader = "Unlit";
         renderer.color = color;
         return renderer;
@@ -68,7 +70,7 @@ public:
 
 TEST_F(RenderSystemGLTest, DrawsEnabledRenderersOfActiveObjectsOnly) {
     Scene scene;
-    Scene::SetActive(&scene);
+    Scene::Activate(&scene);
     AddCameraAndSun(scene);
     MeshRenderer& cube = AddCube(scene, {0.0f, 1.5f, 0.0f}, {1, 0, 0, 1});
     RenderSystem& system = scene.GetSystem<RenderSystem>();
@@ -87,10 +89,10 @@ TEST_F(RenderSystemGLTest, DrawsEnabledRenderersOfActiveObjectsOnly) {
     EXPECT_GT(Difference(PixelAt(picture, {0, 1.5f, -0.5f}), {1, 0, 0, 1}), 0.3f);
     EXPECT_EQ(system.lastFrameStats().drawCalls, 1);
     cube.SetEnabled(true);
-    cube.gameObject().SetActive(false);
+    cube.sceneObject().Activate(false);
     RunFrames(scene, 1);
     EXPECT_EQ(system.renderersDrawn(), 0);
-    Scene::SetActive(nullptr);
+    Scene::Activate(nullptr);
 }
 
 TEST_F(RenderSystemGLTest, MaterialInstancesChangeOneRendererAndSharedMaterialsChangeAll) {
@@ -99,7 +101,7 @@ TEST_F(RenderSystemGLTest, MaterialInstancesChangeOneRendererAndSharedMaterialsC
     shared->color = {1, 0, 0, 1};
     MaterialLibrary::Register("Red", shared);
     Scene scene;
-    Scene::SetActive(&scene);
+    Scene::Activate(&scene);
     AddCameraAndSun(scene);
     MeshRenderer& left = AddCube(scene, {-1.0f, 1.5f, 0.0f}, Color::White());
     MeshRenderer& right = AddCube(scene, {1.0f, 1.5f, 0.0f}, Color::White());
@@ -116,20 +118,20 @@ TEST_F(RenderSystemGLTest, MaterialInstancesChangeOneRendererAndSharedMaterialsC
     picture = renderer->ReadPixels();
     EXPECT_LT(Difference(PixelAt(picture, {-1.0f, 1.5f, -0.5f}), {0, 0, 1, 1}), 0.02f);
     EXPECT_LT(Difference(PixelAt(picture, {1.0f, 1.5f, -0.5f}), {0, 1, 0, 1}), 0.02f);
-    Scene::SetActive(nullptr);
+    Scene::Activate(nullptr);
 }
 
 TEST_F(RenderSystemGLTest, ShowcaseSceneLoadsAndRendersTheSameBytesEachRun) {
     auto renderShowcase = [&] {
         Time::Reset();
         Scene scene;
-        Scene::SetActive(&scene);
+        Scene::Activate(&scene);
         EXPECT_TRUE(SceneLoader::LoadSceneAsset(scene, "Showcase"));
         RunFrames(scene, 30, 1.0f / 30.0f);
         TextureData picture = renderer->ReadPixels();
         drawCalls = scene.GetSystem<RenderSystem>().lastFrameStats().drawCalls;
         scene.Quit();
-        Scene::SetActive(nullptr);
+        Scene::Activate(nullptr);
         return picture;
     };
     const TextureData first = renderShowcase();

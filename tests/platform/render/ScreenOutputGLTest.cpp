@@ -11,6 +11,8 @@
 
 #include <filesystem>
 
+using namespace engine;
+
 TEST(ScreenOutputGLTest, HeadlessRunSavesTheScreenshotOnceItsTimeComes) {
     const std::string path = (std::filesystem::temp_directory_path() / "splashrun_screen_output.png").string();
     std::filesystem::remove(path);
@@ -25,27 +27,27 @@ TEST(ScreenOutputGLTest, HeadlessRunSavesTheScreenshotOnceItsTimeComes) {
         ASSERT_TRUE(output->rendering());
         Time::Reset();
         Scene scene;
-        Scene::SetActive(&scene);
-        GameObject& camera = scene.CreateGameObject("Main Camera");
-        camera.AddComponent<Camera>();
+        Scene::Activate(&scene);
+        SceneObject& camera = scene.CreateObject("Main Camera");
+        camera.Add<Camera>();
         camera.transform().SetPosition({0, 0, -5});
-        auto& box = scene.CreateGameObject("Box").AddComponent<MeshRenderer>();
+        auto& box = scene.CreateObject("Box").Add<MeshRenderer>();
         box.shader = "Unlit";
         box.color = {1, 0, 0, 1};
         MainLoop loop(scene);
         for (int frame = 0; frame < 3; ++frame) {
             loop.RunFrame(1.0f / 60.0f);
-            output->EndFrame(Time::timeAsDouble());
+            output->EndFrame(Time::SecondsExact());
         }
         EXPECT_FALSE(std::filesystem::exists(path));   // 0.05 s: not yet
         for (int frame = 0; frame < 6; ++frame) {
             loop.RunFrame(1.0f / 60.0f);
-            output->EndFrame(Time::timeAsDouble());
+            output->EndFrame(Time::SecondsExact());
         }
         EXPECT_FALSE(output->screenshotPending());
         EXPECT_FALSE(output->screenshotFailed());
         scene.Quit();
-        Scene::SetActive(nullptr);
+        Scene::Activate(nullptr);
     }
     std::string error;
     auto picture = TextureData::LoadPng(path, error);

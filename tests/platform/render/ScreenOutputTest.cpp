@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+using namespace engine;
+
 namespace {
 // Each test runs in its own process, so pointing SDL at a display that is not there
 // affects only this test.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
+using namespace engine;
+
 TEST(TrailGeometryTest, KeepsPointsForItsTimeAndMergesSmallMoves) {
     TrailGeometry trail;
     trail.time = 0.5f;

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+using namespace engine;
+
 namespace {
 
 class Waiter : public Component {
@@ -10,11 +12,11 @@ public:
     std::vector<float> marks;
     Routine Scaled(float seconds) {
         co_await WaitForSeconds(seconds);
-        marks.push_back(Time::time());
+        marks.push_back(Time::Seconds());
     }
     Routine Realtime(float seconds) {
-        co_await WaitForSecondsRealtime(seconds);
-        marks.push_back(Time::unscaledTime());
+        co_await WaitForRealSeconds(seconds);
+        marks.push_back(Time::RealSeconds());
     }
     Routine Twice() {
         marks.push_back(-1);
@@ -25,7 +27,7 @@ public:
 
 class RoutineTest : public SceneFixture {
 protected:
-    Waiter& waiter = scene.CreateGameObject("W").AddComponent<Waiter>();
+    Waiter& waiter = scene.CreateObject("W").Add<Waiter>();
 };
 
 TEST_F(RoutineTest, ScaledWaitEndsOnTheFrameItsTimePasses) {
@@ -38,13 +40,13 @@ TEST_F(RoutineTest, ScaledWaitEndsOnTheFrameItsTimePasses) {
 }
 
 TEST_F(RoutineTest, TimeScaleZeroFreezesScaledWaitsButNotRealtime) {
-    Time::SetTimeScale(0.0f);
+    Time::SetScale(0.0f);
     waiter.StartRoutine(waiter.Scaled(0.5f));
     waiter.StartRoutine(waiter.Realtime(0.5f));
     Frames(30, 0.02f);
     ASSERT_EQ(waiter.marks.size(), 1u);
     EXPECT_NEAR(waiter.marks[0], 0.5f, 1e-4);
-    Time::SetTimeScale(1.0f);
+    Time::SetScale(1.0f);
     Frames(26, 0.02f);
     EXPECT_EQ(waiter.marks.size(), 2u);
 }
@@ -58,13 +60,13 @@ TEST_F(RoutineTest, RunsToFirstWaitAtOnceAndResumesNextFrame) {
 
 TEST_F(RoutineTest, StopsWhenTheOwnerIsDeactivatedOrDestroyed) {
     waiter.StartRoutine(waiter.Scaled(0.1f));
-    waiter.gameObject().SetActive(false);
-    waiter.gameObject().SetActive(true);
+    waiter.sceneObject().Activate(false);
+    waiter.sceneObject().Activate(true);
     Frames(20, 0.02f);
     EXPECT_TRUE(waiter.marks.empty());
     waiter.StartRoutine(waiter.Scaled(0.1f));
     EXPECT_EQ(scene.routines().RunningCount(), 1u);
-    scene.Destroy(waiter.gameObject());
+    scene.Destroy(waiter.sceneObject());
     Frames(20, 0.02f);
     EXPECT_EQ(scene.routines().RunningCount(), 0u);
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+using namespace engine;
+
 namespace {
 
 std::vector<std::string> journal;
@@ -14,15 +16,15 @@ public:
     static void Reflect(Reflector<Recorder>& r) { r.Field("label", &Recorder::label); }
 
 protected:
-    void Awake() override { journal.push_back(label + ".Awake"); }
-    void OnEnable() override { journal.push_back(label + ".OnEnable"); }
-    void Start() override { journal.push_back(label + ".Start"); }
-    void FixedUpdate() override { journal.push_back(label + ".FixedUpdate"); }
+    void OnCreate() override { journal.push_back(label + ".OnCreate"); }
+    void OnEnabled() override { journal.push_back(label + ".OnEnabled"); }
+    void OnFirstFrame() override { journal.push_back(label + ".Start"); }
+    void OnPhysicsStep() override { journal.push_back(label + ".OnPhysicsStep"); }
     void Update() override { journal.push_back(label + ".Update"); }
-    void LateUpdate() override { journal.push_back(label + ".LateUpdate"); }
-    void OnDisable() override { journal.push_back(label + ".OnDisable"); }
-    void OnDestroy() override { journal.push_back(label + ".OnDestroy"); }
-    void OnApplicationQuit() override { journal.push_back(label + ".OnApplicationQuit"); }
+    void OnAfterUpdate() override { journal.push_back(label + ".OnAfterUpdate"); }
+    void OnDisabled() override { journal.push_back(label + ".OnDisabled"); }
+    void OnDestroyed() override { journal.push_back(label + ".OnDestroyed"); }
+    void OnQuit() override { journal.push_back(label + ".OnQuit"); }
 };
 REGISTER_COMPONENT(Recorder);
 
@@ -36,17 +38,17 @@ protected:
 };
 
 TEST_F(SceneTest, MomentsArriveInFrameOrder) {
-    GameObject& object = scene.CreateGameObject("A");
-    object.AddComponent<Recorder>();
-    EXPECT_EQ(journal, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    SceneObject& object = scene.CreateObject("A");
+    object.Add<Recorder>();
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.OnCreate", "r.OnEnabled"}));
     journal.clear();
     Frames(1, 0.02f);
-    EXPECT_EQ(journal, (std::vector<std::string>{"r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.Start", "r.OnPhysicsStep", "r.Update", "r.OnAfterUpdate"}));
     journal.clear();
     scene.Quit();
     scene.Destroy(object);
     scene.FlushDestroyed();
-    EXPECT_EQ(journal, (std::vector<std::string>{"r.OnApplicationQuit", "r.OnDisable", "r.OnDestroy"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.OnQuit", "r.OnDisabled", "r.OnDestroyed"}));
 }
 
 TEST_F(SceneTest, FixedStepsFollowTheAccumulatorAndAreCapped) {
@@ -58,68 +60,68 @@ TEST_F(SceneTest, FixedStepsFollowTheAccumulatorAndAreCapped) {
     for (const Case& c : std::vector<Case>{{0.02f, 10, 10}, {0.01f, 10, 5}, {0.05f, 2, 5}, {1.0f, 1, 8}}) {
         journal.clear();
         Scene local;
-        Scene::SetActive(&local);
-        local.CreateGameObject("A").AddComponent<Recorder>();
+        Scene::Activate(&local);
+        local.CreateObject("A").Add<Recorder>();
         RunFrames(local, c.frames, c.frameDt);
-        EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.FixedUpdate"), c.expectedSteps) << c.frameDt;
-        Scene::SetActive(&scene);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.OnPhysicsStep"), c.expectedSteps) << c.frameDt;
+        Scene::Activate(&scene);
     }
 }
 
 TEST_F(SceneTest, DestroyIsDeferredButHandlesReadNoneAtOnce) {
-    GameObject& object = scene.CreateGameObject("A");
-    Recorder& recorder = object.AddComponent<Recorder>();
-    Ref<GameObject> objectRef(object);
+    SceneObject& object = scene.CreateObject("A");
+    Recorder& recorder = object.Add<Recorder>();
+    Ref<SceneObject> objectRef(object);
     Ref<Recorder> recorderRef(recorder);
     scene.Destroy(object);
     EXPECT_FALSE(objectRef);
     EXPECT_FALSE(recorderRef);
-    EXPECT_EQ(scene.FindObjectOfType<Recorder>(), nullptr);
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.OnDestroy"), 0);
+    EXPECT_EQ(scene.FindFirst<Recorder>(), nullptr);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.OnDestroyed"), 0);
     EXPECT_EQ(scene.objectCount(), 1u);
     Frames(1);
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.OnDestroy"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.OnDestroyed"), 1);
     EXPECT_EQ(scene.objectCount(), 0u);
 }
 
 TEST_F(SceneTest, ActivationPropagatesToChildrenAndWakesLateComers) {
-    GameObject& parent = scene.CreateGameObject("Parent");
-    GameObject& child = scene.CreateGameObject("Child", &parent.transform());
-    parent.SetActive(false);
-    child.AddComponent<Recorder>().label = "c";
+    SceneObject& parent = scene.CreateObject("Parent");
+    SceneObject& child = scene.CreateObject("Child", &parent.transform());
+    parent.Activate(false);
+    child.Add<Recorder>().label = "c";
     EXPECT_TRUE(journal.empty()) << "an inactive object's components do not wake";
-    EXPECT_FALSE(child.activeInHierarchy());
-    EXPECT_TRUE(child.activeSelf());
-    parent.SetActive(true);
-    EXPECT_EQ(journal, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+    EXPECT_FALSE(child.IsActiveInTree());
+    EXPECT_TRUE(child.IsActiveSelf());
+    parent.Activate(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c.OnCreate", "c.OnEnabled"}));
     journal.clear();
-    parent.SetActive(false);
-    EXPECT_EQ(journal, (std::vector<std::string>{"c.OnDisable"}));
+    parent.Activate(false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c.OnDisabled"}));
 }
 
 TEST_F(SceneTest, FindByTypeIncludesDerivedTypesAndSkipsInactive) {
-    GameObject& a = scene.CreateGameObject("A");
-    Special& special = a.AddComponent<Special>();
-    EXPECT_EQ(scene.FindObjectOfType<Recorder>(), &special);
-    EXPECT_EQ(a.GetComponent<Recorder>(), &special);
-    EXPECT_EQ(scene.FindObjectOfType<Quiet>(), nullptr);
-    GameObject& b = scene.CreateGameObject("B", &a.transform());
-    Quiet& quiet = b.AddComponent<Quiet>();
-    EXPECT_EQ(scene.FindObjectOfType<Quiet>(), &quiet) << "an index built earlier learns of new components";
-    EXPECT_EQ(b.GetComponentInParent<Recorder>(), &special);
-    EXPECT_EQ(a.GetComponentsInChildren<Component>().size(), 4u);  // two transforms, two behaviours
-    a.SetActive(false);
-    EXPECT_EQ(scene.FindObjectOfType<Recorder>(), nullptr);
-    EXPECT_EQ(a.GetComponentsInChildren<Quiet>().size(), 0u);
-    EXPECT_EQ(a.GetComponentsInChildren<Quiet>(true).size(), 1u);
+    SceneObject& a = scene.CreateObject("A");
+    Special& special = a.Add<Special>();
+    EXPECT_EQ(scene.FindFirst<Recorder>(), &special);
+    EXPECT_EQ(a.FindComponent<Recorder>(), &special);
+    EXPECT_EQ(scene.FindFirst<Quiet>(), nullptr);
+    SceneObject& b = scene.CreateObject("B", &a.transform());
+    Quiet& quiet = b.Add<Quiet>();
+    EXPECT_EQ(scene.FindFirst<Quiet>(), &quiet) << "an index built earlier learns of new components";
+    EXPECT_EQ(b.FindInAncestors<Recorder>(), &special);
+    EXPECT_EQ(a.FindAllInDescendants<Component>().size(), 4u);  // two transforms, two behaviours
+    a.Activate(false);
+    EXPECT_EQ(scene.FindFirst<Recorder>(), nullptr);
+    EXPECT_EQ(a.FindAllInDescendants<Quiet>().size(), 0u);
+    EXPECT_EQ(a.FindAllInDescendants<Quiet>(true).size(), 1u);
 }
 
 TEST_F(SceneTest, ReparentingKeepsWorldPlacementOrLocalValues) {
-    GameObject& parent = scene.CreateGameObject("P");
+    SceneObject& parent = scene.CreateObject("P");
     parent.transform().SetPosition({10, 0, 0});
     parent.transform().SetEulerAngles({0, 90, 0});
     parent.transform().SetLocalScale({2, 2, 2});
-    GameObject& a = scene.CreateGameObject("A");
+    SceneObject& a = scene.CreateObject("A");
     a.transform().SetPosition({1, 2, 3});
     a.transform().SetParent(&parent.transform(), true);
     const glm::vec3 p = a.transform().position();
@@ -127,7 +129,7 @@ TEST_F(SceneTest, ReparentingKeepsWorldPlacementOrLocalValues) {
     EXPECT_NEAR(p.y, 2, 1e-4);
     EXPECT_NEAR(p.z, 3, 1e-4);
     EXPECT_NEAR(a.transform().lossyScale().x, 1, 1e-5);
-    GameObject& b = scene.CreateGameObject("B");
+    SceneObject& b = scene.CreateObject("B");
     b.transform().SetLocalPosition({1, 0, 0});
     b.transform().SetParent(&parent.transform(), false);
     const glm::vec3 q = b.transform().position();
@@ -137,7 +139,7 @@ TEST_F(SceneTest, ReparentingKeepsWorldPlacementOrLocalValues) {
 }
 
 TEST_F(SceneTest, LookAtPointsForwardAtTheTargetAndEulerRoundTrips) {
-    Transform& t = scene.CreateGameObject("A").transform();
+    Transform& t = scene.CreateObject("A").transform();
     t.SetPosition({0, 0, 0});
     t.LookAt({5, 0, 5});
     const glm::vec3 f = t.forward();
@@ -155,25 +157,25 @@ TEST_F(SceneTest, LookAtPointsForwardAtTheTargetAndEulerRoundTrips) {
 
 TEST_F(SceneTest, InstantiateCopiesFieldsAndRemapsInternalReferences) {
     struct Pointer : Component {};
-    GameObject& original = scene.CreateGameObject("Enemy");
+    SceneObject& original = scene.CreateObject("Enemy");
     original.tag = "Enemy";
-    original.AddComponent<Recorder>().label = "orig";
-    GameObject& child = scene.CreateGameObject("Hips", &original.transform());
+    original.Add<Recorder>().label = "orig";
+    SceneObject& child = scene.CreateObject("Hips", &original.transform());
     child.transform().SetLocalPosition({0, 1, 0});
     journal.clear();
-    GameObject& copy = scene.Instantiate(original);
+    SceneObject& copy = scene.Spawn(original);
     EXPECT_EQ(copy.tag, "Enemy");
-    ASSERT_NE(copy.GetComponent<Recorder>(), nullptr);
-    EXPECT_EQ(copy.GetComponent<Recorder>()->label, "orig");
+    ASSERT_NE(copy.FindComponent<Recorder>(), nullptr);
+    EXPECT_EQ(copy.FindComponent<Recorder>()->label, "orig");
     ASSERT_EQ(copy.transform().childCount(), 1);
     EXPECT_NE(copy.transform().GetChild(0), &child.transform());
     EXPECT_EQ(copy.transform().GetChild(0)->localPosition().y, 1.0f);
-    EXPECT_EQ(journal, (std::vector<std::string>{"orig.Awake", "orig.OnEnable"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"orig.OnCreate", "orig.OnEnabled"}));
 }
 
 TEST_F(SceneTest, ComponentsWithoutUpdateLeaveTheUpdateList) {
-    for (int i = 0; i < 50; ++i) scene.CreateGameObject("Q").AddComponent<Quiet>();
-    scene.CreateGameObject("R").AddComponent<Recorder>();
+    for (int i = 0; i < 50; ++i) scene.CreateObject("Q").Add<Quiet>();
+    scene.CreateObject("R").Add<Recorder>();
     Frames(2);
     journal.clear();
     Frames(1);
@@ -189,18 +191,18 @@ public:
     int updates = 0;
 
 protected:
-    void Awake() override { scene().CreateGameObject("MadeInAwake"); }
+    void OnCreate() override { scene().CreateObject("MadeInAwake"); }
     void Update() override {
         ++updates;
-        GameObject& spawned = scene().CreateGameObject("Spawned");
-        spawned.AddComponent<Recorder>().label = "spawned";
-        scene().Destroy(gameObject());
+        SceneObject& spawned = scene().CreateObject("Spawned");
+        spawned.Add<Recorder>().label = "spawned";
+        scene().Destroy(sceneObject());
     }
-    void OnDestroy() override { scene().CreateGameObject("MadeInOnDestroy"); }
+    void OnDestroyed() override { scene().CreateObject("MadeInOnDestroy"); }
 };
 
 TEST_F(SceneTest, CreatingAndDestroyingInsideMomentsIsSafe) {
-    Churner& churner = scene.CreateGameObject("Churner").AddComponent<Churner>();
+    Churner& churner = scene.CreateObject("Churner").Add<Churner>();
     EXPECT_NE(scene.Find("MadeInAwake"), nullptr);
     Ref<Churner> ref(churner);
     Frames(1);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+using namespace engine;
+
 namespace {
 
 class SequenceTest : public ::testing::Test {
@@ -38,8 +40,8 @@ TEST_F(SequenceTest, LongSequenceCarriesOvershootWithoutDrift) {
         float value = 0.0f;
         bool done = false;
         Sequence seq = tweens.CreateSequence();
-        for (int i = 0; i < 100; ++i) seq.Append(Move(value, static_cast<float>(i + 1), 0.1f).SetEase(Ease::Linear));
-        seq.OnComplete([&] { done = true; });
+        for (int i = 0; i < 100; ++i) seq.Append(Move(value, static_cast<float>(i + 1), 0.1f).WithEase(Ease::Linear));
+        seq.OnDone([&] { done = true; });
         int frames = 0;
         while (!done && frames < 10000) {
             tweens.Advance(dt, dt);
@@ -58,8 +60,8 @@ TEST_F(SequenceTest, TitleDropFallsThenSettlesAtRest) {
     const glm::vec3 rest(0.0f, 100.0f, 0.0f);
     glm::vec3 title(0.0f, 300.0f, 0.0f);
     Sequence seq = tweens.CreateSequence();
-    seq.Append(MoveVec(title, rest + glm::vec3(0, -9, 0), 0.5f).SetEase(Ease::InSine))
-        .Append(MoveVec(title, rest, 0.2f).SetEase(Ease::InSine));
+    seq.Append(MoveVec(title, rest + glm::vec3(0, -9, 0), 0.5f).WithEase(Ease::InSine))
+        .Append(MoveVec(title, rest, 0.2f).WithEase(Ease::InSine));
     Run(10);  // 0.2 s
     EXPECT_NEAR(title.y, 300.0f - 209.0f * InSine(0.4f), 1e-3f);
     Run(15);  // 0.5 s: at the bottom
@@ -74,8 +76,8 @@ TEST_F(SequenceTest, TitleDropFallsThenSettlesAtRest) {
 TEST_F(SequenceTest, KilledTitleDropStaysWhereItStands) {
     glm::vec3 title(0.0f, 300.0f, 0.0f);
     Sequence seq = tweens.CreateSequence();
-    seq.Append(MoveVec(title, glm::vec3(0, 91, 0), 0.5f).SetEase(Ease::InSine))
-        .Append(MoveVec(title, glm::vec3(0, 100, 0), 0.2f).SetEase(Ease::InSine));
+    seq.Append(MoveVec(title, glm::vec3(0, 91, 0), 0.5f).WithEase(Ease::InSine))
+        .Append(MoveVec(title, glm::vec3(0, 100, 0), 0.2f).WithEase(Ease::InSine));
     Run(15);
     seq.Kill();
     glm::vec3 stood = title;
@@ -89,7 +91,7 @@ TEST_F(SequenceTest, ScalePopRunsTheMiddleCallbackBetweenItsHalves) {
     Sequence seq = tweens.CreateSequence();
     seq.Append(Move(scale, 1.1f, 0.25f))
         .AppendCallback([&] { seen.push_back(scale); })
-        .Append(Move(scale, 1.0f, 0.25f).SetEase(Ease::InSine));
+        .Append(Move(scale, 1.0f, 0.25f).WithEase(Ease::InSine));
     Run(12);  // 0.24 s
     EXPECT_TRUE(seen.empty());
     Run(1);  // 0.26 s: the first half ends, the callback runs, the second half starts
@@ -106,8 +108,8 @@ TEST_F(SequenceTest, WheelSpinsInTwoPhasesAndRestsOnItsSegment) {
     const float z0 = 30.0f, target = 1440.0f + 3 * 45.0f + 20.0f;
     bool finished = false;
     Sequence spin = tweens.CreateSequence();
-    spin.Append(Move(angle, z0 + 360.0f, 1.0f).SetEase(Ease::InSine))
-        .Append(Move(angle, target, 1.5f).SetEase(Ease::OutSine).OnComplete([&] { finished = true; }));
+    spin.Append(Move(angle, z0 + 360.0f, 1.0f).WithEase(Ease::InSine))
+        .Append(Move(angle, target, 1.5f).WithEase(Ease::OutSine).OnDone([&] { finished = true; }));
     Run(50);
     EXPECT_NEAR(angle, 390.0f, 1e-3f);
     Run(36);  // 0.72 s into the second phase, 48 %
@@ -126,12 +128,12 @@ TEST_F(SequenceTest, AppendJoinInsertAndIntervalPlaceElementsOnTheTimeline) {
     auto mark = [&](char name) { return [&starts, this, name] { starts.emplace_back(name, now); }; };
     Sequence seq = tweens.CreateSequence();
     seq.AppendInterval(1.0f)
-        .Append(Move(a, 1, 0.3f).OnStart(mark('a')))
-        .Append(Move(b, 1, 0.1f).OnStart(mark('b')))
-        .Join(Move(c, 1, 0.3f).OnStart(mark('c')))
-        .Append(Move(d, 1, 0.1f).OnStart(mark('d')))
-        .Join(Move(e, 1, 0.3f).OnStart(mark('e')))
-        .Insert(0.5f, Move(f, 1, 0.2f).OnStart(mark('f')));
+        .Append(Move(a, 1, 0.3f).OnBegin(mark('a')))
+        .Append(Move(b, 1, 0.1f).OnBegin(mark('b')))
+        .Join(Move(c, 1, 0.3f).OnBegin(mark('c')))
+        .Append(Move(d, 1, 0.1f).OnBegin(mark('d')))
+        .Join(Move(e, 1, 0.3f).OnBegin(mark('e')))
+        .Insert(0.5f, Move(f, 1, 0.2f).OnBegin(mark('f')));
     EXPECT_FLOAT_EQ(seq.Duration(), 1.9f);
     Run(200, 0.01f);
     const std::vector<std::pair<char, double>> expected = {
@@ -148,7 +150,7 @@ TEST_F(SequenceTest, DelayedZeroLengthElementActsAsAWait) {
     float angle = 5.0f;
     std::string log;
     Sequence seq = tweens.CreateSequence();
-    seq.Append(Move(angle, 5.0f, 0.0f).SetDelay(1.0f).OnComplete([&] { log += "shown"; }))
+    seq.Append(Move(angle, 5.0f, 0.0f).WithDelay(1.0f).OnDone([&] { log += "shown"; }))
         .Append(Move(angle, 10.0f, 0.3f));
     Run(49);
     EXPECT_EQ(log, "");
@@ -162,27 +164,27 @@ TEST_F(SequenceTest, DelayedZeroLengthElementActsAsAWait) {
 TEST_F(SequenceTest, SequenceLoops) {
     struct Case {
         const char* name;
-        LoopType type;
+        LoopStyle type;
         float at;  // seconds into a 2-loop run of (0 -> 1 in 0.5 s, then 1 -> 3 in 0.5 s)
         float expected;
     };
     const Case cases[] = {
-        {"restart: second loop starts over", LoopType::Restart, 1.25f, 0.5f},
-        {"restart: second loop second half", LoopType::Restart, 1.75f, 2.0f},
-        {"restart: end", LoopType::Restart, 2.0f, 3.0f},
-        {"yoyo: back through the second tween", LoopType::Yoyo, 1.25f, 2.0f},
-        {"yoyo: back through the first tween", LoopType::Yoyo, 1.75f, 0.5f},
-        {"yoyo: ends at the start", LoopType::Yoyo, 2.0f, 0.0f},
+        {"restart: second loop starts over", LoopStyle::Restart, 1.25f, 0.5f},
+        {"restart: second loop second half", LoopStyle::Restart, 1.75f, 2.0f},
+        {"restart: end", LoopStyle::Restart, 2.0f, 3.0f},
+        {"yoyo: back through the second tween", LoopStyle::Yoyo, 1.25f, 2.0f},
+        {"yoyo: back through the first tween", LoopStyle::Yoyo, 1.75f, 0.5f},
+        {"yoyo: ends at the start", LoopStyle::Yoyo, 2.0f, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         float value = 0.0f;
         int loops = 0;
         Sequence seq = tweens.CreateSequence();
-        seq.Append(Move(value, 1.0f, 0.5f).SetEase(Ease::Linear))
-            .Append(Move(value, 3.0f, 0.5f).SetEase(Ease::Linear))
-            .SetLoops(2, c.type)
-            .OnStepComplete([&] { ++loops; });
+        seq.Append(Move(value, 1.0f, 0.5f).WithEase(Ease::Linear))
+            .Append(Move(value, 3.0f, 0.5f).WithEase(Ease::Linear))
+            .WithLoops(2, c.type)
+            .OnLoopDone([&] { ++loops; });
         Run(static_cast<int>(std::lround(c.at / 0.05f)), 0.05f);
         EXPECT_NEAR(value, c.expected, 1e-4f);
         EXPECT_EQ(loops, c.at >= 2.0f ? 2 : 1);
@@ -215,8 +217,8 @@ TEST_F(SequenceTest, CompletingASequenceRunsItsRemainingCallbacks) {
     Sequence seq = tweens.CreateSequence();
     seq.Append(Move(value, 1.0f, 0.5f))
         .AppendCallback([&] { log += "mid "; })
-        .Append(Move(value, 2.0f, 0.5f).OnComplete([&] { log += "second "; }))
-        .OnComplete([&] { log += "done"; });
+        .Append(Move(value, 2.0f, 0.5f).OnDone([&] { log += "second "; }))
+        .OnDone([&] { log += "done"; });
     Run(5);
     seq.Complete();
     EXPECT_EQ(value, 2.0f);
@@ -242,10 +244,10 @@ TEST_F(SequenceTest, UnscaledFadeTakesOneSecondOfRealTimeWhenFrozen) {
     float alpha = 0.0f;
     bool done = false;
     Sequence fade = tweens.CreateSequence();
-    fade.Append(Move(alpha, 1.0f, 0.5f).SetEase(Ease::InQuad))
-        .Append(Move(alpha, 0.0f, 0.5f).SetEase(Ease::InQuad))
-        .SetUpdate(true)
-        .OnComplete([&] { done = true; });
+    fade.Append(Move(alpha, 1.0f, 0.5f).WithEase(Ease::InQuad))
+        .Append(Move(alpha, 0.0f, 0.5f).WithEase(Ease::InQuad))
+        .UseRealTime(true)
+        .OnDone([&] { done = true; });
     for (int i = 0; i < 25; ++i) tweens.Advance(0.0f, 0.02f);
     EXPECT_EQ(alpha, 1.0f);
     for (int i = 0; i < 25; ++i) tweens.Advance(0.0f, 0.02f);
@@ -270,7 +272,7 @@ TEST_F(SequenceTest, LoopingParentReplaysNestedCallbacksEveryLoop) {
     Sequence inner = tweens.CreateSequence();
     inner.InsertCallback(0.0f, [&] { ++atStart; }).Append(Move(x, 1.0f, 0.2f)).AppendCallback([&] { ++atEnd; });
     Sequence outer = tweens.CreateSequence();
-    outer.AppendInterval(0.1f).Append(inner).SetLoops(3);
+    outer.AppendInterval(0.1f).Append(inner).WithLoops(3);
     Run(15, 0.02f);  // 0.3 s: one loop
     EXPECT_EQ(atStart, 1);
     EXPECT_EQ(atEnd, 1);

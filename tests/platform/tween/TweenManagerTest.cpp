@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+using namespace engine;
+
 namespace {
 
 // A stand-in for a scene object held by a checked handle.
@@ -50,7 +52,7 @@ protected:
 TEST_F(TweenManagerTest, ReachesTheEndOnTheFrameItsTimePasses) {
     float value = 0.0f;
     int completions = 0;
-    Tween t = Move(value, 10.0f, 0.5f).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
+    Tween t = Move(value, 10.0f, 0.5f).WithEase(Ease::Linear).OnDone([&] { ++completions; });
     Run(24);
     EXPECT_NEAR(value, 9.6f, 1e-4f);
     EXPECT_TRUE(t.IsActive());
@@ -67,7 +69,7 @@ TEST_F(TweenManagerTest, LoopKinds) {
     struct Case {
         const char* name;
         int loops;
-        LoopType type;
+        LoopStyle type;
         Ease ease;
         int frames;  // of 0.25 s, on a 1 s tween from 0 to 1
         float expected;
@@ -75,20 +77,20 @@ TEST_F(TweenManagerTest, LoopKinds) {
         bool active;
     };
     const Case cases[] = {
-        {"restart mid second loop", 3, LoopType::Restart, Ease::Linear, 6, 0.5f, 1, true},
-        {"restart at the end", 3, LoopType::Restart, Ease::Linear, 12, 1.0f, 3, false},
-        {"yoyo on the way back", 2, LoopType::Yoyo, Ease::Linear, 5, 0.75f, 1, true},
-        {"yoyo eases backwards on the way back", 2, LoopType::Yoyo, Ease::InQuad, 5, 0.5625f, 1, true},
-        {"yoyo ends at the start", 2, LoopType::Yoyo, Ease::Linear, 8, 0.0f, 2, false},
-        {"incremental carries on", 3, LoopType::Incremental, Ease::Linear, 6, 1.5f, 1, true},
-        {"incremental end", 3, LoopType::Incremental, Ease::Linear, 12, 3.0f, 3, false},
-        {"endless keeps going", -1, LoopType::Restart, Ease::Linear, 41, 0.25f, 10, true},
+        {"restart mid second loop", 3, LoopStyle::Restart, Ease::Linear, 6, 0.5f, 1, true},
+        {"restart at the end", 3, LoopStyle::Restart, Ease::Linear, 12, 1.0f, 3, false},
+        {"yoyo on the way back", 2, LoopStyle::Yoyo, Ease::Linear, 5, 0.75f, 1, true},
+        {"yoyo eases backwards on the way back", 2, LoopStyle::Yoyo, Ease::InQuad, 5, 0.5625f, 1, true},
+        {"yoyo ends at the start", 2, LoopStyle::Yoyo, Ease::Linear, 8, 0.0f, 2, false},
+        {"incremental carries on", 3, LoopStyle::Incremental, Ease::Linear, 6, 1.5f, 1, true},
+        {"incremental end", 3, LoopStyle::Incremental, Ease::Linear, 12, 3.0f, 3, false},
+        {"endless keeps going", -1, LoopStyle::Restart, Ease::Linear, 41, 0.25f, 10, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         float value = 0.0f;
         int steps = 0;
-        Tween t = Move(value, 1.0f, 1.0f).SetEase(c.ease).SetLoops(c.loops, c.type).OnStepComplete([&] { ++steps; });
+        Tween t = Move(value, 1.0f, 1.0f).WithEase(c.ease).WithLoops(c.loops, c.type).OnLoopDone([&] { ++steps; });
         Run(c.frames, 0.25f);
         EXPECT_NEAR(value, c.expected, 1e-5f);
         EXPECT_EQ(steps, c.stepCompletes);
@@ -100,7 +102,7 @@ TEST_F(TweenManagerTest, LoopKinds) {
 TEST_F(TweenManagerTest, StartValuesAreReadWhenTheDelayEnds) {
     float value = 1.0f;
     std::string log;
-    Move(value, 3.0f, 1.0f).SetDelay(0.5f).SetRelative().SetEase(Ease::Linear).OnStart([&] {
+    Move(value, 3.0f, 1.0f).WithDelay(0.5f).AsRelative().WithEase(Ease::Linear).OnBegin([&] {
         log += "start@" + std::to_string(static_cast<int>(value));
     });
     Run(10, 0.025f);  // 0.25 s: still waiting
@@ -114,7 +116,7 @@ TEST_F(TweenManagerTest, StartValuesAreReadWhenTheDelayEnds) {
 
 TEST_F(TweenManagerTest, FromJumpsToTheGivenValueAndTweensBack) {
     float value = 5.0f;
-    Move(value, 0.0f, 1.0f).SetEase(Ease::Linear).From();
+    Move(value, 0.0f, 1.0f).WithEase(Ease::Linear).From();
     EXPECT_EQ(value, 0.0f);
     Run(2, 0.25f);
     EXPECT_FLOAT_EQ(value, 2.5f);
@@ -122,7 +124,7 @@ TEST_F(TweenManagerTest, FromJumpsToTheGivenValueAndTweensBack) {
     EXPECT_EQ(value, 5.0f);
 
     float relative = 5.0f;
-    Move(relative, 2.0f, 1.0f).SetRelative().From();
+    Move(relative, 2.0f, 1.0f).AsRelative().From();
     EXPECT_EQ(relative, 7.0f);
     Run(4, 0.25f);
     EXPECT_EQ(relative, 5.0f);
@@ -132,11 +134,11 @@ TEST_F(TweenManagerTest, CallbacksComeInOrder) {
     float value = 0.0f;
     std::string log;
     Move(value, 1.0f, 0.5f)
-        .SetLoops(2)
-        .OnStart([&] { log += "S"; })
-        .OnUpdate([&] { log += "u"; })
-        .OnStepComplete([&] { log += "L"; })
-        .OnComplete([&] { log += "C"; });
+        .WithLoops(2)
+        .OnBegin([&] { log += "S"; })
+        .OnEachFrame([&] { log += "u"; })
+        .OnLoopDone([&] { log += "L"; })
+        .OnDone([&] { log += "C"; });
     Run(4, 0.25f);
     EXPECT_EQ(log, "SuuLuuLC");
 }
@@ -160,9 +162,9 @@ TEST_F(TweenManagerTest, KillAndComplete) {
         float value = 0.0f;
         int completions = 0;
         Tween t = Move(value, 10.0f, 1.0f)
-                      .SetEase(Ease::Linear)
-                      .SetLoops(c.loops, LoopType::Yoyo)
-                      .OnComplete([&] { ++completions; });
+                      .WithEase(Ease::Linear)
+                      .WithLoops(c.loops, LoopStyle::Yoyo)
+                      .OnDone([&] { ++completions; });
         Run(1, 0.25f);
         t.Kill(c.complete);
         EXPECT_FALSE(t.IsActive());
@@ -182,14 +184,14 @@ TEST_F(TweenManagerTest, KillingFromInsideCallbacksIsSafe) {
     int updates = 0, completions = 0;
     // Kills itself in its first update, completes another tween from its callback and
     // creates new tweens (growing the pool) while the frame is being stepped.
-    self = Move(a, 1.0f, 1.0f).OnUpdate([&] {
+    self = Move(a, 1.0f, 1.0f).OnEachFrame([&] {
         ++updates;
         self.Kill();
         other.Complete();
         for (int i = 0; i < 600; ++i) Move(c, 1.0f, 1.0f);
-        fresh = Move(c, 5.0f, 0.1f).OnComplete([&] { fresh.Kill(true); });
+        fresh = Move(c, 5.0f, 0.1f).OnDone([&] { fresh.Kill(true); });
     });
-    other = Move(b, 2.0f, 1.0f).OnComplete([&] {
+    other = Move(b, 2.0f, 1.0f).OnDone([&] {
         ++completions;
         other.Kill(true);  // re-entrant: already completing
     });
@@ -232,7 +234,7 @@ TEST_F(TweenManagerTest, HandlesOutliveTheirManager) {
 
 TEST_F(TweenManagerTest, PauseHoldsTheTweenAndPlayResumesIt) {
     float value = 0.0f;
-    Tween t = Move(value, 1.0f, 1.0f).SetEase(Ease::Linear);
+    Tween t = Move(value, 1.0f, 1.0f).WithEase(Ease::Linear);
     Run(1, 0.25f);
     t.Pause();
     EXPECT_FALSE(t.IsPlaying());
@@ -246,7 +248,7 @@ TEST_F(TweenManagerTest, PauseHoldsTheTweenAndPlayResumesIt) {
 
 TEST_F(TweenManagerTest, ElapsedPercentageWithAndWithoutLoops) {
     float value = 0.0f;
-    Tween t = Move(value, 1.0f, 1.0f).SetLoops(4).SetDelay(0.5f);
+    Tween t = Move(value, 1.0f, 1.0f).WithLoops(4).WithDelay(0.5f);
     Run(2, 0.25f);
     EXPECT_EQ(t.ElapsedPercentage(), 0.0f);
     Run(5, 0.25f);  // 1.75 s: 1.25 s played
@@ -259,7 +261,7 @@ TEST_F(TweenManagerTest, ElapsedPercentageWithAndWithoutLoops) {
 TEST_F(TweenManagerTest, ADestroyedTargetEndsQuietlyNextFrame) {
     Box box;
     int completions = 0;
-    Tween t = MoveBox(0, box, 10.0f, 1.0f).OnComplete([&] { ++completions; });
+    Tween t = MoveBox(0, box, 10.0f, 1.0f).OnDone([&] { ++completions; });
     Run(5);
     int writes = box.writes;
     EXPECT_GT(writes, 0);
@@ -276,8 +278,8 @@ TEST_F(TweenManagerTest, ADestroyedTargetEndsQuietlyNextFrame) {
 TEST_F(TweenManagerTest, KillTargetKillsEveryTweenOfThatTargetOnly) {
     Box a, b;
     int completions = 0;
-    MoveBox(0, a, 10.0f, 1.0f).OnComplete([&] { ++completions; });
-    MoveBox(0, a, 20.0f, 1.0f).SetDelay(0.5f).OnComplete([&] { ++completions; });
+    MoveBox(0, a, 10.0f, 1.0f).OnDone([&] { ++completions; });
+    MoveBox(0, a, 20.0f, 1.0f).WithDelay(0.5f).OnDone([&] { ++completions; });
     Tween other = MoveBox(1, b, 10.0f, 1.0f);
     Sequence seq = tweens.CreateSequence();
     seq.AppendInterval(0.1f).Append(MoveBox(0, a, 30.0f, 1.0f));
@@ -292,7 +294,7 @@ TEST_F(TweenManagerTest, KillTargetKillsEveryTweenOfThatTargetOnly) {
     EXPECT_EQ(b.x, 10.0f);
     EXPECT_FALSE(seq.IsActive());
 
-    MoveBox(0, a, 5.0f, 1.0f).OnComplete([&] { ++completions; });
+    MoveBox(0, a, 5.0f, 1.0f).OnDone([&] { ++completions; });
     EXPECT_EQ(tweens.KillTarget(&a, true), 1);
     EXPECT_EQ(a.x, 5.0f);
     EXPECT_EQ(completions, 1);
@@ -300,8 +302,8 @@ TEST_F(TweenManagerTest, KillTargetKillsEveryTweenOfThatTargetOnly) {
 
 TEST_F(TweenManagerTest, TimeScaleZeroFreezesScaledTweensOnly) {
     float scaled = 0.0f, unscaled = 0.0f;
-    Move(scaled, 1.0f, 1.0f).SetEase(Ease::Linear);
-    Move(unscaled, 1.0f, 1.0f).SetEase(Ease::Linear).SetUpdate(true);
+    Move(scaled, 1.0f, 1.0f).WithEase(Ease::Linear);
+    Move(unscaled, 1.0f, 1.0f).WithEase(Ease::Linear).UseRealTime(true);
     for (int i = 0; i < 25; ++i) tweens.Advance(0.0f, 0.02f);
     EXPECT_EQ(scaled, 0.0f);
     EXPECT_FLOAT_EQ(unscaled, 0.5f);
@@ -314,7 +316,7 @@ TEST_F(TweenManagerTest, TimeScaleZeroFreezesScaledTweensOnly) {
 TEST_F(TweenManagerTest, AnEndedTweenLetsGoOfItsCaptures) {
     auto state = std::make_shared<float>(0.0f);
     Tween t = tweens.To([state] { return *state; }, [state](float v) { *state = v; }, 1.0f, 0.1f)
-                  .OnComplete([state] {});
+                  .OnDone([state] {});
     EXPECT_EQ(state.use_count(), 4);
     Run(10);
     EXPECT_EQ(*state, 1.0f);
@@ -324,7 +326,7 @@ TEST_F(TweenManagerTest, AnEndedTweenLetsGoOfItsCaptures) {
 TEST_F(TweenManagerTest, VectorValuesTweenEveryComponent) {
     glm::vec3 p(1.0f, 2.0f, 3.0f);
     tweens.To([&p] { return p; }, [&p](glm::vec3 v) { p = v; }, glm::vec3(3.0f, 2.0f, -1.0f), 1.0f)
-        .SetEase(Ease::Linear);
+        .WithEase(Ease::Linear);
     Run(2, 0.25f);
     EXPECT_FLOAT_EQ(p.x, 2.0f);
     EXPECT_FLOAT_EQ(p.y, 2.0f);

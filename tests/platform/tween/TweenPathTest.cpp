@@ -5,6 +5,8 @@
 
 #include <vector>
 
+using namespace engine;
+
 namespace {
 
 float DistanceToPath(const TweenPath& path, glm::vec3 point) {

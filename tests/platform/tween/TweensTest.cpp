@@ -11,12 +11,14 @@
 #include <cmath>
 #include <vector>
 
+using namespace engine;
+
 namespace {
 
 class TweensTest : public SceneFixture {
 protected:
     Transform& Make(glm::vec3 position = glm::vec3(0.0f)) {
-        Transform& t = scene.CreateGameObject("target").transform();
+        Transform& t = scene.CreateObject("target").transform();
         t.SetPosition(position);
         return t;
     }
@@ -33,9 +35,9 @@ TEST_F(TweensTest, TransformTweensReachTheirEndsInTheLoop) {
     Transform& local = Make();
     local.SetParent(&parent, false);
     Transform& scaled = Make();
-    Tweens::DoMove(moved, glm::vec3(1, 2, 3), 0.5f);
-    Tweens::DoLocalMove(local, glm::vec3(0, 5, 0), 0.5f);
-    Tweens::DoScale(scaled, 2.0f, 0.5f).SetEase(Ease::OutBack);
+    Tweens::Move(moved, glm::vec3(1, 2, 3), 0.5f);
+    Tweens::MoveLocal(local, glm::vec3(0, 5, 0), 0.5f);
+    Tweens::Scale(scaled, 2.0f, 0.5f).WithEase(Ease::OutBack);
     Frames(24, 0.02f);
     EXPECT_NE(moved.position(), glm::vec3(1, 2, 3));
     Frames(1, 0.02f);
@@ -49,8 +51,8 @@ TEST_F(TweensTest, RotationsTakeTheShortestWayUnlessAskedToGoBeyond360) {
     Transform& fast = Make();
     Transform& beyond = Make();
     fast.SetLocalEulerAngles(glm::vec3(0, 0, 350));
-    Tweens::DoLocalRotate(fast, glm::vec3(0, 0, 10), 1.0f).SetEase(Ease::Linear);
-    Tweens::DoRotate(beyond, glm::vec3(0, 0, 720), 1.0f, RotateMode::FastBeyond360).SetEase(Ease::Linear);
+    Tweens::RotateLocal(fast, glm::vec3(0, 0, 10), 1.0f).WithEase(Ease::Linear);
+    Tweens::Rotate(beyond, glm::vec3(0, 0, 720), 1.0f, RotationStyle::FastBeyond360).WithEase(Ease::Linear);
     Frames(25, 0.02f);
     // Half way the short way round from 350 is 0, not 180.
     EXPECT_LT(AngleBetween(fast.localRotation(), glm::quat(1, 0, 0, 0)), 0.01f);
@@ -62,12 +64,12 @@ TEST_F(TweensTest, RotationsTakeTheShortestWayUnlessAskedToGoBeyond360) {
 }
 
 TEST_F(TweensTest, DestroyingTheTargetEndsItsTweensQuietly) {
-    GameObject& object = scene.CreateGameObject("doomed");
+    SceneObject& object = scene.CreateObject("doomed");
     int completions = 0;
-    Tween t = Tweens::DoMove(object.transform(), glm::vec3(5, 0, 0), 1.0f).OnComplete([&] { ++completions; });
+    Tween t = Tweens::Move(object.transform(), glm::vec3(5, 0, 0), 1.0f).OnDone([&] { ++completions; });
     Sequence seq = Tweens::CreateSequence();
     bool after = false;
-    seq.Append(Tweens::DoScale(object.transform(), 3.0f, 0.5f)).AppendCallback([&] { after = true; });
+    seq.Append(Tweens::Scale(object.transform(), 3.0f, 0.5f)).AppendCallback([&] { after = true; });
     Frames(5, 0.02f);
     scene.Destroy(object);
     Frames(1, 0.02f);  // the object's memory goes at the end of this frame
@@ -82,13 +84,13 @@ TEST_F(TweensTest, DestroyingTheTargetEndsItsTweensQuietly) {
 TEST_F(TweensTest, TimeScaleZeroFreezesScaledTweensAndNotUnscaledOnes) {
     Transform& scaled = Make();
     Transform& unscaled = Make();
-    Tweens::DoMove(scaled, glm::vec3(1, 0, 0), 1.0f);
-    Tweens::DoMove(unscaled, glm::vec3(1, 0, 0), 1.0f).SetUpdate(true);
-    Time::SetTimeScale(0.0f);
+    Tweens::Move(scaled, glm::vec3(1, 0, 0), 1.0f);
+    Tweens::Move(unscaled, glm::vec3(1, 0, 0), 1.0f).UseRealTime(true);
+    Time::SetScale(0.0f);
     Frames(50, 0.02f);
     EXPECT_EQ(scaled.position(), glm::vec3(0.0f));
     EXPECT_EQ(unscaled.position(), glm::vec3(1, 0, 0));
-    Time::SetTimeScale(1.0f);
+    Time::SetScale(1.0f);
     Frames(50, 0.02f);
     EXPECT_EQ(scaled.position(), glm::vec3(1, 0, 0));
 }
@@ -96,9 +98,9 @@ TEST_F(TweensTest, TimeScaleZeroFreezesScaledTweensAndNotUnscaledOnes) {
 TEST_F(TweensTest, KillByTargetStopsOnlyThatTransformsTweens) {
     Transform& hand = Make();
     Transform& other = Make();
-    Tweens::DoLocalMove(hand, glm::vec3(0, 10, 0), 1.0f);
-    Tweens::DoLocalRotate(hand, glm::vec3(0, 0, 10), 1.0f);
-    Tweens::DoLocalMove(other, glm::vec3(0, 10, 0), 1.0f);
+    Tweens::MoveLocal(hand, glm::vec3(0, 10, 0), 1.0f);
+    Tweens::RotateLocal(hand, glm::vec3(0, 0, 10), 1.0f);
+    Tweens::MoveLocal(other, glm::vec3(0, 10, 0), 1.0f);
     Frames(10, 0.02f);
     EXPECT_EQ(Tweens::Kill(hand), 2);
     glm::vec3 stood = hand.localPosition();
@@ -113,7 +115,7 @@ TEST_F(TweensTest, PathTweenStartsWhereTheTargetStandsAndTurnsAlongIt) {
     const std::vector<glm::vec3> points = {{10, 0, 0}, {10, 10, 0}};
     PathOptions options;
     options.orientation = PathOrientation::TopDown2D;
-    Tweens::DoLocalPath(hand, points, 1.0f, options).SetEase(Ease::Linear);
+    Tweens::PathLocal(hand, points, 1.0f, options).WithEase(Ease::Linear);
     Frames(13, 0.02f);  // 0.26 s: along +x
     EXPECT_NEAR(hand.localPosition().x, 5.2f, 1e-3f);
     EXPECT_NEAR(glm::distance(hand.localRotation() * glm::vec3(0, 1, 0), glm::vec3(1, 0, 0)), 0.0f, 1e-4f);
@@ -125,7 +127,7 @@ TEST_F(TweensTest, PathTweenStartsWhereTheTargetStandsAndTurnsAlongIt) {
 
     Transform& runner = Make();
     options.orientation = PathOrientation::LookAhead;
-    Tweens::DoPath(runner, std::vector<glm::vec3>{{0, 0, 10}}, 1.0f, options);
+    Tweens::Path(runner, std::vector<glm::vec3>{{0, 0, 10}}, 1.0f, options);
     Frames(10, 0.02f);
     EXPECT_NEAR(glm::distance(runner.forward(), glm::vec3(0, 0, 1)), 0.0f, 1e-4f);
 }
@@ -136,7 +138,7 @@ TEST_F(TweensTest, RotationShakeIsBoundedRepeatableAndReturnsToRest) {
         Transform& star = Make();
         star.SetLocalEulerAngles(glm::vec3(0, 0, 5));
         glm::quat rest = star.localRotation();
-        Tweens::DoShakeRotation(star, 1.0f, glm::vec3(0, 0, 40), 10, 90.0f).SetEase(Ease::InCirc);
+        Tweens::ShakeRotation(star, 1.0f, glm::vec3(0, 0, 40), 10, 90.0f).WithEase(Ease::InCirc);
         for (int i = 0; i < 50; ++i) {
             Frames(1, 0.02f);
             angles.push_back(AngleBetween(star.localRotation(), rest));
@@ -153,9 +155,9 @@ TEST_F(TweensTest, RotationShakeIsBoundedRepeatableAndReturnsToRest) {
 }
 
 TEST_F(TweensTest, ComponentValuesEndWithTheirComponent) {
-    GameObject& object = scene.CreateGameObject("counter");
+    SceneObject& object = scene.CreateObject("counter");
     Transform& transform = object.transform();
-    Tween t = Tweens::DoValue(
+    Tween t = Tweens::Number(
         transform, [](Transform& x) { return x.localScale().x; },
         [](Transform& x, float v) { x.SetLocalScale(glm::vec3(v)); }, 4.0f, 1.0f);
     Frames(25, 0.02f);

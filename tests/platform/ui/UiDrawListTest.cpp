@@ -2,14 +2,16 @@
 #include "platform/input/InputFeed.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImmediateGui.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/LayoutRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextMeasure.h"
 #include "platform/ui/UiSystem.h"
 #include "support/SceneFixture.h"
+
+using namespace engine;
 
 namespace {
 
@@ -20,13 +22,13 @@ protected:
         Input::SetScreenSize(540, 960);  // half the reference size
         scene.GetSystem<InputFeed>();
         ui = &scene.GetSystem<UiSystem>();
-        canvas = &scene.CreateGameObject("Canvas").AddComponent<Canvas>();
+        canvas = &scene.CreateObject("Canvas").Add<Canvas>();
     }
     ~UiDrawListTest() override { Input::Reset(); }
 
-    GameObject& Element(const char* name, Transform& parent, glm::vec2 position, glm::vec2 size) {
-        GameObject& object = scene.CreateGameObject(name, &parent);
-        auto& rect = object.AddComponent<RectTransform>();
+    SceneObject& Element(const char* name, Transform& parent, glm::vec2 position, glm::vec2 size) {
+        SceneObject& object = scene.CreateObject(name, &parent);
+        auto& rect = object.Add<LayoutRect>();
         rect.SetAnchoredPosition(position);
         rect.sizeDelta = size;
         return object;
@@ -39,22 +41,22 @@ protected:
 };
 
 TEST_F(UiDrawListTest, ItemsComeBackToFrontInScreenPixelsWithGroupAlpha) {
-    GameObject& panel = Element("Panel", canvas->transform(), {0, 0}, {600, 400});
-    panel.AddComponent<CanvasGroup>().alpha = 0.5f;
-    Image& back = panel.AddComponent<Image>();
+    SceneObject& panel = Element("Panel", canvas->transform(), {0, 0}, {600, 400});
+    panel.Add<FadeGroup>().alpha = 0.5f;
+    Image& back = panel.Add<Image>();
     back.color = {1, 0, 0, 0.8f};
     back.cornerRadius = 500;  // more than the shape allows
-    GameObject& caption = Element("Caption", panel.transform(), {0, 100}, {500, 100});
-    Text& text = caption.AddComponent<Text>();
+    SceneObject& caption = Element("Caption", panel.transform(), {0, 100}, {500, 100});
+    Text& text = caption.Add<Text>();
     text.text = "Hello";
     text.fontSize = 48;
     text.outlineWidth = 4;
     text.shadowOffset = {2, -2};
-    text.alignment = TextAnchor::MiddleCenter;
+    text.alignment = TextAlign::MiddleCenter;
     // A later canvas with a lower sort order draws first.
-    Canvas& under = scene.CreateGameObject("Under").AddComponent<Canvas>();
+    Canvas& under = scene.CreateObject("Under").Add<Canvas>();
     under.sortOrder = -1;
-    Element("Floor", under.transform(), {0, 0}, {10, 10}).AddComponent<Image>();
+    Element("Floor", under.transform(), {0, 0}, {10, 10}).Add<Image>();
 
     Frames(1);
     ASSERT_EQ(ui->drawList().items.size(), 3u);
@@ -71,15 +73,15 @@ TEST_F(UiDrawListTest, ItemsComeBackToFrontInScreenPixelsWithGroupAlpha) {
     EXPECT_FLOAT_EQ(run.outlineWidth, 2.0f);
     EXPECT_EQ(run.shadowOffset, glm::vec2(1, -1));
     EXPECT_FLOAT_EQ(run.color.a, 0.5f);
-    EXPECT_EQ(run.alignment, TextAnchor::MiddleCenter);
+    EXPECT_EQ(run.alignment, TextAlign::MiddleCenter);
 
-    panel.GetComponent<CanvasGroup>()->alpha = 0.0f;
+    panel.FindComponent<FadeGroup>()->alpha = 0.0f;
     ui->BuildDrawList();
     EXPECT_EQ(ui->drawList().items.size(), 1u) << "a faded-out group draws nothing";
 }
 
 TEST_F(UiDrawListTest, PartialFillsShrinkTheQuadAndItsTexturePart) {
-    Image& bar = Element("Bar", canvas->transform(), {0, 0}, {400, 40}).AddComponent<Image>();
+    Image& bar = Element("Bar", canvas->transform(), {0, 0}, {400, 40}).Add<Image>();
     bar.sprite = "bar";
     bar.fillMethod = ImageFill::Horizontal;
     bar.fillAmount = 0.25f;
@@ -92,9 +94,9 @@ TEST_F(UiDrawListTest, PartialFillsShrinkTheQuadAndItsTexturePart) {
 }
 
 TEST_F(UiDrawListTest, ButtonsTintTheirGraphicByState) {
-    GameObject& object = Element("Buy", canvas->transform(), {0, 0}, {200, 200});
-    object.AddComponent<Image>().color = {1, 1, 1, 1};
-    Button& button = object.AddComponent<Button>();
+    SceneObject& object = Element("Buy", canvas->transform(), {0, 0}, {200, 200});
+    object.Add<Image>().color = {1, 1, 1, 1};
+    Button& button = object.Add<Button>();
     button.pressedColor = {0.5f, 0.5f, 0.5f, 1};
     button.disabledColor = {1, 1, 1, 0.25f};
 
@@ -130,7 +132,7 @@ TEST_F(UiDrawListTest, BestFitShrinksTextUntilTheEstimateFits) {
 
 TEST_F(UiDrawListTest, ImmediateLabelsUseTopLeftRectanglesAndLastOneFrame) {
     Frames(1);
-    ImmediateGui::Label(100, 100, 540, 38, "16.7 ms (60 fps)", {38, {0, 0, 0.5f, 1}, TextAnchor::UpperLeft});
+    ImmediateGui::Label(100, 100, 540, 38, "16.7 ms (60 fps)", {38, {0, 0, 0.5f, 1}, TextAlign::UpperLeft});
     ASSERT_EQ(ImmediateGui::labels().size(), 1u);
     const UiTextRun& run = ImmediateGui::labels()[0];
     EXPECT_EQ(run.center, glm::vec2(370, 960 - 119));

@@ -10,13 +10,15 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/LayoutRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiScreenLayer.h"
 #include "platform/ui/UiSystem.h"
 #include "support/OffscreenGl.h"
 
 #include <gtest/gtest.h>
+
+using namespace engine;
 
 namespace {
 
@@ -35,7 +37,7 @@ TEST(UiScreenLayerGLTest, ShowcaseButtonAndTitleAreDrawnAndATapCountsOnTheButton
     Input::SetScreenSize(size.x, size.y);
     {
         Scene scene;
-        Scene::SetActive(&scene);
+        Scene::Activate(&scene);
         UiSystem& ui = scene.GetSystem<UiSystem>();
         scene.GetSystem<InputFeed>();
         ASSERT_TRUE(SceneLoader::LoadSceneAsset(scene, "Showcase"));
@@ -43,7 +45,7 @@ TEST(UiScreenLayerGLTest, ShowcaseButtonAndTitleAreDrawnAndATapCountsOnTheButton
         scene.GetSystem<RenderSystem>().AddScreenLayer(&layer);
         RunFrames(scene, 2);
         auto screenRect = [&](const char* path) {
-            const auto corners = scene.Find(path)->GetComponent<RectTransform>()->GetWorldCorners();
+            const auto corners = scene.Find(path)->FindComponent<LayoutRect>()->GetWorldCorners();
             return UiRect{glm::vec2(corners[0]), glm::vec2(corners[2] - corners[0])};
         };
         const UiRect button = screenRect("Canvas/Play");
@@ -77,10 +79,10 @@ TEST(UiScreenLayerGLTest, ShowcaseButtonAndTitleAreDrawnAndATapCountsOnTheButton
         }
         EXPECT_GT(white, 50);
         EXPECT_GT(outline, 50);
-        EXPECT_EQ(scene.Find("Canvas/Play/Label")->GetComponent<Text>()->text, "TAPS: 1");
+        EXPECT_EQ(scene.Find("Canvas/Play/Label")->FindComponent<Text>()->text, "TAPS: 1");
         scene.GetSystem<RenderSystem>().RemoveScreenLayer(&layer);
         scene.Quit();
-        Scene::SetActive(nullptr);
+        Scene::Activate(nullptr);
     }
     Input::Reset();
     MaterialLibrary::Clear();

@@ -5,13 +5,15 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/LayoutRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiHitTest.h"
 #include "platform/ui/UiSystem.h"
 #include "support/SceneFixture.h"
+
+using namespace engine;
 
 namespace {
 
@@ -35,7 +37,7 @@ public:
 
 protected:
     void Update() override {
-        if (!Input::GetMouseButtonDown(0)) return;
+        if (!Input::ButtonPressed(0)) return;
         ++presses;
         if (!UiHitTest::IsPointerOverUi()) ++aims;
     }
@@ -44,9 +46,9 @@ protected:
 // A 540x960 screen shows the 1080x1920 canvas at half scale.
 const char* MENU = R"({"type": "Scene", "objects": [
   {"name": "Log", "components": [{"type": "ClickLog"}]},
-  {"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "RectTransform"}], "children": [
+  {"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "LayoutRect"}], "children": [
     {"name": "Play", "components": [
-      {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+      {"type": "LayoutRect", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
        "anchoredPosition": [0, 200], "sizeDelta": [400, 160]},
       {"type": "Image", "color": "#33AAFF", "cornerRadius": 40},
       {"type": "Button", "onClick": [
@@ -54,7 +56,7 @@ const char* MENU = R"({"type": "Scene", "objects": [
         {"target": "Log", "component": "ClickLog", "handler": "Note", "argument": "hi"}]}],
      "children": [
       {"name": "Label", "components": [
-        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "LayoutRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
         {"type": "Text", "text": "PLAY", "alignment": "MiddleCenter", "fontSize": 60}]}]}]}]})";
 
 class UiSystemTest : public SceneFixture {
@@ -67,9 +69,9 @@ protected:
         LoadContext ctx("menu.json");
         SceneLoader::Load(scene, nlohmann::json::parse(MENU), ctx);
         EXPECT_TRUE(ctx.ok()) << (ctx.ok() ? "" : ctx.problems()[0].ToString());
-        log = scene.Find("Log")->GetComponent<ClickLog>();
-        button = scene.Find("Canvas/Play")->GetComponent<Button>();
-        probe = &scene.CreateGameObject("Aiming").AddComponent<AimProbe>();
+        log = scene.Find("Log")->FindComponent<ClickLog>();
+        button = scene.Find("Canvas/Play")->FindComponent<Button>();
+        probe = &scene.CreateObject("Aiming").Add<AimProbe>();
     }
     ~UiSystemTest() override { Input::Reset(); }
 
@@ -80,13 +82,13 @@ protected:
         Input::SetSource(std::move(script));
         Frames(frames, 0.02f);
     }
-    GameObject& AddOverlay(bool raycastTarget) {
-        GameObject& overlay = scene.CreateGameObject("Overlay", &scene.Find("Canvas")->transform());
-        auto& rect = overlay.AddComponent<RectTransform>();
+    SceneObject& AddOverlay(bool catchesPointer) {
+        SceneObject& overlay = scene.CreateObject("Overlay", &scene.Find("Canvas")->transform());
+        auto& rect = overlay.Add<LayoutRect>();
         rect.anchorMin = {0, 0};
         rect.anchorMax = {1, 1};
         rect.sizeDelta = {0, 0};
-        overlay.AddComponent<Image>().raycastTarget = raycastTarget;
+        overlay.Add<Image>().catchesPointer = catchesPointer;
         return overlay;
     }
 
@@ -111,7 +113,7 @@ TEST_F(UiSystemTest, ATapOnTheButtonRunsItsBindingsInOrderAndIsNotAnAim) {
 }
 
 TEST_F(UiSystemTest, ListenersAddedInCodeRunAfterTheAuthoredBindings) {
-    button->AddListener([this] { log->calls.push_back("listener"); });
+    button->AddClickHandler([this] { log->calls.push_back("listener"); });
     Play(TAP_ON_BUTTON);
     EXPECT_EQ(log->calls, (std::vector<std::string>{"Add 5", "Note hi", "listener"}));
 }
@@ -133,16 +135,16 @@ TEST_F(UiSystemTest, ClicksNeedAnInteractableButtonAndAPressThatStartsAndEndsOnI
         {"plain tap", [] {}, TAP_ON_BUTTON, true, true},
         {"button not interactable", [this] { button->interactable = false; }, TAP_ON_BUTTON, false, true},
         {"group above not interactable",
-         [this] { scene.Find("Canvas")->AddComponent<CanvasGroup>().interactable = false; },
+         [this] { scene.Find("Canvas")->Add<FadeGroup>().interactable = false; },
          TAP_ON_BUTTON, false, true},
         {"button component disabled", [this] { button->SetEnabled(false); }, TAP_ON_BUTTON, false, true},
         {"a blocking image on top", [this] { AddOverlay(true); }, TAP_ON_BUTTON, false, true},
         {"an image on top that lets the pointer through", [this] { AddOverlay(false); }, TAP_ON_BUTTON,
          true, true},
         {"a blocking image in a group that does not block",
-         [this] { AddOverlay(true).AddComponent<CanvasGroup>().blocksRaycasts = false; }, TAP_ON_BUTTON,
+         [this] { AddOverlay(true).Add<FadeGroup>().blocksRaycasts = false; }, TAP_ON_BUTTON,
          true, true},
-        {"button hidden", [this] { button->gameObject().SetActive(false); }, TAP_ON_BUTTON, false, false},
+        {"button hidden", [this] { button->sceneObject().Activate(false); }, TAP_ON_BUTTON, false, false},
         {"dragged off before release", [] {},
          R"({"t": 0.1, "type": "down", "x": 270, "y": 140}, {"t": 0.15, "type": "move", "x": 270, "y": 400},
             {"t": 0.2, "type": "up"})",
@@ -159,9 +161,9 @@ TEST_F(UiSystemTest, ClicksNeedAnInteractableButtonAndAPressThatStartsAndEndsOnI
         probe->presses = probe->aims = 0;
         button->interactable = true;
         button->SetEnabled(true);
-        button->gameObject().SetActive(true);
-        if (auto* group = scene.Find("Canvas")->GetComponent<CanvasGroup>()) scene.Destroy(*group);
-        if (GameObject* overlay = scene.Find("Canvas/Overlay")) scene.Destroy(*overlay);
+        button->sceneObject().Activate(true);
+        if (auto* group = scene.Find("Canvas")->FindComponent<FadeGroup>()) scene.Destroy(*group);
+        if (SceneObject* overlay = scene.Find("Canvas/Overlay")) scene.Destroy(*overlay);
         scene.FlushDestroyed();
         Time::Reset();
         c.arrange();

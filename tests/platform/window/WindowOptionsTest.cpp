@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+using namespace engine;
+
 TEST(WindowOptionsTest, ParsesWindowSizes) {
     struct Case {
         const char* text;

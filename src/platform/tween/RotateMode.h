@@ -1,8 +1,0 @@
-#pragma once
-#include <cstdint>
-
-// How a rotation tween given in Euler angles turns.
-enum class RotateMode : std::uint8_t {
-    Fast,           // the shortest way to the end orientation (never more than 180 degrees)
-    FastBeyond360,  // each Euler angle on its own, so 0 to 720 turns twice
-};
