@@ -2,7 +2,8 @@
 // visible window, alternately with delivery off and with delivery on against
 // a server that takes 2 s to answer each batch (off-on, then on-off, so a
 // drifting machine favours neither); prints the median frame time of each,
-// their ratio, and each run's own median. Usage: AnalyticsDeliveryFrameBench [FRAMES] [ROUNDS]
+// their ratio, and each run's own median; both as wall time and as the main
+// thread's own CPU time (which other programs on a busy machine disturb less). Usage: AnalyticsDeliveryFrameBench [FRAMES] [ROUNDS]
 // (run under xvfb-run on a machine without a display).
 #include "core/GameConfig.h"
 #include "core/LocatorReset.h"
@@ -32,6 +33,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -51,7 +53,17 @@ double Median(std::vector<double> values) {
     return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
-std::vector<double> PlayFrames(Window& window, Renderer& renderer, int frames, const fs::path& dataDir) {
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+struct FrameTimes {
+    std::vector<double> wall, cpu;  // milliseconds per frame
+};
+
+FrameTimes PlayFrames(Window& window, Renderer& renderer, int frames, const fs::path& dataDir) {
     auto store = PreferenceStore::OpenInMemory();
     Preferences::Use(store.get());
     Preferences::SetInt("GameConfigVariant", 0);
@@ -62,7 +74,7 @@ std::vector<double> PlayFrames(Window& window, Renderer& renderer, int frames, c
     Input::Reset();
     Input::SetScreenSize(window.size().x, window.size().y);
     Input::SetSource(std::make_unique<AutoplayBot>());
-    std::vector<double> ms;
+    FrameTimes times;
     {
         Scene scene;
         Scene::Activate(&scene);
@@ -77,9 +89,11 @@ std::vector<double> PlayFrames(Window& window, Renderer& renderer, int frames, c
             SDL_Event event;
             while (SDL_PollEvent(&event)) {}
             const auto start = Clock::now();
+            const double cpuStart = ThreadCpuMs();
             loop.RunFrame(1.0f / 60.0f);
             renderer.Present();
-            ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            times.cpu.push_back(ThreadCpuMs() - cpuStart);
+            times.wall.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         }
         scene.GetSystem<RenderSystem>().RemoveScreenLayer(&layer);
         scene.Quit();
@@ -89,7 +103,7 @@ std::vector<double> PlayFrames(Window& window, Renderer& renderer, int frames, c
     Input::Reset();
     Preferences::Use(nullptr);
     DataDirectory::SetCurrent({});
-    return ms;
+    return times;
 }
 
 }  // namespace
@@ -121,7 +135,7 @@ int main(int argc, char** argv) {
 
     std::string pattern = (fs::temp_directory_path() / "splashrun-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return 1;
-    std::vector<double> off, on;
+    FrameTimes off, on;
     std::string runs;
     for (int round = 0; round < rounds; ++round) {
         const bool onFirst = round % 2 == 1;
@@ -131,9 +145,11 @@ int main(int argc, char** argv) {
             AnalyticsSettings settings;
             if (deliver) settings.endpoint = fmt::format("http://127.0.0.1:{}/collect", port);
             AnalyticsSettings::SetCurrent(settings);
-            const auto ms = PlayFrames(*window, *renderer, frames, dir);
-            (deliver ? on : off).insert((deliver ? on : off).end(), ms.begin(), ms.end());
-            runs += fmt::format(" {} {:.2f}", deliver ? "on" : "off", Median(ms));
+            const FrameTimes run = PlayFrames(*window, *renderer, frames, dir);
+            FrameTimes& all = deliver ? on : off;
+            all.wall.insert(all.wall.end(), run.wall.begin(), run.wall.end());
+            all.cpu.insert(all.cpu.end(), run.cpu.begin(), run.cpu.end());
+            runs += fmt::format(" {} {:.2f}/{:.2f}", deliver ? "on" : "off", Median(run.wall), Median(run.cpu));
         }
     }
     AnalyticsSettings::SetCurrent({});
@@ -141,12 +157,15 @@ int main(int argc, char** argv) {
     serving.join();
     std::error_code ignored;
     fs::remove_all(pattern, ignored);
-    const double medianOff = Median(off), medianOn = Median(on);
+    const double medianOff = Median(off.wall), medianOn = Median(on.wall);
+    const double cpuOff = Median(off.cpu), cpuOn = Median(on.cpu);
     std::printf("%d rounds of %d frames in a %dx%d window (%s)\n", rounds, frames, options.width, options.height,
                 window->glDescription().c_str());
     std::printf("delivery off: median %.3f ms; delivery on, server answering in 2 s (%d requests): median %.3f ms; "
                 "on/off %.3f\n",
                 medianOff, requests.load(), medianOn, medianOn / medianOff);
-    std::printf("each run's median (ms):%s\n", runs.c_str());
+    std::printf("main thread CPU per frame: off median %.3f ms, on median %.3f ms; on/off %.3f\n", cpuOff, cpuOn,
+                cpuOn / cpuOff);
+    std::printf("each run's median, wall/CPU (ms):%s\n", runs.c_str());
     return 0;
 }

@@ -25,23 +25,4 @@ std::string Gzip::Compress(const std::string& data) {
     return result == Z_STREAM_END ? out : std::string();
 }
 
-std::string Gzip::Decompress(const std::string& data) {
-    z_stream stream{};
-    if (inflateInit2(&stream, GZIP_WINDOW) != Z_OK) return {};
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-    stream.avail_in = static_cast<uInt>(data.size());
-    std::string out;
-    char chunk[16384];
-    int result = Z_OK;
-    while (result == Z_OK) {
-        stream.next_out = reinterpret_cast<Bytef*>(chunk);
-        stream.avail_out = sizeof chunk;
-        result = inflate(&stream, Z_NO_FLUSH);
-        out.append(chunk, sizeof chunk - stream.avail_out);
-        if (result == Z_BUF_ERROR && stream.avail_in == 0) break;
-    }
-    inflateEnd(&stream);
-    return result == Z_STREAM_END ? out : std::string();
-}
-
 }  // namespace engine

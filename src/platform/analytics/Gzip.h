@@ -7,8 +7,6 @@ namespace engine {
 class Gzip {
 public:
     static std::string Compress(const std::string& data);
-    // For tests and tools that read what was sent; empty on a damaged stream.
-    static std::string Decompress(const std::string& data);
 };
 
 }  // namespace engine

@@ -17,7 +17,6 @@ public:
     // The pause after one more failure in a row.
     Duration Next();
     void Reset() { _failures = 0; }
-    int failures() const { return _failures; }
 
 private:
     const Duration _first;
