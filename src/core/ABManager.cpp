@@ -1,5 +1,6 @@
 #include "core/ABManager.h"
 
+#include "core/AssetRefCodec.h"
 #include "core/GameConfig.h"
 #include "platform/assets/AssetChecker.h"
 #include "platform/log/Log.h"

@@ -12,7 +12,7 @@ using namespace engine;
 
 REGISTER_COMPONENT(LevelPrefab);
 
-void LevelPrefab::Reflect(Reflector<LevelPrefab>& r) { r.Field("spline", &LevelPrefab::spline); }
+void LevelPrefab::Reflect(Reflector<LevelPrefab>& r) { r.Field("spline", &LevelPrefab::spline, {.required = true}); }
 
 void LevelPrefab::OnCreate() { HandPathToPlayer(); }
 

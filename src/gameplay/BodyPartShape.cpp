@@ -12,7 +12,7 @@ REGISTER_COMPONENT(BodyPartShape);
 
 void BodyPartShape::Reflect(Reflector<BodyPartShape>& r) {
     r.Field("shape", &BodyPartShape::shape);
-    r.Field("size", &BodyPartShape::size);
+    r.Field("size", &BodyPartShape::size, {.unit = "m"});
     r.Field("color", &BodyPartShape::color);
 }
 

@@ -11,7 +11,7 @@ using namespace engine;
 REGISTER_COMPONENT(CameraController);
 
 void CameraController::Reflect(Reflector<CameraController>& r) {
-    r.Field("mainCamera", &CameraController::mainCamera);
+    r.Field("mainCamera", &CameraController::mainCamera, {.required = true});
     r.Field("player", &CameraController::player);
 }
 

@@ -28,7 +28,7 @@ glm::vec3 MoveTowards(glm::vec3 from, glm::vec3 to, float maxStep) {
 
 void EnemyMover::Reflect(Reflector<EnemyMover>& r) {
     r.Field("needToRun", &EnemyMover::needToRun);
-    r.Field("moveSpeed", &EnemyMover::moveSpeed);
+    r.Field("moveSpeed", &EnemyMover::moveSpeed, {.unit = "m/s"});
     r.Handler("MakeRBKinematic", &EnemyMover::MakeRBKinematic);
 }
 

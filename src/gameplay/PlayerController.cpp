@@ -44,11 +44,11 @@ glm::vec3 WrapDegrees(glm::vec3 e) {
 
 void PlayerController::Reflect(Reflector<PlayerController>& r) {
     r.Field("playerSpinePointToRotate", &PlayerController::playerSpinePointToRotate);
-    r.Field("offsetX", &PlayerController::offsetX);
+    r.Field("offsetX", &PlayerController::offsetX, {.unit = "deg"});
     r.Field("offsetY", &PlayerController::offsetY);
     r.Field("offsetZ", &PlayerController::offsetZ);
     r.Field("speedRot", &PlayerController::speedRot);
-    r.Field("speedMotion", &PlayerController::speedMotion);
+    r.Field("speedMotion", &PlayerController::speedMotion, {.unit = "path units/s"});
     r.Field("isPlayerControlActive", &PlayerController::isPlayerControlActive);
     r.Field("isPlayerRun", &PlayerController::isPlayerRun);
     r.Field("playerCollider", &PlayerController::playerCollider);

@@ -16,7 +16,7 @@ REGISTER_COMPONENT(Rotation);
 
 void Rotation::Reflect(Reflector<Rotation>& r) {
     r.Field("movementVector", &Rotation::movementVector);
-    r.Field("period", &Rotation::period);
+    r.Field("period", &Rotation::period, {.unit = "s"});
 }
 
 void Rotation::OnFirstFrame() {

@@ -10,7 +10,7 @@ using namespace engine;
 
 REGISTER_COMPONENT(Spinner);
 
-void Spinner::Reflect(Reflector<Spinner>& r) { r.Field("degreesPerSecond", &Spinner::degreesPerSecond); }
+void Spinner::Reflect(Reflector<Spinner>& r) { r.Field("degreesPerSecond", &Spinner::degreesPerSecond, {.unit = "deg/s"}); }
 
 void Spinner::Update() { transform().Rotate({0.0f, degreesPerSecond * Time::FrameSeconds(), 0.0f}); }
 

@@ -11,8 +11,8 @@ using namespace engine;
 REGISTER_COMPONENT(VFXManager);
 
 void VFXManager::Reflect(Reflector<VFXManager>& r) {
-    r.Field("waterStream", &VFXManager::waterStream);
-    r.Field("waterCollision", &VFXManager::waterCollision);
+    r.Field("waterStream", &VFXManager::waterStream, {.required = true});
+    r.Field("waterCollision", &VFXManager::waterCollision, {.required = true});
     r.Field("waterStreamScalerCoef", &VFXManager::waterStreamScalerCoef);
 }
 

@@ -13,7 +13,7 @@ REGISTER_COMPONENT(FadePulse);
 
 void FadePulse::Reflect(Reflector<FadePulse>& r) {
     r.Field("lowestAlpha", &FadePulse::lowestAlpha);
-    r.Field("halfPeriod", &FadePulse::halfPeriod);
+    r.Field("halfPeriod", &FadePulse::halfPeriod, {.unit = "s"});
 }
 
 void FadePulse::OnEnabled() {

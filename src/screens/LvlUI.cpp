@@ -20,8 +20,8 @@ REGISTER_COMPONENT(LvlUI);
 
 void LvlUI::Reflect(Reflector<LvlUI>& r) {
     r.Field("levelComplete", &LvlUI::levelComplete);
-    r.Field("lvlCompleteButton", &LvlUI::lvlCompleteButton);
-    r.Field("lvlRestartButton", &LvlUI::lvlRestartButton);
+    r.Field("lvlCompleteButton", &LvlUI::lvlCompleteButton, {.required = true});
+    r.Field("lvlRestartButton", &LvlUI::lvlRestartButton, {.required = true});
     r.Field("tutorial", &LvlUI::tutorial);
     r.Field("coinTextModule", &LvlUI::coinTextModule);
     r.Field("collectedCoinsText", &LvlUI::collectedCoinsText);

@@ -13,7 +13,7 @@ REGISTER_COMPONENT(ResultScreensDemo);
 
 void ResultScreensDemo::Reflect(Reflector<ResultScreensDemo>& r) {
     r.Field("coins", &ResultScreensDemo::coins);
-    r.Field("lossDelay", &ResultScreensDemo::lossDelay);
+    r.Field("lossDelay", &ResultScreensDemo::lossDelay, {.unit = "s"});
     r.Handler("ShowLoss", &ResultScreensDemo::ShowLoss);
     r.Handler("FadeOut", &ResultScreensDemo::FadeOut);
 }

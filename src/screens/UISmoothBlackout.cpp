@@ -14,7 +14,7 @@ REGISTER_COMPONENT(UISmoothBlackout);
 void UISmoothBlackout::Reflect(Reflector<UISmoothBlackout>& r) {
     r.Field("panel", &UISmoothBlackout::panel);
     r.Field("ease", &UISmoothBlackout::ease);
-    r.Field("time", &UISmoothBlackout::time);
+    r.Field("time", &UISmoothBlackout::time, {.unit = "s"});
     r.Handler("SmoothBlackout", &UISmoothBlackout::SmoothBlackout);
     r.Handler("DisableSmoothBlackout", &UISmoothBlackout::DisableSmoothBlackout);
 }

@@ -7,7 +7,7 @@ using namespace engine;
 
 void PiggyBankSettings::Reflect(Reflector<PiggyBankSettings>& r) {
     r.Field("piggyBankSize", &PiggyBankSettings::piggyBankSize);
-    r.Field("coinReward", &PiggyBankSettings::coinReward);
+    r.Field("coinReward", &PiggyBankSettings::coinReward, {.unit = "coins"});
 }
 
 }  // namespace splashrun

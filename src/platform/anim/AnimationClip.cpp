@@ -1,5 +1,9 @@
 #include "platform/anim/AnimationClip.h"
 
+#include "platform/reflect/TypeInfo.h"
+
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -72,7 +76,7 @@ void ReadEvent(const nlohmann::json& j, LoadContext& ctx, const std::string& pat
             if (!it->is_string() || it->get<std::string>().empty()) return ctx.Error(keyPath, "expected a handler name");
             event.handler = it->get<std::string>();
         } else if (it.key() == "argument") {
-            event.argument = *it;
+            event.argument = HandlerValueFromJson(*it);
         } else {
             return ctx.Error(keyPath, "unknown key of an event (time, handler, argument)");
         }

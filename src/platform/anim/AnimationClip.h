@@ -10,10 +10,11 @@
 //                "position": [[0, 0, 0, 0], [0.15, 0, 0.06, 0]]}],
 //    "events": [{"time": 0.3, "handler": "Stop", "argument": 1}]}
 // Keys are [time, x, y, z] with times rising; "length" defaults to the last key.
+#include "platform/reflect/HandlerValue.h"
 #include "platform/reflect/LoadContext.h"
 
 #include <glm/glm.hpp>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <memory>
 #include <string>
@@ -35,7 +36,7 @@ struct AnimationTrack {
 struct AnimationEvent {
     float time = 0.0f;
     std::string handler;
-    nlohmann::json argument;
+    HandlerValue argument;
     std::string jsonPath;  // where it was authored, for error lines
 };
 

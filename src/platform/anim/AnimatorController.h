@@ -17,7 +17,7 @@
 #include "platform/anim/AnimationClip.h"
 #include "platform/reflect/LoadContext.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,7 @@
 #include "platform/assets/PrefabLibrary.h"
 
 #include "platform/assets/Assets.h"
+#include "platform/assets/PrefabRefCodec.h"
 #include "platform/assets/SceneLoader.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"

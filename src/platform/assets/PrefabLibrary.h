@@ -1,7 +1,7 @@
 #pragma once
 // Prefab assets, loaded on first use into a template scene that never runs,
 // and copied into live scenes with Scene::Spawn.
-#include "platform/reflect/FieldCodec.h"
+#include "platform/scene/SceneObject.h"
 
 #include <string>
 
@@ -26,13 +26,6 @@ struct PrefabRef {
     const SceneObject* Get() const { return name.empty() ? nullptr : PrefabLibrary::Get(name); }
     explicit operator bool() const { return !name.empty(); }
     friend bool operator==(const PrefabRef&, const PrefabRef&) = default;
-};
-
-template <>
-struct FieldCodec<PrefabRef> {
-    static void Load(PrefabRef& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path);
-    static nlohmann::json Save(const PrefabRef& v) { return v.name; }
-    static void Copy(const PrefabRef& from, PrefabRef& to, const RemapTable&) { to = from; }
 };
 
 }  // namespace engine

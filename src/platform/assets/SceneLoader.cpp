@@ -64,7 +64,7 @@ void ApplyOverrides(SceneObject& object, const nlohmann::json& j, LoadContext& c
             ctx.Error(at, "expected an object of fields");
             continue;
         }
-        type->LoadFields(type->ownerOf(*target), it.value(), ctx, at);
+        type->LoadFields(type->ownerOf(*target), it.value(), ctx, at, {}, TypeInfo::Definition::Override);
     }
 }
 

@@ -96,8 +96,11 @@ void DevOverlay::DrawInspector(Scene& scene) {
             const TypeInfo* type = TypeRegistry::Of(*component);
             if (!type || !ImGui::CollapsingHeader(type->name.c_str())) continue;
             const nlohmann::json fields = type->SaveFields(type->ownerOf(*component));
-            for (auto it = fields.begin(); it != fields.end(); ++it)
-                ImGui::TextWrapped("%s: %s", it.key().c_str(), it.value().dump().c_str());
+            for (auto it = fields.begin(); it != fields.end(); ++it) {
+                const FieldInfo* field = type->FindField(it.key());
+                const char* unit = field ? field->traits.unit : "";
+                ImGui::TextWrapped("%s: %s%s%s", it.key().c_str(), it.value().dump().c_str(), *unit ? " " : "", unit);
+            }
         }
     }
     ImGui::End();

@@ -10,9 +10,9 @@ namespace engine {
 REGISTER_COMPONENT(PathFollower);
 
 void PathFollower::Reflect(Reflector<PathFollower>& r) {
-    r.Field("followSpeed", &PathFollower::followSpeed);
+    r.Field("followSpeed", &PathFollower::followSpeed, {.unit = "path units/s"});
     r.Field("path", &PathFollower::path);
-    r.Field("distance", &PathFollower::distance);
+    r.Field("distance", &PathFollower::distance, {.unit = "path units"});
     r.Field("orientAlongPath", &PathFollower::orientAlongPath);
     r.Field("onEndOfPath", &PathFollower::onEndOfPath);
     r.Handler("Restart", &PathFollower::Restart);

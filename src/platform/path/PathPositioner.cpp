@@ -10,7 +10,7 @@ REGISTER_COMPONENT(PathPositioner);
 
 void PathPositioner::Reflect(Reflector<PathPositioner>& r) {
     r.Field("path", &PathPositioner::path);
-    r.Field("distance", &PathPositioner::distance);
+    r.Field("distance", &PathPositioner::distance, {.unit = "path units"});
     r.Field("offset", &PathPositioner::offset);
     r.Field("orientAlongPath", &PathPositioner::orientAlongPath);
 }

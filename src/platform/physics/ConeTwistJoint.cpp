@@ -10,9 +10,9 @@ REGISTER_COMPONENT(ConeTwistJoint);
 
 void ConeTwistJoint::Reflect(Reflector<ConeTwistJoint>& r) {
     r.Inherit<Joint>();
-    r.Field("swingSpan1", &ConeTwistJoint::swingSpan1);
-    r.Field("swingSpan2", &ConeTwistJoint::swingSpan2);
-    r.Field("twistSpan", &ConeTwistJoint::twistSpan);
+    r.Field("swingSpan1", &ConeTwistJoint::swingSpan1, {.unit = "deg"});
+    r.Field("swingSpan2", &ConeTwistJoint::swingSpan2, {.unit = "deg"});
+    r.Field("twistSpan", &ConeTwistJoint::twistSpan, {.unit = "deg"});
 }
 
 std::unique_ptr<btTypedConstraint> ConeTwistJoint::CreateConstraint(btRigidBody& own, btRigidBody& other) const {

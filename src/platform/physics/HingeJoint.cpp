@@ -11,8 +11,8 @@ REGISTER_COMPONENT(HingeJoint);
 void HingeJoint::Reflect(Reflector<HingeJoint>& r) {
     r.Inherit<Joint>();
     r.Field("useLimits", &HingeJoint::useLimits);
-    r.Field("lowerAngle", &HingeJoint::lowerAngle);
-    r.Field("upperAngle", &HingeJoint::upperAngle);
+    r.Field("lowerAngle", &HingeJoint::lowerAngle, {.unit = "deg"});
+    r.Field("upperAngle", &HingeJoint::upperAngle, {.unit = "deg"});
 }
 
 std::unique_ptr<btTypedConstraint> HingeJoint::CreateConstraint(btRigidBody& own, btRigidBody& other) const {

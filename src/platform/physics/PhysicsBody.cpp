@@ -12,8 +12,8 @@ namespace engine {
 REGISTER_COMPONENT(PhysicsBody);
 
 void PhysicsBody::Reflect(Reflector<PhysicsBody>& r) {
-    r.Field("mass", &PhysicsBody::mass);
-    r.Field("drag", &PhysicsBody::drag);
+    r.Field("mass", &PhysicsBody::mass, {.unit = "kg"});
+    r.Field("drag", &PhysicsBody::drag, {.unit = "1/s"});
     r.Field("angularDrag", &PhysicsBody::angularDrag);
     r.Field("useGravity", &PhysicsBody::useGravity);
     r.Field("isKinematic", &PhysicsBody::isKinematic);

@@ -17,7 +17,7 @@ namespace engine {
 REGISTER_COMPONENT(Ragdoll);
 
 void Ragdoll::Reflect(Reflector<Ragdoll>& r) {
-    r.Field("totalMass", &Ragdoll::totalMass);
+    r.Field("totalMass", &Ragdoll::totalMass, {.unit = "kg"});
     r.Handler("EnableRagdoll", &Ragdoll::EnableRagdoll);
     r.Handler("Activate", &Ragdoll::Activate);
 }

@@ -14,6 +14,7 @@
 #include <array>
 #include <concepts>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -183,6 +184,25 @@ struct FieldCodec<std::vector<V>> {
     static void Copy(const std::vector<V>& from, std::vector<V>& to, const RemapTable& remap) {
         to.resize(from.size());
         for (size_t i = 0; i < from.size(); ++i) FieldCodec<V>::Copy(from[i], to[i], remap);
+    }
+};
+
+// A JSON object whose keys name the values, e.g. {"_WaterFill": 2}.
+template <typename V>
+struct FieldCodec<std::map<std::string, V>> {
+    static void Load(std::map<std::string, V>& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+        if (!j.is_object()) return ctx.Error(path, "expected an object of named values");
+        v.clear();
+        for (auto it = j.begin(); it != j.end(); ++it) FieldCodec<V>::Load(v[it.key()], *it, ctx, JsonKey(path, it.key()));
+    }
+    static nlohmann::json Save(const std::map<std::string, V>& v) {
+        nlohmann::json out = nlohmann::json::object();
+        for (const auto& [key, item] : v) out[key] = FieldCodec<V>::Save(item);
+        return out;
+    }
+    static void Copy(const std::map<std::string, V>& from, std::map<std::string, V>& to, const RemapTable& remap) {
+        to.clear();
+        for (const auto& [key, item] : from) FieldCodec<V>::Copy(item, to[key], remap);
     }
 };
 

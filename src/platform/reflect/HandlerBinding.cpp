@@ -1,6 +1,7 @@
 #include "platform/reflect/HandlerBinding.h"
 
 #include "platform/log/Log.h"
+#include "platform/reflect/HandlerBindingCodec.h"
 #include "platform/reflect/TypeRegistry.h"
 
 namespace engine {
@@ -32,7 +33,8 @@ void FieldCodec<HandlerBinding>::Load(HandlerBinding& v, const nlohmann::json& j
     }
     v.component = j["component"].get<std::string>();
     v.handler = j["handler"].get<std::string>();
-    v.argument = j.contains("argument") ? j["argument"] : nlohmann::json();
+    const nlohmann::json authored = j.contains("argument") ? j["argument"] : nlohmann::json();
+    v.argument = HandlerValueFromJson(authored);
     const TypeInfo* type = TypeRegistry::Find(v.component);
     if (!type) return ctx.Error(JsonKey(path, "component"), "unknown component type \"" + v.component + "\"");
     const HandlerInfo* handler = type->FindHandler(v.handler);
@@ -48,14 +50,14 @@ void FieldCodec<HandlerBinding>::Load(HandlerBinding& v, const nlohmann::json& j
                            c.Error(p, "object \"" + target->name + "\" has no " + v.component);
                        });
     if (handler->argument == HandlerArg::Object)
-        FieldCodec<Ref<SceneObject>>::Load(v.objectArgument, v.argument, ctx, JsonKey(path, "argument"));
+        FieldCodec<Ref<SceneObject>>::Load(v.objectArgument, authored, ctx, JsonKey(path, "argument"));
 }
 
 nlohmann::json FieldCodec<HandlerBinding>::Save(const HandlerBinding& v) {
     return {{"target", FieldCodec<Ref<SceneObject>>::Save(v.target)},
             {"component", v.component},
             {"handler", v.handler},
-            {"argument", v.argument}};
+            {"argument", HandlerValueToJson(v.argument)}};
 }
 
 void FieldCodec<HandlerBinding>::Copy(const HandlerBinding& from, HandlerBinding& to, const RemapTable& remap) {

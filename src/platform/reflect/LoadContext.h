@@ -1,7 +1,6 @@
 #pragma once
 // What one load of a data file needs: its name for error lines, the problems
 // found so far, and the references to resolve once every object exists.
-#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <string>

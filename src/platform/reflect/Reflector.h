@@ -4,6 +4,9 @@
 //       r.Field("price", &Shop::price);
 //       r.Handler("Buy", &Shop::Buy);
 //   }
+// The codecs of the engine's own field types come with it.
+#include "platform/assets/PrefabRefCodec.h"
+#include "platform/reflect/HandlerBindingCodec.h"
 #include "platform/reflect/TypeInfo.h"
 
 #include <concepts>
@@ -19,10 +22,11 @@ public:
 
     template <typename V, typename C>
         requires std::derived_from<T, C>
-    Reflector& Field(const char* name, V C::*member) {
+    Reflector& Field(const char* name, V C::*member, FieldTraits traits = {}) {
         V T::*field = static_cast<V T::*>(member);
         _info.fields.push_back(FieldInfo{
             name,
+            traits,
             [field](void* owner, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
                 FieldCodec<V>::Load(static_cast<T*>(owner)->*field, j, ctx, path);
             },
@@ -50,7 +54,7 @@ public:
         handler.invoke = [method](void* owner, const HandlerCall& call) {
             T* self = static_cast<T*>(owner);
             if constexpr (std::is_same_v<Arg, SceneObject*>) (self->*method)(call.object);
-            else (self->*method)(call.value.get<Arg>());
+            else (self->*method)(HandlerValueAs<Arg>(call.value));
         };
         _info.handlers.push_back(std::move(handler));
         return *this;
@@ -66,6 +70,7 @@ public:
         for (FieldInfo& f : base.fields) {
             _info.fields.push_back(FieldInfo{
                 f.name,
+                f.traits,
                 [load = f.load](void* o, const nlohmann::json& j, LoadContext& c, const std::string& p) {
                     load(static_cast<Base*>(static_cast<T*>(o)), j, c, p);
                 },

@@ -32,7 +32,15 @@ const HandlerInfo* TypeInfo::FindHandler(const std::string& handlerName) const {
 }
 
 void TypeInfo::LoadFields(void* owner, const nlohmann::json& j, LoadContext& ctx, const std::string& path,
-                          std::initializer_list<const char*> skip) const {
+                          std::initializer_list<const char*> skip, Definition definition) const {
+    if (definition == Definition::Complete) {
+        for (const FieldInfo& field : fields) {
+            if (!field.traits.required) continue;
+            const auto it = j.find(field.name);
+            if (it == j.end() || it->is_null() || (it->is_string() && it->get_ref<const std::string&>().empty()))
+                ctx.Error(JsonKey(path, field.name), name + " needs this field; author it");
+        }
+    }
     for (auto it = j.begin(); it != j.end(); ++it) {
         if (std::any_of(skip.begin(), skip.end(), [&](const char* s) { return it.key() == s; })) continue;
         const FieldInfo* field = FindField(it.key());
@@ -54,14 +62,37 @@ void TypeInfo::CopyFields(const void* from, void* to, const RemapTable& remap) c
     for (const FieldInfo& f : fields) f.copy(from, to, remap);
 }
 
-std::optional<std::string> CheckHandlerArgument(const HandlerInfo& handler, const nlohmann::json& argument) {
+HandlerValue HandlerValueFromJson(const nlohmann::json& j) {
+    if (j.is_null()) return std::monostate{};
+    if (j.is_boolean()) return j.get<bool>();
+    if (j.is_number_integer()) return j.get<long long>();
+    if (j.is_number()) return j.get<double>();
+    if (j.is_string()) return j.get<std::string>();
+    return j.dump();
+}
+
+nlohmann::json HandlerValueToJson(const HandlerValue& value) {
+    return std::visit(
+        [](const auto& v) -> nlohmann::json {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) return nullptr;
+            else return v;
+        },
+        value);
+}
+
+std::optional<std::string> CheckHandlerArgument(const HandlerInfo& handler, const HandlerValue& argument) {
+    const bool isNone = std::holds_alternative<std::monostate>(argument);
+    const bool isBool = std::holds_alternative<bool>(argument);
+    const bool isWhole = std::holds_alternative<long long>(argument);
+    const bool isNumber = isWhole || std::holds_alternative<double>(argument);
+    const bool isText = std::holds_alternative<std::string>(argument);
     switch (handler.argument) {
-        case HandlerArg::None: return argument.is_null() ? std::nullopt : std::optional<std::string>("takes no argument");
-        case HandlerArg::Bool: return argument.is_boolean() ? std::nullopt : std::optional<std::string>("expects true or false");
-        case HandlerArg::Int: return argument.is_number_integer() ? std::nullopt : std::optional<std::string>("expects a whole number");
-        case HandlerArg::Float: return argument.is_number() ? std::nullopt : std::optional<std::string>("expects a number");
-        case HandlerArg::Text: return argument.is_string() ? std::nullopt : std::optional<std::string>("expects a text");
-        case HandlerArg::Object: return argument.is_string() ? std::nullopt : std::optional<std::string>("expects an object path");
+        case HandlerArg::None: return isNone ? std::nullopt : std::optional<std::string>("takes no argument");
+        case HandlerArg::Bool: return isBool ? std::nullopt : std::optional<std::string>("expects true or false");
+        case HandlerArg::Int: return isWhole ? std::nullopt : std::optional<std::string>("expects a whole number");
+        case HandlerArg::Float: return isNumber ? std::nullopt : std::optional<std::string>("expects a number");
+        case HandlerArg::Text: return isText ? std::nullopt : std::optional<std::string>("expects a text");
+        case HandlerArg::Object: return isText ? std::nullopt : std::optional<std::string>("expects an object path");
     }
     return std::nullopt;
 }

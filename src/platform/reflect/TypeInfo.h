@@ -2,6 +2,7 @@
 // The registered description of a reflected type: its authored fields and,
 // for components, its handlers (operations callable from data by name).
 #include "platform/reflect/FieldCodec.h"
+#include "platform/reflect/HandlerValue.h"
 
 #include <functional>
 #include <memory>
@@ -14,8 +15,17 @@ namespace engine {
 
 class Component;
 
+// What a field's registration may add beside its name:
+//   r.Field("moveSpeed", &EnemyMover::moveSpeed, {.unit = "m/s"});
+//   r.Field("spline", &LevelPrefab::spline, {.required = true});
+struct FieldTraits {
+    const char* unit = "";   // shown beside the value in the inspector
+    bool required = false;   // a complete definition must author it, not null or ""
+};
+
 struct FieldInfo {
     std::string name;
+    FieldTraits traits;
     std::function<void(void* owner, const nlohmann::json&, LoadContext&, const std::string& path)> load;
     std::function<nlohmann::json(const void* owner)> save;
     std::function<void(const void* from, void* to, const RemapTable&)> copy;
@@ -26,7 +36,7 @@ struct FieldInfo {
 enum class HandlerArg { None, Bool, Int, Float, Text, Object };
 
 struct HandlerCall {
-    nlohmann::json value;
+    HandlerValue value;
     SceneObject* object = nullptr;
 };
 
@@ -49,14 +59,21 @@ struct TypeInfo {
     const FieldInfo* FindField(const std::string& fieldName) const;
     const HandlerInfo* FindHandler(const std::string& handlerName) const;
     // Loads every key of a JSON object as a field, reporting unknown keys,
-    // except those in `skip`.
+    // except those in `skip`. A complete definition (not a prefab override)
+    // must also author every required field.
+    enum class Definition { Complete, Override };
     void LoadFields(void* owner, const nlohmann::json& j, LoadContext& ctx, const std::string& path,
-                    std::initializer_list<const char*> skip = {}) const;
+                    std::initializer_list<const char*> skip = {}, Definition definition = Definition::Complete) const;
     nlohmann::json SaveFields(const void* owner) const;
     void CopyFields(const void* from, void* to, const RemapTable& remap) const;
 };
 
-// Checks that a JSON argument suits a handler; returns the problem or nothing.
-std::optional<std::string> CheckHandlerArgument(const HandlerInfo& handler, const nlohmann::json& argument);
+// Checks that an authored argument suits a handler; returns the problem or nothing.
+std::optional<std::string> CheckHandlerArgument(const HandlerInfo& handler, const HandlerValue& argument);
+
+// An authored argument from its JSON and back; other JSON (arrays, objects)
+// reads as a text so that the check names it.
+HandlerValue HandlerValueFromJson(const nlohmann::json& j);
+nlohmann::json HandlerValueToJson(const HandlerValue& value);
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 REGISTER_COMPONENT(Camera);
 
 void Camera::Reflect(Reflector<Camera>& r) {
-    r.Field("fieldOfView", &Camera::fieldOfView);
+    r.Field("fieldOfView", &Camera::fieldOfView, {.unit = "deg"});
     r.Field("nearClipPlane", &Camera::nearClipPlane);
     r.Field("farClipPlane", &Camera::farClipPlane);
     r.Field("clearToSky", &Camera::clearToSky);

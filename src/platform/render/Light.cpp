@@ -13,7 +13,7 @@ void Light::Reflect(Reflector<Light>& r) {
     r.Field("lightType", &Light::lightType);
     r.Field("color", &Light::color);
     r.Field("intensity", &Light::intensity);
-    r.Field("range", &Light::range);
+    r.Field("range", &Light::range, {.unit = "m"});
 }
 
 void Light::OnCreate() { scene().GetSystem<RenderSystem>(); }

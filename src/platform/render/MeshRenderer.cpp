@@ -38,9 +38,7 @@ Material& MeshRenderer::sharedMaterial() {
         built->mainTextureScale = textureTiling;
         built->mainTextureOffset = textureOffset;
         built->transparent = transparent;
-        for (const auto& [key, value] : floats.items()) {
-            if (value.is_number()) built->SetFloat(key, value.get<float>());
-        }
+        for (const auto& [key, value] : floats) built->SetFloat(key, value);
         _shared = std::move(built);
     }
     return *_shared;

@@ -8,8 +8,7 @@
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"
 
-#include <nlohmann/json.hpp>
-
+#include <map>
 #include <memory>
 #include <string>
 
@@ -25,7 +24,7 @@ public:
     std::string texture;                // see RenderResources for the names
     glm::vec2 textureTiling{1.0f};
     glm::vec2 textureOffset{0.0f};
-    nlohmann::json floats = nlohmann::json::object();   // named float properties, e.g. {"_WaterFill": 2}
+    std::map<std::string, float> floats;   // named float properties, e.g. {"_WaterFill": 2}
     bool transparent = false;
 
     static void Reflect(Reflector<MeshRenderer>& r);

@@ -22,7 +22,7 @@ void ParticleEffect::Reflect(Reflector<ParticleEffect>& r) {
     r.Field("lifetime", &ParticleEffect::lifetime);
     r.Field("speed", &ParticleEffect::speed);
     r.Field("size", &ParticleEffect::size);
-    r.Field("spin", &ParticleEffect::spin);
+    r.Field("spin", &ParticleEffect::spin, {.unit = "deg/s"});
     r.Field("startColor", &ParticleEffect::startColor);
     r.Field("palette", &ParticleEffect::palette);
     r.Field("endColor", &ParticleEffect::endColor);

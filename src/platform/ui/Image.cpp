@@ -7,7 +7,7 @@ namespace engine {
 void Image::Reflect(Reflector<Image>& r) {
     r.Inherit<Graphic>();
     r.Field("sprite", &Image::sprite);
-    r.Field("cornerRadius", &Image::cornerRadius);
+    r.Field("cornerRadius", &Image::cornerRadius, {.unit = "canvas units"});
     r.Field("fillMethod", &Image::fillMethod);
     r.Field("fillAmount", &Image::fillAmount);
 }

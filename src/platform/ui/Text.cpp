@@ -9,12 +9,12 @@ void Text::Reflect(Reflector<Text>& r) {
     r.Inherit<Graphic>();
     r.Field("text", &Text::text);
     r.Field("font", &Text::font);
-    r.Field("fontSize", &Text::fontSize);
+    r.Field("fontSize", &Text::fontSize, {.unit = "canvas units"});
     r.Field("alignment", &Text::alignment);
     r.Field("outlineColor", &Text::outlineColor);
-    r.Field("outlineWidth", &Text::outlineWidth);
+    r.Field("outlineWidth", &Text::outlineWidth, {.unit = "canvas units"});
     r.Field("shadowColor", &Text::shadowColor);
-    r.Field("shadowOffset", &Text::shadowOffset);
+    r.Field("shadowOffset", &Text::shadowOffset, {.unit = "canvas units"});
     r.Field("bestFit", &Text::bestFit);
     r.Field("minSize", &Text::minSize);
     r.Field("maxSize", &Text::maxSize);

@@ -2,6 +2,7 @@
 #include "platform/anim/AnimatorController.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>

@@ -39,7 +39,37 @@ public:
 };
 REGISTER_COMPONENT(Switch);
 
+// A door it cannot work without, and a width with its unit.
+class Gate : public Component {
+public:
+    Ref<Door> door;
+    float width = 2.0f;
+    static void Reflect(Reflector<Gate>& r) {
+        r.Field("door", &Gate::door, {.required = true});
+        r.Field("width", &Gate::width, {.unit = "m"});
+    }
+};
+REGISTER_COMPONENT(Gate);
+
 using SceneLoaderTest = SceneFixture;
+
+TEST_F(SceneLoaderTest, RequiredFieldsAreNeededByCompleteDefinitionsOnly) {
+    const TypeInfo* gate = TypeRegistry::Find("Gate");
+    ASSERT_NE(gate, nullptr);
+    EXPECT_STREQ(gate->FindField("width")->traits.unit, "m");
+    const auto document = nlohmann::json::parse(R"({"objects": [{"name": "D", "components": [{"type": "Door"}]},
+        {"name": "G", "components": [{"type": "Gate", "door": "D"}]}]})");
+    LoadContext ctx("inline");
+    const auto roots = SceneLoader::Load(scene, document, ctx);
+    ASSERT_TRUE(ctx.ok()) << ctx.problems()[0].ToString();
+    Gate* loaded = roots[1]->FindComponent<Gate>();
+    EXPECT_EQ(loaded->door.Get(), roots[0]->FindComponent<Door>());
+    // A prefab override changes some fields of a complete definition.
+    LoadContext override("inline");
+    gate->LoadFields(loaded, nlohmann::json::parse(R"({"width": 3})"), override, "$", {}, TypeInfo::Definition::Override);
+    EXPECT_TRUE(override.ok());
+    EXPECT_EQ(loaded->width, 3.0f);
+}
 
 TEST_F(SceneLoaderTest, ReferencesByPathAndIdAndBindingsByHandlerName) {
     const auto document = nlohmann::json::parse(R"({"objects": [
@@ -87,6 +117,8 @@ TEST_F(SceneLoaderTest, EachDataErrorNamesItsPathAndWhatWasExpected) {
         {R"({"objects": [{"layer": 40}]})", "$.objects[0].layer: a layer is 0 to 31"},
         {R"({"objects": [{"prefab": "NoSuchPrefab"}]})", "$.objects[0].prefab: no prefab named \"NoSuchPrefab\""},
         {R"({"objects": 3})", "$.objects: expected an array of objects"},
+        {R"({"objects": [{"components": [{"type": "Gate"}]}]})", "$.objects[0].components[0].door: Gate needs this field"},
+        {R"({"objects": [{"components": [{"type": "Gate", "door": null}]}]})", "$.objects[0].components[0].door: Gate needs this field"},
     };
     for (const Case& c : cases) {
         LogCapture quiet;

@@ -38,7 +38,9 @@ TEST(RoundTripTest, EveryRegisteredComponentLoadsSavesAndCopiesEachField) {
         const nlohmann::json document = {{"objects", {{{"name", "Loaded"}, {"components", {component}}}}}};
         LoadContext ctx("round-trip");
         const auto roots = SceneLoader::Load(templates, document, ctx);
-        ASSERT_TRUE(ctx.ok()) << name << ": " << (ctx.problems().empty() ? "" : ctx.problems()[0].ToString());
+        // A default component leaves its required references unset; nothing else may fail.
+        for (const LoadProblem& problem : ctx.problems())
+            ASSERT_NE(problem.ToString().find("needs this field"), std::string::npos) << name << ": " << problem.ToString();
         ASSERT_EQ(roots.size(), 1u);
         Component& loaded = *roots[0]->components().back();
         EXPECT_EQ(type.SaveFields(type.ownerOf(loaded)), authored) << name << " loads and saves every field";
