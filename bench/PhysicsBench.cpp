@@ -1,5 +1,6 @@
 // Fixed-step cost with 300 moving bodies (boxes and ragdoll parts) in
-// contact, and ray casts against a 500-collider scene.
+// contact, through the wrapper and by Bullet alone, and ray casts against a
+// 500-collider scene.
 #include "gameplay/HumanoidBuilder.h"
 #include "platform/loop/Time.h"
 #include "platform/physics/BoxShape.h"
@@ -12,6 +13,7 @@
 #include "platform/scene/Scene.h"
 
 #include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <chrono>
@@ -55,8 +57,18 @@ std::unique_ptr<Scene> BuildPile() {
     return scene;
 }
 
-void BM_FixedStep300Bodies(benchmark::State& state) {
+// The wrapper's step: sync, Bullet's step, write-back, contacts. With `raw`
+// only Bullet's step of the same world: the same bodies, shapes and joints,
+// so the ratio of the two medians is what the wrapper costs.
+std::unique_ptr<Scene> BuildPileFor(bool raw) {
     std::unique_ptr<Scene> scene = BuildPile();
+    // The wrapper's first step makes the Bullet world; a raw run steps it alone from then on.
+    if (raw) scene->GetSystem<PhysicsWorld>().FixedStep(DT);
+    return scene;
+}
+
+void StepPile(benchmark::State& state, bool raw) {
+    std::unique_ptr<Scene> scene = BuildPileFor(raw);
     int step = 0;
     std::vector<double> stepMs;
     double pairs = 0.0;
@@ -64,13 +76,14 @@ void BM_FixedStep300Bodies(benchmark::State& state) {
         if (step == STEPS_PER_SCENE) {
             state.PauseTiming();
             scene.reset();
-            scene = BuildPile();
+            scene = BuildPileFor(raw);
             step = 0;
             state.ResumeTiming();
         }
         PhysicsWorld& world = scene->GetSystem<PhysicsWorld>();
         const auto start = std::chrono::steady_clock::now();
-        world.FixedStep(DT);
+        if (raw) world.bulletWorld().stepSimulation(DT, 0);
+        else world.FixedStep(DT);
         stepMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         pairs += static_cast<double>(world.touchingPairCount());
         ++step;
@@ -80,10 +93,14 @@ void BM_FixedStep300Bodies(benchmark::State& state) {
     state.counters["bodies"] = static_cast<double>(scene->GetSystem<PhysicsWorld>().bodyCount());
     state.counters["median_step_ms"] = median;
     state.counters["budget_pct"] = 100.0 * median / (DT * 1000.0);
-    state.counters["touching_pairs"] = pairs / static_cast<double>(stepMs.size());
+    if (!raw) state.counters["touching_pairs"] = pairs / static_cast<double>(stepMs.size());
     Scene::Activate(nullptr);
 }
+void BM_FixedStep300Bodies(benchmark::State& state) { StepPile(state, false); }
 BENCHMARK(BM_FixedStep300Bodies)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_RawBulletStep300Bodies(benchmark::State& state) { StepPile(state, true); }
+BENCHMARK(BM_RawBulletStep300Bodies)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_Raycast500Colliders(benchmark::State& state) {
     Random::InitState(2);

@@ -3,6 +3,7 @@
 #include "app/FrameDriver.h"
 
 #include "core/GameConfig.h"
+#include "core/GameManagerBase.h"
 #include "gameplay/AutoplayBot.h"
 #include "core/LocatorReset.h"
 #include "platform/analytics/AnalyticsSettings.h"
@@ -128,6 +129,7 @@ int App::Run(const Options& options) {
     std::unique_ptr<PreferenceStore> store = PreferenceStore::Open(dataDir.path / PreferenceStore::FILE_NAME);
     Preferences::Use(store.get());
     Random::InitState(options.seed ? *options.seed : static_cast<uint32_t>(DeviceClock::EpochMilliseconds()));
+    GameManagerBase::SetReplaySeed(options.seed ? std::optional<uint64_t>(*options.seed) : std::nullopt);
     LocatorReset::All();
     Time::Reset();
 

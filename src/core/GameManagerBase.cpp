@@ -46,8 +46,17 @@ void GameManagerBase::GameOver() { WriteLogs("GameOver"); }
 void GameManagerBase::SortGameConfigLevelList() {
     GameConfig* config = GameConfig::Instance();
     if (!config) return;
-    const auto seed = static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
-    config->Levels.NewSortLevelPrefabs = ShuffledReplayOrder(config->Levels.LevelPrefabs, seed);
+    config->Levels.NewSortLevelPrefabs = ShuffledReplayOrder(config->Levels.LevelPrefabs, NextReplaySeed());
+}
+
+void GameManagerBase::SetReplaySeed(std::optional<uint64_t> seed) {
+    if (seed) _replaySeeds.emplace(*seed);
+    else _replaySeeds.reset();
+}
+
+uint64_t GameManagerBase::NextReplaySeed() {
+    if (_replaySeeds) return (*_replaySeeds)();
+    return static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
 std::vector<PrefabRef> GameManagerBase::ShuffledReplayOrder(const std::vector<PrefabRef>& levels, uint64_t seed) {

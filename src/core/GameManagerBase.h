@@ -6,6 +6,8 @@
 #include "platform/assets/PrefabLibrary.h"
 
 #include <cstdint>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -23,11 +25,17 @@ public:
     // the rest, each half shuffled by one generator seeded with `seed`
     // (for j from last down to 1, swap j with k drawn from 0..j).
     static std::vector<PrefabRef> ShuffledReplayOrder(const std::vector<PrefabRef>& levels, uint64_t seed);
+    // A run given a seed reshuffles the replay order the same way each time it
+    // is run; without one (nullopt) each reshuffle takes the clock.
+    static void SetReplaySeed(std::optional<uint64_t> seed);
 
 private:
     void WriteLogs(const std::string& text);
-    // Rebuilds GameConfig's replay order with a fresh clock-seeded generator.
+    // Rebuilds GameConfig's replay order with a fresh generator.
     void SortGameConfigLevelList();
+    static uint64_t NextReplaySeed();
+
+    static inline std::optional<std::mt19937_64> _replaySeeds;
 };
 
 }  // namespace splashrun

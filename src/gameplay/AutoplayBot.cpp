@@ -53,6 +53,7 @@ bool OnScreen(glm::vec2 p, const InputState& state) {
 AutoplayBot::AutoplayBot(float skill, uint32_t seed) : _skill(std::clamp(skill, 0.0f, 1.0f)), _misses(seed) {}
 
 void AutoplayBot::Poll(double now, InputState& state) {
+    if (const Scene* scene = Scene::Active()) _targets.Refresh(*scene);
     WatchOutcomes();
     ReportPendingWin();
     if (_tapping) {
@@ -132,8 +133,9 @@ Button* AutoplayBot::OfferedButton() const {
     Scene* scene = Scene::Active();
     if (!scene) return nullptr;
     Button* best = nullptr;
-    for (Button* button : scene->FindAll<Button>()) {
-        if (!button->IsEnabledInTree() || !button->IsInteractable() || !Tappable(*button)) continue;
+    for (const Ref<Button>& ref : _targets.buttons()) {
+        Button* button = TargetCache::Live(ref);
+        if (!button || !button->IsEnabledInTree() || !button->IsInteractable() || !Tappable(*button)) continue;
         // The last found is drawn last: on top.
         best = button;
     }
@@ -156,9 +158,13 @@ std::optional<AutoplayBot::Target> AutoplayBot::NearestTarget() const {
         best = Target{at, &object};
     };
     // Standing enemies keep their tag; downed ones lose it.
-    for (SceneObject* enemy : scene->FindAllWithTag("Enemy")) consider(*enemy);
+    for (const Ref<SceneObject>& ref : _targets.enemies()) {
+        if (SceneObject* enemy = TargetCache::Live(ref, "Enemy")) consider(*enemy);
+    }
     // Loose blockers in the way are pushed aside by the stream.
-    for (SceneObject* obstacle : scene->FindAllWithTag("Obstacle")) {
+    for (const Ref<SceneObject>& ref : _targets.obstacles()) {
+        SceneObject* obstacle = TargetCache::Live(ref, "Obstacle");
+        if (!obstacle) continue;
         // A wall with a button is opened by the button, not pushed.
         if (obstacle->FindInDescendants<ObstacleButton>()) continue;
         const PhysicsBody* body = obstacle->FindComponent<PhysicsBody>();
@@ -166,8 +172,9 @@ std::optional<AutoplayBot::Target> AutoplayBot::NearestTarget() const {
             consider(*obstacle);
     }
     // A button still up on its wall: the stream on it sinks the wall.
-    for (ObstacleButton* button : scene->FindAll<ObstacleButton>()) {
-        if (button->transform().position().y > from.y) consider(button->sceneObject(), 0.0f);
+    for (const Ref<ObstacleButton>& ref : _targets.obstacleButtons()) {
+        ObstacleButton* button = TargetCache::Live(ref);
+        if (button && button->transform().position().y > from.y) consider(button->sceneObject(), 0.0f);
     }
     return best;
 }

@@ -6,6 +6,7 @@
 // level outcome: "level=3 outcome=win coins=127 wallet=380 game_seconds=24.6".
 // Its skill (0..1) sets how long it takes to react to a new target and how
 // far off it aims; at 1 it reacts at once and aims true.
+#include "gameplay/bot/TargetCache.h"
 #include "platform/input/InputSource.h"
 #include "platform/scene/Ref.h"
 
@@ -73,6 +74,7 @@ private:
     Ref<LevelManager> _watched;  // the level outcome service the bot listens to
     std::optional<Outcome> _pendingWin;  // reported once its coins are banked
     int _reported = 0;
+    TargetCache _targets;
     const float _skill;
     std::mt19937 _misses;
     const void* _target = nullptr;

@@ -35,40 +35,14 @@ BodyRecord::BodyRecord(int key, Component& owner, PhysicsBody* physicsBody, cons
       _physicsBody(physicsBody),
       _transform(&owner.transform()),
       _hasPhysicsBody(physicsBody != nullptr),
-      _trigger(trigger),
-      _offset(btTransform::getIdentity()) {
+      _trigger(trigger) {
     _depth = DepthOf(*_transform);
-    _scale = _transform->lossyScale();
-    const glm::vec3 position = _transform->position();
-    const glm::quat rotation = _transform->rotation();
-    const btTransform ownerWorld = ToBt(position, rotation);
-    const btTransform toOwner = ownerWorld.inverse();
-    const bool movable = physicsBody != nullptr;
-
     for (Collider* collider : colliders) {
         _colliders.emplace_back(collider);
         _colliderIds.push_back(collider->GetInstanceID());
         _colliderTriggers.push_back(collider->isTrigger);
-        const Transform& t = collider->transform();
-        const glm::vec3 scale = t.lossyScale();
-        _childShapes.push_back(collider->CreateShape(scale, movable));
-        const btTransform colliderWorld = ToBt(t.position() + t.rotation() * (collider->center * scale), t.rotation());
-        if (!trigger && physicsBody) {
-            const bool atOrigin = &t == _transform && collider->center == glm::vec3(0.0f);
-            if (colliders.size() == 1 && atOrigin) {
-                _shape = _childShapes.back().get();
-            } else {
-                if (!_compound) _compound = std::make_unique<btCompoundShape>();
-                static_cast<btCompoundShape&>(*_compound).addChildShape(toOwner * colliderWorld, _childShapes.back().get());
-            }
-        } else {
-            _shape = _childShapes.back().get();
-            _offset = toOwner * colliderWorld;
-        }
     }
-    // A body whose colliders are all triggers still moves; it just touches nothing.
-    if (!_shape && !_compound) _compound = std::make_unique<btCompoundShape>();
-    if (_compound) _shape = _compound.get();
+    const btTransform ownerWorld = BuildShape();
 
     btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, _shape, btVector3(0, 0, 0));
     info.m_startWorldTransform = ownerWorld * _offset;
@@ -83,12 +57,60 @@ BodyRecord::BodyRecord(int key, Component& owner, PhysicsBody* physicsBody, cons
     if (trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     _object->setCollisionFlags(flags);
     _syncedMatrix = _transform->localToWorldMatrix();
+    _syncedVersion = _transform->version();
+}
+
+btTransform BodyRecord::BuildShape() {
+    _childShapes.clear();
+    _compound.reset();
+    _shape = nullptr;
+    _offset = btTransform::getIdentity();
+    _scale = _transform->lossyScale();
+    const btTransform ownerWorld = ToBt(_transform->position(), _transform->rotation());
+    const btTransform toOwner = ownerWorld.inverse();
+    const bool movable = _hasPhysicsBody;
+    for (const Ref<Collider>& ref : _colliders) {
+        const Collider* collider = ref.Get();
+        const Transform& t = collider->transform();
+        const glm::vec3 scale = t.lossyScale();
+        _childShapes.push_back(collider->CreateShape(scale, movable));
+        const btTransform colliderWorld = ToBt(t.position() + t.rotation() * (collider->center * scale), t.rotation());
+        if (!_trigger && _hasPhysicsBody) {
+            const bool atOrigin = &t == _transform && collider->center == glm::vec3(0.0f);
+            if (_colliders.size() == 1 && atOrigin) {
+                _shape = _childShapes.back().get();
+            } else {
+                if (!_compound) _compound = std::make_unique<btCompoundShape>();
+                static_cast<btCompoundShape&>(*_compound).addChildShape(toOwner * colliderWorld, _childShapes.back().get());
+            }
+        } else {
+            _shape = _childShapes.back().get();
+            _offset = toOwner * colliderWorld;
+        }
+    }
+    // A body whose colliders are all triggers still moves; it just touches nothing.
+    if (!_shape && !_compound) _compound = std::make_unique<btCompoundShape>();
+    if (_compound) _shape = _compound.get();
+    return ownerWorld;
+}
+
+void BodyRecord::Rescale(btDiscreteDynamicsWorld& world) {
+    // Out of the broadphase and back in, as a new object would go: its pairs start afresh.
+    RemoveFrom(world);
+    const btTransform ownerWorld = BuildShape();
+    _object->setCollisionShape(_shape);
+    _object->setWorldTransform(ownerWorld * _offset);
+    _object->setInterpolationWorldTransform(_object->getWorldTransform());
+    // As a new object of this kind starts: mass from the new shape, awake, settings applied afresh.
+    ApplyKind(_kind);
+    _syncedMatrix = _transform->localToWorldMatrix();
+    _syncedVersion = _transform->version();
 }
 
 BodyRecord::~BodyRecord() = default;
 
 bool BodyRecord::IsCurrent() const {
-    if (_stale || !_owner || (_hasPhysicsBody && !_physicsBody)) return false;
+    if (!_owner || (_hasPhysicsBody && !_physicsBody)) return false;
     for (size_t i = 0; i < _colliders.size(); ++i) {
         const Collider* collider = _colliders[i].Get();
         if (!collider || collider->isTrigger != _colliderTriggers[i]) return false;
@@ -199,7 +221,9 @@ btTransform BodyRecord::TargetTransform() const {
 }
 
 BodyRecord::Push BodyRecord::PushTransform(btDiscreteDynamicsWorld& world) {
+    if (_transform->version() == _syncedVersion) return Push::Unchanged;
     const glm::mat4& matrix = _transform->localToWorldMatrix();
+    _syncedVersion = _transform->version();
     if (matrix == _syncedMatrix) return Push::Unchanged;
     const glm::vec3 scale = _transform->lossyScale();
     if (glm::any(glm::greaterThan(glm::abs(scale - _scale), glm::vec3(1e-5f)))) return Push::Rescaled;
@@ -215,7 +239,8 @@ BodyRecord::Push BodyRecord::PushTransform(btDiscreteDynamicsWorld& world) {
 
 void BodyRecord::ApplyRequests() {
     PhysicsBody* body = _physicsBody.Get();
-    if (!body || _trigger) return;
+    // Every request also asks for a wake, so without one there is nothing to hand over.
+    if (!body || _trigger || !body->_wakeRequested) return;
     if (_kind == Kind::Dynamic) {
         btRigidBody& o = *_object;
         if (body->_setVelocity) o.setLinearVelocity(ToBt(*body->_setVelocity));
@@ -245,6 +270,7 @@ void BodyRecord::WriteBack() {
     const btTransform& t = _object->getWorldTransform();
     _transform->SetPositionAndRotation(ToGlm(t.getOrigin()), glm::normalize(ToGlm(t.getRotation())));
     _syncedMatrix = _transform->localToWorldMatrix();
+    _syncedVersion = _transform->version();
 }
 
 void BodyRecord::TakeMotionFrom(BodyRecord& previous) {
@@ -254,6 +280,12 @@ void BodyRecord::TakeMotionFrom(BodyRecord& previous) {
 
 glm::vec3 BodyRecord::LinearVelocity() const { return ToGlm(_object->getLinearVelocity()); }
 glm::vec3 BodyRecord::AngularVelocity() const { return ToGlm(_object->getAngularVelocity()); }
+void BodyRecord::Sleep() {
+    _object->setLinearVelocity(btVector3(0, 0, 0));
+    _object->setAngularVelocity(btVector3(0, 0, 0));
+    _object->setActivationState(ISLAND_SLEEPING);
+}
+
 bool BodyRecord::IsSleeping() const { return _kind == Kind::Dynamic && _object->getActivationState() == ISLAND_SLEEPING; }
 
 }  // namespace engine

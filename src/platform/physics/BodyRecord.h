@@ -36,8 +36,9 @@ public:
     // False once the owner, its body or one of its colliders is destroyed, or
     // a collider's trigger flag no longer matches.
     bool IsCurrent() const;
-    // Asks for a rebuild at the next reassignment (its world scale changed).
-    void MarkStale() { _stale = true; }
+    // Its world scale changed: the shapes are built again at the new scale and
+    // the object leaves the world, to re-enter at the next settings sync.
+    void Rescale(btDiscreteDynamicsWorld& world);
     PhysicsBody* physicsBody() const { return _physicsBody.Get(); }
     Ref<PhysicsBody> physicsBodyRef() const { return _physicsBody; }
     // The collider of a compound child (or the only one), none when there is none.
@@ -63,12 +64,17 @@ public:
     glm::vec3 LinearVelocity() const;
     glm::vec3 AngularVelocity() const;
     bool IsSleeping() const;
+    // Dynamic bodies: still and asleep now, until something wakes them.
+    void Sleep();
+    const Transform& ownerTransform() const { return *_transform; }
 
 private:
     Kind WantedKind() const;
     void ApplyKind(Kind kind);
     void ApplyMass(float mass);
     btTransform TargetTransform() const;
+    // The shapes at the current world scale; returns the owner's world placement.
+    btTransform BuildShape();
 
     int _key;
     Ref<Component> _owner;
@@ -86,11 +92,11 @@ private:
     std::unique_ptr<btCollisionShape> _compound;  // when the children need offsets
     btCollisionShape* _shape = nullptr;
     std::unique_ptr<btRigidBody> _object;
-    btTransform _offset;  // collision object relative to the transform
+    btTransform _offset = btTransform::getIdentity();  // collision object relative to the transform
     bool _inWorld = false;
-    bool _stale = false;
 
     glm::mat4 _syncedMatrix{0.0f};
+    uint32_t _syncedVersion = 0;
     glm::vec3 _scale{1.0f};
     int _layer = -1;
     uint32_t _matrixVersion = 0;

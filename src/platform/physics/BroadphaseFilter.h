@@ -1,6 +1,7 @@
 #pragma once
 // Which pairs Bullet even looks at: layers that collide, and only pairs where
-// something can happen (a moving body, or a trigger with a body on one side).
+// something can happen (a moving body, or a trigger with a body on one side),
+// never a trigger with a body of its own object or below it.
 #include <btBulletDynamicsCommon.h>
 
 namespace engine {

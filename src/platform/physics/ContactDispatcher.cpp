@@ -17,6 +17,7 @@ bool ContactDispatcher::KeyLess(const Pair& x, const Pair& y) {
 
 void ContactDispatcher::Gather(btDispatcher& dispatcher) {
     _current.clear();
+    _rawPoints.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
@@ -31,6 +32,8 @@ void ContactDispatcher::Gather(btDispatcher& dispatcher) {
 
         Pair pair;
         pair.trigger = trigger;
+        pair.firstPoint = static_cast<uint32_t>(_rawPoints.size());
+        pair.pointCount = static_cast<uint32_t>(count);
         int childA = -1, childB = -1;
         for (int j = 0; j < count; ++j) {
             const btManifoldPoint& p = manifold->getContactPoint(j);
@@ -44,8 +47,8 @@ void ContactDispatcher::Gather(btDispatcher& dispatcher) {
                                       p.m_lateralFrictionDir1 * p.m_appliedImpulseLateral1 +
                                       p.m_lateralFrictionDir2 * p.m_appliedImpulseLateral2;
             pair.impulseOnA += ToGlm(impulse);
-            pair.pointsForA.push_back(ContactPoint{ToGlm((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f),
-                                                   ToGlm(p.m_normalWorldOnB), p.getDistance()});
+            _rawPoints.push_back(ContactPoint{ToGlm((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f),
+                                              ToGlm(p.m_normalWorldOnB), p.getDistance()});
         }
         pair.a = Side{bodyA->key(), bodyA->ColliderAt(childA), bodyA->physicsBodyRef()};
         pair.b = Side{bodyB->key(), bodyB->ColliderAt(childB), bodyB->physicsBodyRef()};
@@ -54,54 +57,68 @@ void ContactDispatcher::Gather(btDispatcher& dispatcher) {
             std::swap(pair.a, pair.b);
             pair.impulseOnA = -pair.impulseOnA;
             pair.relativeVelocity = -pair.relativeVelocity;
-            for (ContactPoint& p : pair.pointsForA) p.normal = -p.normal;
+            for (uint32_t k = 0; k < pair.pointCount; ++k) _rawPoints[pair.firstPoint + k].normal *= -1.0f;
         }
-        _current.push_back(std::move(pair));
+        _current.push_back(pair);
     }
     std::sort(_current.begin(), _current.end(), KeyLess);
-    // Compound bodies bring one manifold per child pair: merge them.
-    std::vector<Pair> merged;
-    for (Pair& pair : _current) {
-        if (!merged.empty() && !KeyLess(merged.back(), pair)) {
-            Pair& into = merged.back();
+
+    // Compound bodies bring one manifold per child pair: merge them, their
+    // points laid out pair by pair in this step's buffer.
+    _previousPoints.swap(_points);
+    _points.clear();
+    for (Pair& pair : _touching) pair.pointsOfLastStep = true;
+    size_t merged = 0;
+    for (size_t i = 0; i < _current.size(); ++i) {
+        const Pair& pair = _current[i];
+        const auto from = _rawPoints.begin() + pair.firstPoint;
+        if (merged > 0 && !KeyLess(_current[merged - 1], pair)) {
+            Pair& into = _current[merged - 1];
             into.touching = into.touching || pair.touching;
             into.impulseOnA += pair.impulseOnA;
-            into.pointsForA.insert(into.pointsForA.end(), pair.pointsForA.begin(), pair.pointsForA.end());
+            into.pointCount += pair.pointCount;
         } else {
-            merged.push_back(std::move(pair));
+            Pair& into = _current[merged++];
+            into = pair;
+            into.firstPoint = static_cast<uint32_t>(_points.size());
         }
+        _points.insert(_points.end(), from, from + pair.pointCount);
     }
+    _current.resize(merged);
 
     // A pair that touched keeps touching while Bullet keeps any point; that
     // hysteresis stops a resting body from entering and leaving every step.
-    std::vector<Pair> next;
+    _next.clear();
     size_t old = 0;
-    for (Pair& pair : merged) {
-        while (old < _touching.size() && KeyLess(_touching[old], pair)) _exited.push_back(std::move(_touching[old++]));
+    for (const Pair& pair : _current) {
+        while (old < _touching.size() && KeyLess(_touching[old], pair)) _exited.push_back(_touching[old++]);
         const bool known = old < _touching.size() && !KeyLess(pair, _touching[old]);
         if (known) ++old;
         if (!known && !pair.touching) continue;
         if (!known) _entered.push_back(pair);
-        next.push_back(std::move(pair));
+        _next.push_back(pair);
     }
-    while (old < _touching.size()) _exited.push_back(std::move(_touching[old++]));
-    _touching = std::move(next);
+    while (old < _touching.size()) _exited.push_back(_touching[old++]);
+    _touching.swap(_next);
 }
 
 void ContactDispatcher::Dispatch() {
-    std::vector<Pair> entered, exited;
-    entered.swap(_entered);
-    exited.swap(_exited);
-    for (const Pair& pair : entered) {
+    // Callbacks may make the world forget pairs: hand out from a list of our own.
+    _delivering.clear();
+    _delivering.swap(_entered);
+    for (const Pair& pair : _delivering) {
         const Moment moment = pair.trigger ? Moment::TriggerEnter : Moment::CollisionEnter;
         Deliver(pair.a, pair.b, moment, pair, true);
         Deliver(pair.b, pair.a, moment, pair, false);
     }
-    for (const Pair& pair : exited) {
+    _delivering.clear();
+    _delivering.swap(_exited);
+    for (const Pair& pair : _delivering) {
         if (pair.trigger) continue;
         Deliver(pair.a, pair.b, Moment::CollisionExit, pair, true);
         Deliver(pair.b, pair.a, Moment::CollisionExit, pair, false);
     }
+    _delivering.clear();
 }
 
 void ContactDispatcher::Forget(int key) {
@@ -114,7 +131,7 @@ void ContactDispatcher::Deliver(const Side& self, const Side& other, Moment mome
     Collider* selfCollider = self.collider.Get();
     if (!selfCollider || !other.collider) return;
 
-    Collision collision;
+    Collision& collision = _collision;
     if (moment != Moment::TriggerEnter) {
         Collider* otherCollider = other.collider.Get();
         collision.collider = otherCollider;
@@ -124,7 +141,9 @@ void ContactDispatcher::Deliver(const Side& self, const Side& other, Moment mome
         const float sign = selfIsA ? 1.0f : -1.0f;
         collision.impulse = pair.impulseOnA * sign;
         collision.relativeVelocity = pair.relativeVelocity * sign;
-        collision.contacts = pair.pointsForA;
+        const std::vector<ContactPoint>& points = pair.pointsOfLastStep ? _previousPoints : _points;
+        const auto from = points.begin() + pair.firstPoint;
+        collision.contacts.assign(from, from + pair.pointCount);
         for (ContactPoint& p : collision.contacts) p.normal *= sign;
     }
 
@@ -133,9 +152,9 @@ void ContactDispatcher::Deliver(const Side& self, const Side& other, Moment mome
     if (PhysicsBody* body = self.physicsBody.Get(); body && &body->sceneObject() != targets[0]) targets[1] = &body->sceneObject();
     for (SceneObject* target : targets) {
         if (!target) continue;
-        std::vector<Ref<Component>> listeners;
-        for (const auto& component : target->components()) listeners.emplace_back(component.get());
-        for (const Ref<Component>& listener : listeners) {
+        _listeners.clear();
+        for (const auto& component : target->components()) _listeners.emplace_back(component.get());
+        for (const Ref<Component>& listener : _listeners) {
             Component* component = listener.Get();
             if (!component) continue;
             // An earlier callback may have destroyed either side.

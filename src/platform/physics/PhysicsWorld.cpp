@@ -9,6 +9,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/BodyRecord.h"
 #include "platform/physics/PhysicsBody.h"
+#include "platform/physics/SleepBehind.h"
 #include "platform/scene/SceneObject.h"
 
 #include <algorithm>
@@ -84,6 +85,12 @@ void PhysicsWorld::Unregister(Joint& joint) {
                   _joints.end());
 }
 
+void PhysicsWorld::SetSleepBehind(SleepBehind* viewer) { _sleepBehind = viewer; }
+
+void PhysicsWorld::ReleaseSleepBehind(const SleepBehind& viewer) {
+    if (_sleepBehind.Get() == &viewer) _sleepBehind = nullptr;
+}
+
 size_t PhysicsWorld::jointCount() const {
     return std::count_if(_joints.begin(), _joints.end(), [](const JointLink& l) { return l.constraint != nullptr; });
 }
@@ -107,6 +114,7 @@ void PhysicsWorld::FixedStep(float fixedDt) {
     _world->stepSimulation(fixedDt, 0);
     _stepping = false;
     for (BodyRecord* body : _writeOrder) body->WriteBack();
+    if (const SleepBehind* viewer = _sleepBehind.Get(); viewer && viewer->IsEnabledInTree()) SleepBehindViewer(*viewer);
     _aabbsStale = true;
     _contacts.Gather(*_dispatcher);
     _contacts.Dispatch();
@@ -119,17 +127,16 @@ void PhysicsWorld::Sync() {
     for (auto& body : _bodies) {
         if (!body->IsCurrent()) _dirty = true;
     }
-    for (int pass = 0; pass < 2; ++pass) {
-        if (_dirty) Reassign();
-        const uint32_t version = Physics::layerMatrixVersion();
-        for (auto& body : _bodies) {
+    if (_dirty) Reassign();
+    const uint32_t version = Physics::layerMatrixVersion();
+    for (auto& body : _bodies) {
+        body->SyncSettings(*_world, Time::StepSeconds(), version);
+        if (body->PushTransform(*_world) == BodyRecord::Push::Rescaled) {
+            // Only this body's shapes change; its joints are made again against the new ones.
+            RemoveJointsOf(body->key());
+            body->Rescale(*_world);
             body->SyncSettings(*_world, Time::StepSeconds(), version);
-            if (body->PushTransform(*_world) == BodyRecord::Push::Rescaled) {
-                body->MarkStale();
-                _dirty = true;
-            }
         }
-        if (!_dirty) break;
     }
     for (JointLink& link : _joints) {
         if (!link.ref && link.constraint) {
@@ -254,6 +261,25 @@ void PhysicsWorld::RefreshWriteOrder() {
     // Parents first, so a child's world placement is set against its parent's new one.
     std::stable_sort(_writeOrder.begin(), _writeOrder.end(),
                      [](const BodyRecord* x, const BodyRecord* y) { return x->depth() < y->depth(); });
+}
+
+void PhysicsWorld::SleepBehindViewer(const SleepBehind& viewer) {
+    const Transform& eye = viewer.transform();
+    const btVector3 origin = ToBt(eye.position());
+    const btVector3 forward = ToBt(eye.forward());
+    const btScalar limit = -viewer.distance;
+    auto awake = [](BodyRecord& body) { return body.kind() == BodyRecord::Kind::Dynamic && body.object().isActive(); };
+    auto behind = [&](BodyRecord& body) { return (body.object().getWorldTransform().getOrigin() - origin).dot(forward) < limit; };
+    // After the step each moving body's island tag names its island, below the object count.
+    _islandStaysAwake.assign(static_cast<size_t>(_world->getNumCollisionObjects()), 0);
+    for (BodyRecord* body : _writeOrder) {
+        const int island = body->object().getIslandTag();
+        if (awake(*body) && island >= 0 && !behind(*body)) _islandStaysAwake[static_cast<size_t>(island)] = 1;
+    }
+    for (BodyRecord* body : _writeOrder) {
+        const int island = body->object().getIslandTag();
+        if (awake(*body) && island >= 0 && !_islandStaysAwake[static_cast<size_t>(island)]) body->Sleep();
+    }
 }
 
 bool PhysicsWorld::CastRay(const Ray& ray, float maxDistance, RayHit& hit, int layerMask, bool hitTriggers) {

@@ -31,6 +31,7 @@ class Collider;
 class Joint;
 class BodyRecord;
 class PhysicsBody;
+class SleepBehind;
 
 class PhysicsWorld final : public SceneSystem {
 public:
@@ -45,6 +46,9 @@ public:
     void Unregister(Collider& collider);
     void Register(Joint& joint);
     void Unregister(Joint& joint);
+    // The one viewer behind which moving bodies are put to sleep after each step.
+    void SetSleepBehind(SleepBehind* viewer);
+    void ReleaseSleepBehind(const SleepBehind& viewer);
 
     // Sees the bodies as the last step left them, plus colliders added or
     // removed since; SyncTransforms first to see transforms moved since.
@@ -57,6 +61,8 @@ public:
     size_t bodyCount() const { return _bodies.size(); }
     size_t jointCount() const;
     size_t touchingPairCount() const { return _contacts.touchingPairCount(); }
+    // Bullet itself, stepped alone by the physics bench to show what the wrapper adds.
+    btDiscreteDynamicsWorld& bulletWorld() { return *_world; }
 
 private:
     struct Registered {
@@ -80,6 +86,8 @@ private:
     BodyRecord* BodyByKey(int key) const;
     bool IsRegistered(const PhysicsBody* body) const;
     void RefreshWriteOrder();
+    // Whole islands only: a part asleep beside an awake one would be woken again.
+    void SleepBehindViewer(const SleepBehind& viewer);
 
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
@@ -95,6 +103,8 @@ private:
     std::unordered_map<int, BodyRecord*> _bodyByKey;
     std::vector<BodyRecord*> _writeOrder;  // dynamic write-back, parents first
     ContactDispatcher _contacts;
+    Ref<SleepBehind> _sleepBehind;
+    std::vector<char> _islandStaysAwake;  // by Bullet island tag, reused each step
     bool _dirty = false;
     bool _jointsDirty = false;
     bool _stepping = false;

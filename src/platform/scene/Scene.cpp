@@ -49,6 +49,7 @@ void Scene::AddSystem(std::type_index type, std::unique_ptr<SceneSystem> system)
 }
 
 void Scene::OnComponentAttached(Component& component) {
+    ++_contentVersion;
     _index.Add(component);
     if (!isLive()) return;
     if (typeid(component) != typeid(Transform)) {
@@ -134,6 +135,7 @@ void Scene::OnRootsChanged(SceneObject& object) {
 
 void Scene::Destroy(SceneObject& object) {
     if (!object.IsAlive() || object._destroyQueued) return;
+    ++_contentVersion;
     MarkDestroyed(object);
     if (_tearingDown || !isLive()) {
         DestroyNow(object);
@@ -148,6 +150,7 @@ void Scene::Destroy(SceneObject& object) {
 void Scene::Destroy(Component& component) {
     assert(typeid(component) != typeid(Transform) && "a Transform goes with its SceneObject");
     if (!component.IsAlive()) return;
+    ++_contentVersion;
     component.MarkDestroyed();
     _componentDestroyQueue.push_back(&component);
 }
@@ -180,6 +183,7 @@ void Scene::DestroyNow(SceneObject& object) {
 
 void Scene::FlushDestroyed() {
     if (_destroyQueue.empty() && _componentDestroyQueue.empty()) return;
+    ++_contentVersion;
     // OnDestroyed may destroy more; keep going until nothing is queued.
     while (!_destroyQueue.empty() || !_componentDestroyQueue.empty()) {
         std::vector<Component*> components;
@@ -232,10 +236,11 @@ SceneObject* Scene::Find(const std::string& path) const {
     return nullptr;
 }
 
-std::vector<SceneObject*> Scene::FindAllWithTag(const std::string& tag) const {
+std::vector<SceneObject*> Scene::FindAllWithTag(const std::string& tag, bool includeInactive) const {
     std::vector<SceneObject*> found;
     for (const auto& object : _objects) {
-        if (object->IsAlive() && object->_activeInTree && object->tag == tag) found.push_back(object.get());
+        if (object->IsAlive() && (includeInactive || object->_activeInTree) && object->tag == tag)
+            found.push_back(object.get());
     }
     return found;
 }

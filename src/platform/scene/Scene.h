@@ -59,9 +59,12 @@ public:
         return found;
     }
     SceneObject* Find(const std::string& path) const;
-    std::vector<SceneObject*> FindAllWithTag(const std::string& tag) const;
+    std::vector<SceneObject*> FindAllWithTag(const std::string& tag, bool includeInactive = false) const;
     const std::vector<SceneObject*>& rootObjects() const { return _roots; }
     size_t objectCount() const { return _objects.size(); }
+    // Grows whenever an object or component joins or leaves: a cache of what
+    // the scene holds stays good while this stays the same.
+    uint64_t contentVersion() const { return _contentVersion; }
 
     template <typename S>
     S& GetSystem() {
@@ -130,6 +133,7 @@ private:
     Kind _kind;
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<SceneObject*> _roots;
+    uint64_t _contentVersion = 0;
     mutable ComponentIndex _index;
     std::vector<Ref<Component>> _updateList, _fixedList, _lateList;
     std::vector<Ref<Component>> _pendingStart;

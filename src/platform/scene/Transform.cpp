@@ -190,8 +190,11 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::MarkDirty() {
+    // A clean matrix has been read since the last change: readers must look again.
+    // A dirty one has not, so its version already tells them.
     if (_dirty) return;
     _dirty = true;
+    ++_version;
     for (Transform* child : _children) child->MarkDirty();
 }
 

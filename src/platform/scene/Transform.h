@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -36,6 +37,9 @@ public:
     glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
 
     const glm::mat4& localToWorldMatrix() const;
+    // Grows whenever the world placement may have changed since it was last read,
+    // so a follower compares one number instead of a matrix.
+    uint32_t version() const { return _version; }
     glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
     glm::vec3 TransformPoint(glm::vec3 point) const;
     glm::vec3 InverseTransformPoint(glm::vec3 point) const;
@@ -68,6 +72,7 @@ private:
     std::vector<Transform*> _children;
     mutable glm::mat4 _localToWorld{1.0f};
     mutable bool _dirty = true;
+    uint32_t _version = 0;
 };
 
 // Degrees <-> quaternion in the game's Z, X, Y order.

@@ -156,4 +156,58 @@ TEST_F(ContactsTest, LayersThatDoNotCollidePassThrough) {
     EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.05f);
 }
 
+TEST_F(ContactsTest, ATriggerHearsOtherBodiesButNeverItsOwnParts) {
+    // A standing figure: a kinematic body with a trigger around it and a kinematic part inside.
+    SceneObject& figure = scene.CreateObject("Figure");
+    figure.Add<PhysicsBody>().isKinematic = true;
+    auto& around = figure.Add<BoxShape>();
+    around.isTrigger = true;
+    around.size = {1, 2, 1};
+    ContactLog& figureLog = figure.Add<ContactLog>();
+    SceneObject& part = scene.CreateObject("Part", &figure.transform());
+    part.Add<PhysicsBody>().isKinematic = true;
+    part.Add<BoxShape>().size = glm::vec3(0.4f);
+    ContactLog& partLog = part.Add<ContactLog>();
+    // Someone else's kinematic body walking in.
+    SceneObject& visitor = scene.CreateObject("Visitor");
+    visitor.transform().SetPosition({3, 0, 0});
+    visitor.Add<PhysicsBody>().isKinematic = true;
+    visitor.Add<BoxShape>().size = glm::vec3(0.4f);
+
+    Steps(5);
+    EXPECT_EQ(figureLog.triggerEnters, 0);
+    EXPECT_EQ(partLog.triggerEnters, 0);
+    visitor.transform().SetPosition({0.3f, 0, 0});
+    Steps(2);
+    EXPECT_EQ(figureLog.triggerEnters, 1);
+    EXPECT_EQ(figureLog.lastTrigger.Get(), visitor.FindComponent<BoxShape>());
+    EXPECT_EQ(partLog.triggerEnters, 0);
+}
+
+TEST_F(ContactsTest, AStretchedTriggerRebuildsItsShapeAndKeepsReporting) {
+    SceneObject& stream = scene.CreateObject("Stream");
+    stream.Add<PhysicsBody>().isKinematic = true;
+    auto& volume = stream.Add<BoxShape>();
+    volume.isTrigger = true;
+    volume.center = {0, 0, 0.5f};
+    ContactLog& streamLog = stream.Add<ContactLog>();
+    SceneObject& target = Box("Target", {0, 0, 4}, glm::vec3(0.5f), false);
+    target.Add<PhysicsBody>().isKinematic = true;
+
+    RayHit hit;
+    Steps(2);
+    EXPECT_EQ(streamLog.triggerEnters, 0) << "1 m long, it stops short of the target";
+    EXPECT_FALSE(Physics::CastRay({0, 2, 2}, {0, -1, 0}, 3.0f, hit, ~0));
+    stream.transform().SetLocalScale({1, 1, 5});
+    Steps(2);
+    EXPECT_EQ(streamLog.triggerEnters, 1) << "5 m long it reaches the target";
+    ASSERT_TRUE(Physics::CastRay({0, 2, 2}, {0, -1, 0}, 3.0f, hit, ~0));
+    EXPECT_EQ(hit.collider.Get(), &volume);
+    stream.transform().SetLocalScale({1, 1, 1});
+    Steps(2);
+    stream.transform().SetLocalScale({1, 1, 5});
+    Steps(2);
+    EXPECT_EQ(streamLog.triggerEnters, 2) << "it entered again";
+}
+
 }  // namespace
