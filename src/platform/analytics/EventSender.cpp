@@ -102,7 +102,7 @@ void EventSender::SendOne() {
             _backOff.Reset();
             _stats.deliveredEvents += static_cast<int64_t>(batch.sequences.size());
             ++_stats.deliveredBatches;
-            _waitingSince.reset();
+            // What is left has waited as long as this batch did: it goes next, without a new linger.
             return;
         }
         case DeliveryFormat::Verdict::SetAside: {
