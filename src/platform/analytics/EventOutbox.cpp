@@ -35,6 +35,7 @@ public:
         sqlite3_bind_int64(_statement, index, value);
         return *this;
     }
+    // The text is not copied: it must live until the statement has stepped.
     Statement& Bind(int index, const std::string& text) {
         sqlite3_bind_text(_statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
         return *this;
@@ -124,7 +125,8 @@ bool EventOutbox::PrepareSchema(std::string& error) {
 
 int64_t EventOutbox::MetaLocked(const char* key) const {
     Statement read(_db, "SELECT value FROM meta WHERE key = ?1");
-    read.Bind(1, std::string(key));
+    const std::string name(key);  // bound without a copy: it must outlive the step
+    read.Bind(1, name);
     return read.Step() == SQLITE_ROW ? read.Integer(0) : 0;
 }
 
