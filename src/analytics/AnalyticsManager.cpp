@@ -37,7 +37,9 @@ template <typename F>
 void AnalyticsManager::Guarded(const char* operation, F&& call) {
     // A failing service must never reach the game code that reported.
     try {
-        if (EnsureServices()) call();
+        // Each call checks its own service: one that could not be made must not silence the other.
+        EnsureServices();
+        call();
     } catch (const std::exception& e) {
         if (!std::exchange(_warnedFailure, true)) Log::Warning("Analytics: {} failed: {}", operation, e.what());
     } catch (...) {
@@ -49,14 +51,12 @@ void AnalyticsManager::OnCreate() {
     Guarded("start-up", [] {});
 }
 
-bool AnalyticsManager::EnsureServices() {
-    if (!_servicesStarted) {
-        _servicesStarted = true;
-        _services = AnalyticsServices::Make();
-        if (_services.progression) _services.progression->Initialize();
-        FBInit();
-    }
-    return _services.progression && _services.events;
+void AnalyticsManager::EnsureServices() {
+    if (_servicesStarted) return;
+    _servicesStarted = true;
+    _services = AnalyticsServices::Make();
+    if (_services.progression) _services.progression->Initialize();
+    FBInit();
 }
 
 void AnalyticsManager::FBInit() {
@@ -74,7 +74,7 @@ void AnalyticsManager::FBInit() {
 
 void AnalyticsManager::InitCallback() {
     Guarded("InitCallback", [this] {
-        if (!_services.events->IsInitialized()) return;
+        if (!_services.events || !_services.events->IsInitialized()) return;
         _services.events->ActivateApp();
         DeliverWaiting();
     });
@@ -82,17 +82,23 @@ void AnalyticsManager::InitCallback() {
 
 void AnalyticsManager::OnQuit() {
     // A session shorter than the service's start-up still sends what waited.
-    Guarded("quit", [this] { _services.events->FinishInit(); });
+    Guarded("quit", [this] {
+        if (_services.events) _services.events->FinishInit();
+    });
 }
 
 void AnalyticsManager::Progression(Status status, std::vector<std::string> texts, int score) {
-    Guarded("progression event", [&] { _services.progression->NewProgressionEvent(status, texts, score); });
+    Guarded("progression event", [&] {
+        if (_services.progression) _services.progression->NewProgressionEvent(status, texts, score);
+    });
 }
 
 void AnalyticsManager::Resource(Flow flow, const std::string& currency, float amount, const std::string& itemType,
                                 const std::string& itemId) {
     Guarded("resource event",
-            [&] { _services.progression->NewResourceEvent(flow, currency, amount, itemType, itemId); });
+            [&] {
+                if (_services.progression) _services.progression->NewResourceEvent(flow, currency, amount, itemType, itemId);
+            });
 }
 
 void AnalyticsManager::DeliverWaiting() {
@@ -103,6 +109,7 @@ void AnalyticsManager::DeliverWaiting() {
 
 void AnalyticsManager::Deliver(const std::string& name, EventParameters parameters) {
     Guarded(name.c_str(), [&] {
+        if (!_services.events) return;
         DeliverWaiting();
         // Behind earlier waiting events, so the dashboards see them in order.
         if (_undelivered.empty() && _services.events->LogAppEvent(name, parameters)) return;

@@ -58,7 +58,7 @@ private:
     void InitCallback();
     // Started at the first use, whichever comes first: this component's
     // creation or a call from a service created before it.
-    bool EnsureServices();
+    void EnsureServices();
     void Progression(ProgressionService::Status status, std::vector<std::string> texts, int score);
     void Resource(ProgressionService::Flow flow, const std::string& currency, float amount,
                   const std::string& itemType, const std::string& itemId);

@@ -12,23 +12,29 @@
 #include "platform/assets/PrefabLibrary.h"
 #include "platform/assets/SceneLoader.h"
 #include "platform/clock/DeviceClock.h"
+#include "platform/devtools/DeveloperMode.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputFeed.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/log/Log.h"
 #include "platform/loop/MainLoop.h"
+#include "platform/loop/StopSignals.h"
 #include "platform/loop/Time.h"
 #include "platform/prefs/DataDirectory.h"
+#include "platform/prefs/DataDirectoryLock.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/random/Random.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/ScreenOutput.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiScreenLayer.h"
 #include "platform/ui/UiSystem.h"
+#include "template/LevelControl.h"
 
 #include <cstdio>
+#include <fcntl.h>
 
 namespace splashrun {
 using namespace engine;
@@ -55,18 +61,29 @@ int App::Play(Scene& scene, ScreenOutput* output, const Options& options) {
                                                   renderer->resources());
         scene.GetSystem<RenderSystem>().AddScreenLayer(uiLayer.get());
     }
+    Options run = options;
+    // A template scene is one level: its outcome ends the run.
+    if (run.autoplay && !run.levels && scene.FindFirst<LevelControl>()) run.levels = 1;
     std::function<bool()> done;
-    if (options.autoplay && options.levels) {
-        done = [levels = *options.levels] {
+    if (run.autoplay && run.levels) {
+        done = [levels = *run.levels] {
             const auto* bot = dynamic_cast<const AutoplayBot*>(Input::source());
-            return bot && bot->reportedOutcomes() >= levels;
+            return bot && (bot->runOver() || bot->reportedOutcomes() >= levels);
         };
     }
-    FrameDriver driver(scene, *output, options, std::move(done));
+    FrameDriver driver(scene, *output, run, std::move(done));
     const long long frames = driver.Run();
     std::printf("Ran scene \"%s\": %lld frames, %.2f game seconds, %zu objects\n", options.scene.c_str(), frames,
                 Time::SecondsExact(), scene.objectCount());
     if (RenderSystem* render = scene.FindSystem<RenderSystem>(); render && uiLayer) render->RemoveScreenLayer(uiLayer.get());
+    if (StopSignals::Requested()) {
+        Log::Warning("Stopped by signal {}; progress is saved", StopSignals::Signal());
+        return EXIT_SIGNAL_BASE + StopSignals::Signal();
+    }
+    if (output->screenshotFailed() || output->screenshotPending()) {
+        Log::Error("A requested screenshot was not written");
+        return EXIT_NO_SCREENSHOT;
+    }
     return EXIT_OK;
 }
 
@@ -77,9 +94,18 @@ int App::Main(int argc, char** argv) {
     return Run(*options);
 }
 
+bool App::AssetsUsable() {
+    const std::vector<std::string> problems = AssetChecker::CheckAll();
+    if (problems.empty()) return true;
+    for (const std::string& line : problems) Log::Error("{}", line);
+    Log::Error("{} problem{} in the assets under {}; run --check-assets to list them", problems.size(),
+               problems.size() == 1 ? "" : "s", Assets::Root().string());
+    return false;
+}
+
 int App::CheckAssets() {
     const std::vector<std::string> problems = AssetChecker::CheckAll();
-    for (const std::string& line : problems) std::printf("%s\n", line.c_str());
+    for (const std::string& line : problems) std::printf("%s\n", Printable(line).c_str());
     std::printf("%zu assets checked under %s: %zu problem%s\n", Assets::All().size(), Assets::Root().c_str(),
                 problems.size(), problems.size() == 1 ? "" : "s");
     return problems.empty() ? EXIT_OK : EXIT_BAD_ASSETS;
@@ -88,6 +114,9 @@ int App::CheckAssets() {
 bool App::PrepareInput(const Options& options) {
     Input::Reset();
     Input::SetScreenSize(options.windowWidth, options.windowHeight);
+    // A run that draws nothing never tells the camera the screen's size; its
+    // rays must meet the pointer on the same screen all the same.
+    Camera::SetScreenSize(glm::vec2(options.windowWidth, options.windowHeight));
     if (options.autoplay) {
         Input::SetSource(std::make_unique<AutoplayBot>(options.botSkill, options.seed.value_or(0)));
         return true;
@@ -118,23 +147,44 @@ int App::Run(const Options& options) {
     // A broken script stops the program before anything runs or is written.
     if (!PrepareInput(options)) return EXIT_BAD_INPUT_SCRIPT;
 
+    if (!GameConfig::Instance()) return EXIT_NO_CONFIG;
+    // The game never starts on assets it would stall on (a missing level, a path
+    // that goes nowhere): the same checks as --check-assets.
+    if (!AssetsUsable()) return EXIT_BAD_ASSETS;
+
     const DataDirectory::Result dataDir = DataDirectory::Prepare(options.dataDir);
     if (!dataDir.error.empty()) {
         Log::Error("{}", dataDir.error);
         return EXIT_NO_DATA_DIR;
     }
-    Log::AlsoWriteTo((dataDir.path / "splashrun.log").string());
+    std::string error;
+    const std::unique_ptr<DataDirectoryLock> lock = DataDirectoryLock::Take(dataDir.path, error);
+    if (!lock) {
+        Log::Error("{}", error);
+        return EXIT_NO_DATA_DIR;
+    }
+    const int logFile = DataDirectory::OpenOwnFile(dataDir.path / LOG_FILE_NAME, O_WRONLY | O_APPEND, error);
+    if (logFile < 0) {
+        Log::Error("Cannot write the log: {}", error);
+        return EXIT_NO_DATA_DIR;
+    }
+    Log::AlsoWriteTo(logFile);
+    std::unique_ptr<PreferenceStore> store = PreferenceStore::Open(dataDir.path / PreferenceStore::FILE_NAME);
+    if (!store) {
+        Log::StopWritingFiles();
+        return EXIT_NO_DATA_DIR;
+    }
     DataDirectory::SetCurrent(dataDir.path);
     PrepareAnalytics(options, dataDir.path);
-    std::unique_ptr<PreferenceStore> store = PreferenceStore::Open(dataDir.path / PreferenceStore::FILE_NAME);
     Preferences::Use(store.get());
+    StopSignals::Install();
     Random::InitState(options.seed ? *options.seed : static_cast<uint32_t>(DeviceClock::EpochMilliseconds()));
     GameManagerBase::SetReplaySeed(options.seed ? std::optional<uint64_t>(*options.seed) : std::nullopt);
     LocatorReset::All();
     Time::Reset();
+    DeveloperMode::EnableKeys(options.devKeys);
 
     int exitCode = EXIT_OK;
-    std::string error;
     // The window and its GL objects outlive the scene and prefabs that draw with them.
     std::unique_ptr<ScreenOutput> output;
     if (!GameConfig::Instance()) {
@@ -159,9 +209,13 @@ int App::Run(const Options& options) {
     PrefabLibrary::Clear();
     output.reset();
     Preferences::Use(nullptr);
+    store.reset();
+    StopSignals::Uninstall();
     DataDirectory::SetCurrent({});
     AnalyticsSettings::SetCurrent({});
     Input::Reset();
+    DeveloperMode::EnableKeys(false);
+    Log::StopWritingFiles();
     return exitCode;
 }
 

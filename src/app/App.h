@@ -22,12 +22,17 @@ public:
     static constexpr int EXIT_NO_CONFIG = 4;
     static constexpr int EXIT_NO_WINDOW = 5;
     static constexpr int EXIT_BAD_INPUT_SCRIPT = 6;
+    static constexpr int EXIT_NO_SCREENSHOT = 7;
+    static constexpr int EXIT_SIGNAL_BASE = 128;   // + the signal that stopped the run: 130 for Ctrl-C
+    static constexpr const char* LOG_FILE_NAME = "splashrun.log";
 
     static int Main(int argc, char** argv);
     static int Run(const Options& options);
 
 private:
     static int CheckAssets();
+    // Runs the --check-assets checks and logs what fails; false when any does.
+    static bool AssetsUsable();
     // Opens the window (or the off-screen picture) and runs the frames.
     static int Play(Scene& scene, ScreenOutput* output, const Options& options);
     // Sets the screen size and installs --input-script; false (with one

@@ -2,16 +2,29 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <cstdio>
 
 namespace splashrun {
+
+namespace {
+// A number of seconds: NaN and infinity parse as doubles but bound nothing.
+const CLI::Validator SECONDS(
+    [](const std::string& text) {
+        double value = 0.0;
+        if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value) || value < 0.0)
+            return std::string("expected a number of seconds, 0 or more, such as 12.5");
+        return std::string();
+    },
+    "SECONDS");
+}  // namespace
 
 std::optional<Options> CommandLine::Parse(int argc, char** argv, int& exitCode) {
     Options options;
     CLI::App app{"SplashRun: run along the path, aim the water stream, down the enemies, reach the finish."};
     app.add_flag("--headless", options.headless, "Run without a window at a fixed frame time (1/60 s)");
     app.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
-    app.add_option("--seconds", options.seconds, "Stop after this many game seconds")->check(CLI::NonNegativeNumber);
+    app.add_option("--seconds", options.seconds, "Stop after this many game seconds")->check(SECONDS);
     app.add_option("--data-dir", options.dataDir, "Where saved progress and logs live (default $XDG_DATA_HOME/splashrun)");
     app.add_option("--assets", options.assets, "The assets folder (default: the one shipped with the game)");
     app.add_option("--seed", options.seed, "Seed of the game's random source, for repeatable runs");
@@ -47,13 +60,16 @@ std::optional<Options> CommandLine::Parse(int argc, char** argv, int& exitCode) 
     app.add_option("--screenshot", options.screenshots, "Save a PNG of the rendered frame (repeatable)");
     app.add_option("--screenshot-at", options.screenshotAt,
                    "Game seconds at which each --screenshot is taken (one for all, or one each; default 1)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(SECONDS);
+    app.add_flag("--dev-keys", options.devKeys,
+                 "Developer keys and buttons: the right mouse button takes every item away, 5 fills the piggy bank");
     try {
         app.parse(argc, argv);
         if (options.screenshotAt.size() > 1 && options.screenshotAt.size() != options.screenshots.size())
             throw CLI::ValidationError("--screenshot-at", "give one time for all screenshots, or one per --screenshot");
     } catch (const CLI::ParseError& e) {
-        exitCode = app.exit(e);
+        // --help is a ParseError too, and exits 0; every real mistake exits with one code.
+        exitCode = app.exit(e) == 0 ? 0 : EXIT_BAD_COMMAND_LINE;
         return std::nullopt;
     }
     if (!window.empty()) std::sscanf(window.c_str(), "%dx%d", &options.windowWidth, &options.windowHeight);

@@ -26,10 +26,13 @@ struct Options {
     std::string analyticsFormat;    // "json" or "clickhouse"; empty: the settings file's
     std::vector<std::string> screenshots;  // PNG paths
     std::vector<double> screenshotAt;       // game seconds, one per screenshot (or one for all)
+    bool devKeys = false;  // the developer keys and buttons work
 };
 
 class CommandLine {
 public:
+    static constexpr int EXIT_BAD_COMMAND_LINE = 1;
+
     // Returns the options, or the exit code when the program should stop now
     // (--help, a bad flag).
     static std::optional<Options> Parse(int argc, char** argv, int& exitCode);

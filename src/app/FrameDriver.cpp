@@ -1,7 +1,9 @@
 #include "app/FrameDriver.h"
 
+#include "platform/devtools/DeveloperMode.h"
 #include "platform/input/Input.h"
 #include "platform/loop/MainLoop.h"
+#include "platform/loop/StopSignals.h"
 #include "platform/loop/Time.h"
 #include "platform/render/ScreenOutput.h"
 #include "platform/scene/Scene.h"
@@ -32,7 +34,7 @@ long long FrameDriver::Run() {
     }
     long long frames = 0;
     Uint64 last = SDL_GetPerformanceCounter();
-    while (frames < frameLimit && Time::SecondsExact() + 1e-9 < secondsLimit) {
+    while (frames < frameLimit && Time::SecondsExact() + 1e-9 < secondsLimit && !StopSignals::Requested()) {
         if (windowed) {
             if (!PumpEvents()) break;
             const Uint64 now = SDL_GetPerformanceCounter();
@@ -40,6 +42,7 @@ long long FrameDriver::Run() {
                             MAX_FRAME_TIME);
             last = now;
         }
+        DeveloperMode::SetOverlayShown(_overlay && _overlay->visible());
         loop.RunFrame(dt);
         _output.EndFrame(Time::SecondsExact());
         ++frames;
@@ -47,6 +50,7 @@ long long FrameDriver::Run() {
     }
     loop.SetOverlay(nullptr);
     _overlay.reset();
+    DeveloperMode::SetOverlayShown(false);
     return frames;
 }
 

@@ -150,8 +150,9 @@ void CheckObjects(const AssetFile& file, const nlohmann::json& objects, const st
             const nlohmann::json& components = object["components"];
             for (size_t c = 0; c < components.size(); ++c) {
                 const nlohmann::json& component = components[c];
-                if (!component.is_object() || component.value("type", "") != "ABManager") continue;
-                if (!component.value("isItEnabled", false)) continue;
+                // Compared, not read: a wrong-typed value is the field check's to report.
+                if (!component.is_object() || !component.contains("type") || component["type"] != "ABManager") continue;
+                if (!component.contains("isItEnabled") || component["isItEnabled"] != true) continue;
                 const std::string where = JsonIndex(JsonKey(at, "components"), c);
                 const nlohmann::json variants = component.value("gameConfigVars", nlohmann::json::array());
                 const nlohmann::json weightsJson = component.value("dropChance", nlohmann::json::array());

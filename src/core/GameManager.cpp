@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "core/ABManager.h"
 #include "core/GameConfig.h"
+#include "core/LevelManager.h"
 #include "core/LevelPrefabManager.h"
 #include "core/StorageManager.h"
 #include "platform/log/Log.h"
@@ -40,6 +41,8 @@ void GameManager::StartUp() {
         sortIndex = 0;
     }
     storage->SetCurrentLevelSortIndex(sortIndex);
+    // Coins a previous run won but never banked belong in the wallet the start events report.
+    LevelManager::BankPendingCoins();
     if (storage->CurrentLevelIndex() <= 0 && !config->Levels.NewSortLevelPrefabs.empty()) {
         config->Levels.NewSortLevelPrefabs.clear();
         storage->ClearLevelSortIndexPrefs();
@@ -50,13 +53,16 @@ void GameManager::StartUp() {
 GameManager::LevelReport GameManager::CurrentReport() {
     const StorageManager* storage = Singleton<StorageManager>::Instance();
     const ABManager* ab = Singleton<ABManager>::Instance();
-    return {storage ? storage->CurrentLevelIndex() + 1 : 1, storage ? storage->CurrentMoneyIndex() : 0,
+    return {storage ? StorageManager::SaturatingAdd(storage->CurrentLevelIndex(), 1) : 1,
+            storage ? storage->CurrentMoneyIndex() : 0,
             ab ? ab->GameConfigIndex() : 0};
 }
 
 void GameManager::LevelStarted(bool isRestart) {
     GameManagerBase::LevelStarted(isRestart);
-    if (LevelPrefabManager* levels = Singleton<LevelPrefabManager>::Instance()) levels->CreateLevel(isRestart);
+    // A scene whose level is the scene itself (the physics runner template)
+    // has no LevelPrefabManager and builds no level template.
+    if (LevelPrefabManager* levels = Singleton<LevelPrefabManager>::Find()) levels->CreateLevel(isRestart);
     const LevelReport report = CurrentReport();
     if (AnalyticsManager* analytics = Singleton<AnalyticsManager>::Instance()) {
         analytics->LevelStartGA(report.levelNumber, report.wallet, report.variant);
@@ -72,8 +78,9 @@ void GameManager::LevelCompleted() {
         analytics->LevelCompleteFB(report.levelNumber, report.wallet, report.variant);
     }
     if (StorageManager* storage = Singleton<StorageManager>::Instance()) {
-        storage->SetCurrentLevelIndex(storage->CurrentLevelIndex() + 1);
-        storage->SetCurrentLevelSortIndex(storage->CurrentLevelSortIndex() + 1);
+        // Saturating: an edited store near the top of the range must not wrap to a negative level.
+        storage->SetCurrentLevelIndex(StorageManager::SaturatingAdd(storage->CurrentLevelIndex(), 1));
+        storage->SetCurrentLevelSortIndex(StorageManager::SaturatingAdd(storage->CurrentLevelSortIndex(), 1));
     }
 }
 

@@ -15,8 +15,6 @@
 #include "screens/LvlUI.h"
 #include "screens/UISmoothBlackout.h"
 
-#include <climits>
-
 namespace splashrun {
 using namespace engine;
 
@@ -27,45 +25,30 @@ void LevelManager::Reflect(Reflector<LevelManager>& r) {
     r.Handler("RestartAfterLose", &LevelManager::RestartAfterLose);
 }
 
-namespace {
-int SaturatingSum(int a, int b) {
-    const long long sum = static_cast<long long>(a) + b;
-    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
-}
-}  // namespace
-
 void LevelManager::OnCreate() { BankPendingCoins(); }
 
 void LevelManager::OnFirstFrame() { Input::SetMultiTouchEnabled(false); }
 
 void LevelManager::BankPendingCoins() {
-    if (!Preferences::HasKey(PENDING_COINS_KEY)) return;
     StorageManager* storage = Singleton<StorageManager>::Instance();
     if (!storage) return;
-    const int coins = Preferences::GetInt(PENDING_COINS_KEY);
-    const int walletBefore = Preferences::GetInt(PENDING_WALLET_KEY);
-    const int wallet = StorageManager::SavedScoreMoneyIndex();
-    // The wallet still reads as before the win: the coins never reached it.
-    if (wallet == walletBefore) {
-        storage->SetCurrentMoneyIndex(SaturatingSum(wallet, coins));
+    if (const int coins = storage->BankHeldWinCoins(); coins != 0)
         Log::Info("LevelManager - banked {} coins won before the game ended", coins);
-    }
-    Preferences::DeleteKey(PENDING_COINS_KEY);
-    Preferences::DeleteKey(PENDING_WALLET_KEY);
 }
 
 void LevelManager::Win() {
     if (_attemptEnded) return;
     _attemptEnded = true;
-    Money* money = Singleton<Money>::Instance();
-    if (money) {
-        money->AddMoney(WIN_BONUS);
-        // Saved before the level counts as completed, so no kill in between
-        // can lose them: the coins key is written last and marks them pending.
-        Preferences::SetInt(PENDING_WALLET_KEY, StorageManager::SavedScoreMoneyIndex());
-        Preferences::SetInt(PENDING_COINS_KEY, money->moneyCollectedThisLevel);
+    {
+        // The held coins and the completed level reach the store together: a
+        // kill between two commits used to bank the coins and replay the level.
+        Preferences::Batch batch;
+        if (Money* money = Singleton<Money>::Instance()) {
+            money->AddMoney(WIN_BONUS);
+            StorageManager::HoldWinCoins(money->moneyCollectedThisLevel);
+        }
+        if (GameManagerBase* game = Singleton<GameManagerBase>::Instance()) game->LevelCompleted();
     }
-    if (GameManagerBase* game = Singleton<GameManagerBase>::Instance()) game->LevelCompleted();
     PlayerController* player = Singleton<PlayerController>::Find();
     if (player) {
         if (Animator* animator = player->animator.Get()) animator->SetBool("Run", false);
@@ -99,9 +82,7 @@ Routine LevelManager::RestartLevel() {
 
 void LevelManager::ContinueWin() {
     if (Money* money = Singleton<Money>::Instance()) {
-        money->AddMoneyToStorage();
-        Preferences::DeleteKey(PENDING_COINS_KEY);
-        Preferences::DeleteKey(PENDING_WALLET_KEY);
+        if (StorageManager* storage = Singleton<StorageManager>::Instance()) storage->BankWinCoins(money->moneyCollectedThisLevel);
     }
     if (PlayerController* player = Singleton<PlayerController>::Find()) player->ResetPlayer();
     _attemptEnded = false;

@@ -16,10 +16,6 @@ class LevelManager final : public LevelOutcome {
 public:
     static constexpr int WIN_BONUS = 100;
     static constexpr float RESTART_DELAY = 1.0f;  // scaled seconds from a loss to the rebuilt level
-    // A won level's coins wait here until they are banked, so a game that
-    // ends on the win screen banks them at its next start.
-    static constexpr const char* PENDING_COINS_KEY = "PendingWinCoins";
-    static constexpr const char* PENDING_WALLET_KEY = "PendingWinWalletBefore";
 
     static void Reflect(Reflector<LevelManager>& r);
 

@@ -4,6 +4,9 @@
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace splashrun {
 using namespace engine;
 
@@ -18,6 +21,42 @@ void StorageManager::Reflect(Reflector<StorageManager>& r) {
     r.Handler("ClearMoneyPrefs", &StorageManager::ClearMoneyPrefs);
     r.Handler("ClearPiggyBankPrefs", &StorageManager::ClearPiggyBankPrefs);
     r.Handler("ClearLevelSortIndexPrefs", &StorageManager::ClearLevelSortIndexPrefs);
+}
+
+int StorageManager::SaturatingAdd(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+
+void StorageManager::HoldWinCoins(int coins) {
+    Preferences::Batch batch;
+    // The wallet they belong on: coins are banked only onto that wallet, so
+    // a store whose wallet already took them never takes them twice.
+    Preferences::SetInt(PENDING_WALLET_KEY, SavedScoreMoneyIndex());
+    Preferences::SetInt(PENDING_COINS_KEY, coins);
+}
+
+void StorageManager::BankWinCoins(int coins) {
+    Preferences::Batch batch;
+    SetCurrentMoneyIndex(SaturatingAdd(_currentMoneyIndex, coins));
+    // The level these coins were won on, again: had its own commit failed,
+    // a later start would replay the level and pay it twice.
+    SetCurrentLevelIndex(_currentLevelIndex);
+    Preferences::DeleteKey(PENDING_COINS_KEY);
+    Preferences::DeleteKey(PENDING_WALLET_KEY);
+}
+
+int StorageManager::BankHeldWinCoins() {
+    if (!Preferences::HasKey(PENDING_COINS_KEY)) return 0;
+    Preferences::Batch batch;
+    const int coins = Preferences::GetInt(PENDING_COINS_KEY);
+    const int wallet = SavedScoreMoneyIndex();
+    // The wallet still reads as before the win: the coins never reached it.
+    const bool unbanked = wallet == Preferences::GetInt(PENDING_WALLET_KEY);
+    if (unbanked) SetCurrentMoneyIndex(SaturatingAdd(wallet, coins));
+    Preferences::DeleteKey(PENDING_COINS_KEY);
+    Preferences::DeleteKey(PENDING_WALLET_KEY);
+    return unbanked ? coins : 0;
 }
 
 void StorageManager::SetCurrentLevelIndex(int value) {

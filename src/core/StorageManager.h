@@ -1,7 +1,8 @@
 #pragma once
-// The four progress values that survive a restart: level reached, wallet,
-// piggy bank content and replay-order position. Each is cached in a field
-// and written through to the preference store by its own rule.
+// The progress values that survive a restart: level reached, wallet, piggy
+// bank content, replay-order position and a won level's coins not yet banked.
+// Each is cached in a field and written through to the preference store by its
+// own rule; every key the game writes is written here.
 #include "core/Singleton.h"
 #include "platform/reflect/ReflectorFwd.h"
 
@@ -14,6 +15,13 @@ public:
     static constexpr const char* SCORE_MONEY_KEY = "ScoreMoneyKey";
     static constexpr const char* PIGGY_BANK_KEY = "PiggyBankKey";
     static constexpr const char* LEVEL_INDEX_SORT_KEY = "LevelIndexSortKey";
+    // A won level's coins wait here until they are banked, so a game that
+    // ends on the win screen banks them at its next start.
+    static constexpr const char* PENDING_COINS_KEY = "PendingWinCoins";
+    static constexpr const char* PENDING_WALLET_KEY = "PendingWinWalletBefore";
+
+    // The one sum of stored values: clamps at the 32-bit range instead of wrapping.
+    static int SaturatingAdd(int a, int b);
 
     // Cached values; setters apply the write-through rules.
     int CurrentLevelIndex() const { return _currentLevelIndex; }
@@ -34,6 +42,16 @@ public:
     static void SetSavedScorePiggyBankIndex(int value);
     static int SavedLevelSortIndex();
     static void SetSavedLevelSortIndex(int value);
+
+    // A win's coins, held until banked. Called inside the batch that completes
+    // the level, so the coins and the completion are stored together.
+    static void HoldWinCoins(int coins);
+    // Wallet + coins, the held coins cleared and the level reached re-stored,
+    // in one transaction: a kill or a full disk keeps all of it or none.
+    void BankWinCoins(int coins);
+    // Banks coins a previous run won but never banked; safe to repeat.
+    // Returns the coins banked (0 when none were held).
+    int BankHeldWinCoins();
 
     void ClearLevelIndexPrefs();
     void ClearMoneyPrefs();

@@ -34,14 +34,16 @@ glm::vec3 AimUI::AimUIMotion() {
     const GameConfig* config = GameConfig::Instance();
     if (!marker || !config) return aimUIPos;
     const InputSystem& bounds = config->InputSystem;
+    const float sx = static_cast<float>(Input::screenWidth()) / AUTHORED_WIDTH;
+    const float sy = static_cast<float>(Input::screenHeight()) / AUTHORED_HEIGHT;
     const glm::vec3 p = PointerPosition();
     // Upper bound first, then the lower one, so the lower wins when they cross.
     float y = aimUIPos.y - (firstPressPos.y - p.y);
-    if (y >= bounds.maxVertical) y = bounds.maxVertical;
-    if (y <= bounds.minVertical) y = bounds.minVertical;
+    if (y >= bounds.maxVertical * sy) y = bounds.maxVertical * sy;
+    if (y <= bounds.minVertical * sy) y = bounds.minVertical * sy;
     float x = aimUIPos.x - (firstPressPos.x - p.x);
-    if (x >= bounds.maxRightHorizontal) x = bounds.maxRightHorizontal;
-    if (x <= bounds.maxLeftHorizontal) x = bounds.maxLeftHorizontal;
+    if (x >= bounds.maxRightHorizontal * sx) x = bounds.maxRightHorizontal * sx;
+    if (x <= bounds.maxLeftHorizontal * sx) x = bounds.maxLeftHorizontal * sx;
     const float z = aimUIPos.z - (firstPressPos.z - p.z);
     marker->transform().SetPosition({x, y, z});
     return marker->transform().position();

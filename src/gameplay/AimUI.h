@@ -17,6 +17,10 @@ using namespace engine;
 class AimUI final : public Component {
 public:
     static constexpr float RETURN_SPEED = 750.0f;  // canvas units per second
+    // The screen GameConfig.InputSystem's pixel bounds are authored for; on
+    // another screen they scale with it, so the marker reaches the same part of it.
+    static constexpr float AUTHORED_WIDTH = 540.0f;
+    static constexpr float AUTHORED_HEIGHT = 960.0f;
 
     Ref<LayoutRect> aim;
     glm::vec3 firstPressPos{0.0f};  // pointer at the last press, screen pixels

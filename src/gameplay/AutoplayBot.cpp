@@ -3,6 +3,7 @@
 #include "core/LevelManager.h"
 #include "core/Money.h"
 #include "core/StorageManager.h"
+#include "economy/PiggyBank.h"
 #include "gameplay/AimUI.h"
 #include "gameplay/ObstacleButton.h"
 #include "gameplay/PlayerController.h"
@@ -24,9 +25,10 @@ using namespace engine;
 
 namespace {
 
-// A button smaller than this on screen is hidden (result screens hide theirs
-// by scaling them to nothing) or still growing in.
-constexpr float MIN_TAPPABLE_PIXELS = 40.0f;
+// A button narrower than this share of the screen's width is hidden (result
+// screens hide theirs by scaling them to nothing) or still growing in. A share,
+// not pixels: the canvas scales with the window, and so do its buttons.
+constexpr float MIN_TAPPABLE_SHARE = 40.0f / 540.0f;
 
 glm::vec2 ScreenCentreOf(const Component& component) {
     const LayoutRect* rect = component.FindComponent<LayoutRect>();
@@ -35,12 +37,13 @@ glm::vec2 ScreenCentreOf(const Component& component) {
     return glm::vec2((corners[0] + corners[2]) * 0.5f);
 }
 
-bool Tappable(const Button& button) {
+bool Tappable(const Button& button, float screenWidth) {
     const LayoutRect* rect = button.FindComponent<LayoutRect>();
     if (!rect) return false;
     const auto corners = rect->GetWorldCorners();
     const glm::vec2 size = glm::abs(glm::vec2(corners[2] - corners[0]));
-    return size.x >= MIN_TAPPABLE_PIXELS && size.y >= MIN_TAPPABLE_PIXELS;
+    const float least = MIN_TAPPABLE_SHARE * screenWidth;
+    return size.x >= least && size.y >= least;
 }
 
 bool OnScreen(glm::vec2 p, const InputState& state) {
@@ -53,15 +56,21 @@ bool OnScreen(glm::vec2 p, const InputState& state) {
 AutoplayBot::AutoplayBot(float skill, uint32_t seed) : _skill(std::clamp(skill, 0.0f, 1.0f)), _misses(seed) {}
 
 void AutoplayBot::Poll(double now, InputState& state) {
+    if (_template.Poll(now, state)) return;
     if (const Scene* scene = Scene::Active()) _targets.Refresh(*scene);
     WatchOutcomes();
+    WatchPiggyBank();
     ReportPendingWin();
     if (_tapping) {
         state.Push(InputEvent::Up(0, _pointer));
         _tapping = false;
         return;
     }
-    if (Button* offered = OfferedButton()) {
+    if (_shop.Poll(now, state)) {
+        _seenButton = nullptr;
+        return;
+    }
+    if (Button* offered = OfferedButton(static_cast<float>(state.screenWidth()))) {
         if (offered != _seenButton) {
             _seenButton = offered;
             _seenSince = now;
@@ -105,20 +114,35 @@ void AutoplayBot::WatchOutcomes() {
         const Money* money = Singleton<Money>::Find();
         const int index = storage ? storage->CurrentLevelIndex() : 0;
         // A win has already advanced the level index past the level played.
-        const Outcome outcome{won, won ? index : index + 1, money ? money->moneyCollectedThisLevel : 0,
+        const Outcome outcome{won, won ? index : StorageManager::SaturatingAdd(index, 1), money ? money->moneyCollectedThisLevel : 0,
                               Time::SecondsExact()};
         if (won) _pendingWin = outcome;
         else Report(outcome, storage ? storage->CurrentMoneyIndex() : 0);
     });
 }
 
-void AutoplayBot::ReportPendingWin() {
+void AutoplayBot::WatchPiggyBank() {
+    if (_piggyBank) return;
+    Scene* scene = Scene::Active();
+    PiggyBank* bank = scene ? scene->FindFirst<PiggyBank>() : nullptr;
+    if (!bank) return;
+    _piggyBank = bank;
+    // The deposit of a continue pays out before the bot's next look: the won
+    // level's line comes first, with the wallet before the payout.
+    bank->AddPayoutListener([this](int payout, int wallet) {
+        ReportPendingWin(wallet - payout);
+        std::printf("piggy payout=%d wallet=%d\n", payout, wallet);
+        std::fflush(stdout);
+    });
+}
+
+void AutoplayBot::ReportPendingWin(std::optional<int> walletNow) {
     if (!_pendingWin) return;
     const LevelManager* outcome = _watched.Get();
     // Continue banks the coins and opens the next attempt.
     if (outcome && outcome->attemptEnded()) return;
     const StorageManager* storage = Singleton<StorageManager>::Find();
-    Report(*_pendingWin, storage ? storage->CurrentMoneyIndex() : 0);
+    Report(*_pendingWin, walletNow.value_or(storage ? storage->CurrentMoneyIndex() : 0));
     _pendingWin.reset();
 }
 
@@ -129,13 +153,14 @@ void AutoplayBot::Report(const Outcome& outcome, int wallet) {
     ++_reported;
 }
 
-Button* AutoplayBot::OfferedButton() const {
+Button* AutoplayBot::OfferedButton(float screenWidth) const {
     Scene* scene = Scene::Active();
     if (!scene) return nullptr;
     Button* best = nullptr;
     for (const Ref<Button>& ref : _targets.buttons()) {
         Button* button = TargetCache::Live(ref);
-        if (!button || !button->IsEnabledInTree() || !button->IsInteractable() || !Tappable(*button)) continue;
+        if (!button || !button->IsEnabledInTree() || !button->IsInteractable() || !Tappable(*button, screenWidth)) continue;
+        if (ShopBot::OnEconomyScreen(*button)) continue;
         // The last found is drawn last: on top.
         best = button;
     }

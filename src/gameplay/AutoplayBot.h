@@ -4,9 +4,14 @@
 // the aim marker onto the nearest standing enemy or loose blocker ahead,
 // sprays, and lets go when nothing is left to hit. It prints one line per
 // level outcome: "level=3 outcome=win coins=127 wallet=380 game_seconds=24.6".
+// In a physics runner template scene TemplateBot plays instead.
+// It shops when it can (ShopBot) and reports piggy bank payouts; every line
+// ends with the wallet after what it reports, so the lines add up.
 // Its skill (0..1) sets how long it takes to react to a new target and how
 // far off it aims; at 1 it reacts at once and aims true.
+#include "gameplay/bot/ShopBot.h"
 #include "gameplay/bot/TargetCache.h"
+#include "gameplay/bot/TemplateBot.h"
 #include "platform/input/InputSource.h"
 #include "platform/scene/Ref.h"
 
@@ -25,6 +30,7 @@ namespace splashrun {
 using namespace engine;
 
 class LevelManager;
+class PiggyBank;
 
 class AutoplayBot final : public InputSource {
 public:
@@ -42,8 +48,10 @@ public:
     explicit AutoplayBot(float skill = 1.0f, uint32_t seed = 0);
 
     void Poll(double now, InputState& state) override;
-    // Outcome lines printed so far.
-    int reportedOutcomes() const { return _reported; }
+    // Outcome lines printed so far; the template's line counts as a level's.
+    int reportedOutcomes() const { return _reported + (_template.finished() ? 1 : 0); }
+    // Nothing is left to play: the template's one level is over.
+    bool runOver() const { return _template.finished(); }
 
 private:
     struct Outcome {
@@ -53,9 +61,11 @@ private:
         double gameSeconds;
     };
     void WatchOutcomes();
-    void ReportPendingWin();
+    void WatchPiggyBank();
+    // `walletNow` is the wallet the line reports; by default the stored one.
+    void ReportPendingWin(std::optional<int> walletNow = std::nullopt);
     void Report(const Outcome& outcome, int wallet);
-    Button* OfferedButton() const;
+    Button* OfferedButton(float screenWidth) const;
     struct Target {
         glm::vec3 position;
         const void* identity;  // compared only, to notice a new target
@@ -72,9 +82,12 @@ private:
     bool _tapping = false;
     glm::vec2 _pointer{0.0f};
     Ref<LevelManager> _watched;  // the level outcome service the bot listens to
+    Ref<PiggyBank> _piggyBank;   // whose payouts the bot reports
     std::optional<Outcome> _pendingWin;  // reported once its coins are banked
     int _reported = 0;
+    ShopBot _shop;
     TargetCache _targets;
+    TemplateBot _template;  // plays a physics runner template scene instead
     const float _skill;
     std::mt19937 _misses;
     const void* _target = nullptr;

@@ -42,6 +42,15 @@ constexpr BoneSpec SKELETON[] = {
 };
 constexpr float BASE_HEIGHT = 1.8f;
 
+// The bone's body part (its "Visual" child), searched anywhere below `root`.
+BodyPartShape* PartOf(SceneObject& root, const char* bone) {
+    for (BodyPartShape* part : root.FindAllInDescendants<BodyPartShape>(true)) {
+        const Transform* parent = part->transform().parent();
+        if (parent && parent->sceneObject().name == bone) return part;
+    }
+    return nullptr;
+}
+
 Color ShadeOf(const HumanoidLook& look, Shade shade) {
     switch (shade) {
         case Shade::Body: return look.bodyColor;
@@ -75,6 +84,26 @@ SceneObject& HumanoidBuilder::Build(Scene& scene, const HumanoidLook& look, Tran
     root.Add<Animator>().controller = look.controller;
     scene.ResumeLifecycle();
     return root;
+}
+
+void HumanoidBuilder::Recolor(SceneObject& root, const HumanoidLook& look) {
+    for (const BoneSpec& boneSpec : SKELETON) {
+        if (BodyPartShape* part = PartOf(root, boneSpec.name)) part->SetColor(ShadeOf(look, boneSpec.shade));
+    }
+}
+
+HumanoidLook HumanoidBuilder::ColorsOf(SceneObject& root) {
+    HumanoidLook look;
+    for (const BoneSpec& boneSpec : SKELETON) {
+        const BodyPartShape* part = PartOf(root, boneSpec.name);
+        if (!part) continue;
+        switch (boneSpec.shade) {
+            case Shade::Body: look.bodyColor = part->color; break;
+            case Shade::Limb: look.limbColor = part->color; break;
+            case Shade::Head: look.headColor = part->color; break;
+        }
+    }
+    return look;
 }
 
 void HumanoidBuilder::Paint(SceneObject& root, Color color) {

@@ -30,6 +30,10 @@ public:
     static SceneObject& Build(Scene& scene, const HumanoidLook& look, Transform* parent = nullptr);
     // Gives every body part below `root` one colour (a downed enemy goes grey).
     static void Paint(SceneObject& root, Color color);
+    // Gives each body part below `root` the look's shade of its bone (an outfit).
+    static void Recolor(SceneObject& root, const HumanoidLook& look);
+    // The look's colours as the body parts below `root` show them now.
+    static HumanoidLook ColorsOf(SceneObject& root);
 };
 
 }  // namespace splashrun

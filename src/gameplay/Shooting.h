@@ -14,7 +14,8 @@ public:
 
     // A force (target - shooter) x GameSettings.shootingForce at contactPosition,
     // over the next physics step, when catchedObject carries a body. The
-    // shooter is the scene's ShootingOrigin, or the world origin without one.
+    // shooter is the scene's PlayerControl (on the player), or the world
+    // origin without one.
     void Shoot(SceneObject* catchedObject, glm::vec3 contactPosition);
 };
 

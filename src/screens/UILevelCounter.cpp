@@ -20,7 +20,7 @@ void UILevelCounter::Reflect(Reflector<UILevelCounter>& r) {
 void UILevelCounter::RenewLvlTextInf() {
     Text* label = lvlText.Get();
     const StorageManager* storage = StorageManager::Instance();
-    if (label && storage) label->text = fmt::format("Level {}", storage->CurrentLevelIndex() + 1);
+    if (label && storage) label->text = fmt::format("Level {}", StorageManager::SaturatingAdd(storage->CurrentLevelIndex(), 1));
 }
 
 }  // namespace splashrun

@@ -123,6 +123,34 @@ TEST_F(AnalyticsManagerTest, AFailingServiceNeverReachesTheCallerAndWarnsOnce) {
     EXPECT_EQ(log.Count("Analytics:"), 1);
 }
 
+TEST_F(AnalyticsManagerTest, OneMissingServiceDoesNotSilenceTheOther) {
+    for (const bool missingProgression : {true, false}) {
+        SCOPED_TRACE(missingProgression ? "no progression service" : "no event service");
+        RecordingAnalytics local;
+        local.startInitialized = true;
+        local.withoutProgression = missingProgression;
+        local.withoutEvents = !missingProgression;
+        Scene other;
+        Scene::Activate(&other);
+        AnalyticsManager& manager = other.CreateObject("Analytics").Add<AnalyticsManager>();
+        EXPECT_NO_THROW({
+            manager.LevelStartGA(1, 0, 0);
+            manager.LevelStartFB(1, 0, 0);
+            manager.LevelCompleteGA(1, 110, 0);
+            manager.LevelCompleteFB(1, 110, 0);
+            other.Quit();
+        });
+        const std::string present = missingProgression ? "event" : "progression";
+        int fromPresent = 0;
+        for (const SentEvent& e : local.sent) {
+            EXPECT_EQ(e.service, present) << e.name;
+            if (e.service == present && e.kind != "activation") ++fromPresent;
+        }
+        EXPECT_EQ(fromPresent, 2) << "the service that is there still hears of the start and the completion";
+        Scene::Activate(&scene);
+    }
+}
+
 TEST_F(AnalyticsManagerTest, WaitingEventsAreBoundedOldestFirst) {
     AnalyticsManager& manager = Make();
     LogCapture log;

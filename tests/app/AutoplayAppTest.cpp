@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <regex>
+#include <sstream>
 #include <vector>
 
 using namespace engine;
@@ -46,6 +47,31 @@ int CountEvents(const std::filesystem::path& file, const std::string& name) {
     return count;
 }
 
+// The bot's lines are a ledger: a win adds its coins, a purchase takes its
+// price, a piggy bank payout adds the payout, and each line's wallet is the
+// running total after it. Returns the wallet after the last line.
+int CheckLedger(const std::string& output, int wallet) {
+    static const std::regex level(R"(^level=\d+ outcome=(win|loss) coins=(-?\d+) wallet=(-?\d+) game_seconds=\d+\.\d$)");
+    static const std::regex shop(R"(^shop item=\w+ price=(\d+) wallet=(-?\d+)$)");
+    static const std::regex piggy(R"(^piggy payout=(\d+) wallet=(-?\d+)$)");
+    std::istringstream in(output);
+    std::string text;
+    std::smatch m;
+    while (std::getline(in, text)) {
+        if (std::regex_match(text, m, level)) {
+            if (m[1] == "win") wallet += std::stoi(m[2]);
+            EXPECT_EQ(std::stoi(m[3]), wallet) << text;
+        } else if (std::regex_match(text, m, shop)) {
+            wallet -= std::stoi(m[1]);
+            EXPECT_EQ(std::stoi(m[2]), wallet) << text;
+        } else if (std::regex_match(text, m, piggy)) {
+            wallet += std::stoi(m[1]);
+            EXPECT_EQ(std::stoi(m[2]), wallet) << text;
+        }
+    }
+    return wallet;
+}
+
 TEST(AutoplayAppTest, TheBotWinsLevelsAndTheNextRunGoesOnWhereItStopped) {
     TempDirectory temp;
     const auto data = temp.Path() / "data";
@@ -53,17 +79,15 @@ TEST(AutoplayAppTest, TheBotWinsLevelsAndTheNextRunGoesOnWhereItStopped) {
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const std::vector<Line> lines = OutcomeLines(first.output);
     ASSERT_EQ(lines.size(), 3u) << first.output;
-    int banked = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i].level, static_cast<int>(i) + 1);
         EXPECT_EQ(lines[i].outcome, "win");
         EXPECT_GE(lines[i].coins, 100) << "the win bonus at least";
-        banked += lines[i].coins;
-        EXPECT_EQ(lines[i].wallet, banked) << "each line shows the wallet once its coins are banked";
     }
+    const int wallet = CheckLedger(first.output, 0);
     {
         auto store = PreferenceStore::Open(data / PreferenceStore::FILE_NAME);
-        EXPECT_EQ(store->GetInt("ScoreMoneyKey"), banked);
+        EXPECT_EQ(store->GetInt("ScoreMoneyKey"), wallet);
         EXPECT_EQ(store->GetInt("HighScoreLevelIndex"), 3);
     }
     EXPECT_EQ(CountEvents(data / "analytics.jsonl", "LevelComplete"), 3);
@@ -72,7 +96,7 @@ TEST(AutoplayAppTest, TheBotWinsLevelsAndTheNextRunGoesOnWhereItStopped) {
     const std::vector<Line> more = OutcomeLines(second.output);
     ASSERT_EQ(more.size(), 1u) << second.output;
     EXPECT_EQ(more[0].level, 4) << "the replay order follows the authored levels";
-    EXPECT_EQ(more[0].wallet, banked + more[0].coins);
+    CheckLedger(second.output, wallet);
 }
 
 }  // namespace
@@ -88,6 +112,20 @@ std::vector<std::string> EventNames(const std::filesystem::path& file) {
         if (event.is_object() && event.value("kind", "") != "progression") names.push_back(event.value("name", ""));
     }
     return names;
+}
+
+TEST(AutoplayAppTest, TheBotWinsLevelOneAtAnyWindowSize) {
+    for (const char* window : {"270x480", "540x960", "2000x4000"}) {
+        SCOPED_TRACE(window);
+        TempDirectory temp;
+        const GameRun run = RunGame(std::string("--headless --autoplay --levels 1 --seed 1 --log-level warning --window ") +
+                                    window + " --data-dir " + (temp / "data").string());
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        const std::vector<Line> lines = OutcomeLines(run.output);
+        ASSERT_EQ(lines.size(), 1u) << run.output;
+        EXPECT_EQ(lines[0].outcome, "win");
+        EXPECT_EQ(lines[0].coins, 110);
+    }
 }
 
 TEST(AutoplayAppTest, NotShootingLosesLevelOneOnItsEnemyAndTheLevelIsRebuiltASecondLater) {

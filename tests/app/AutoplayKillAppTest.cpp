@@ -1,6 +1,8 @@
 // Killing the game at any moment of a bot's run loses no banked coin and no
-// completed level.
+// completed level. Coins the bot spends in the shop are counted in what they
+// bought (StoredWealth).
 #include "platform/prefs/PreferenceStore.h"
+#include "support/StoredWealth.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -16,13 +18,15 @@ using namespace engine;
 namespace {
 
 struct Progress {
-    int wallet = 0;
+    StoredWealth wealth;
     int levelIndex = 0;
 };
 
 Progress Stored(const std::filesystem::path& data) {
+    Progress progress{StoredWealth::Of(data), 0};
     auto store = PreferenceStore::Open(data / PreferenceStore::FILE_NAME);
-    return {store->GetInt("ScoreMoneyKey"), store->GetInt("HighScoreLevelIndex")};
+    progress.levelIndex = store->GetInt("HighScoreLevelIndex");
+    return progress;
 }
 
 // Runs the bot, reads its outcome lines and kills it with SIGKILL after
@@ -68,9 +72,11 @@ TEST(AutoplayKillAppTest, NoBankedCoinOrCompletedLevelIsLostToAKill) {
         const int printedWallet = RunAndKill(data, 1, extra, lastLevel);
         ASSERT_GE(printedWallet, 0) << "the bot printed no win";
         const Progress after = Stored(data);
-        EXPECT_GE(after.wallet, printedWallet) << "a banked coin was lost (kill " << extra << " us after a win)";
+        // What was owned before this run is still owned; the line's wallet is after the run's purchases so far.
+        EXPECT_GE(after.wealth.total(), printedWallet + before.wealth.itemsValue)
+            << "a banked coin was lost (kill " << extra << " us after a win)";
         EXPECT_GE(after.levelIndex, lastLevel) << "a completed level was lost";
-        EXPECT_GE(after.wallet, before.wallet);
+        EXPECT_GE(after.wealth.total(), before.wealth.total());
         EXPECT_GE(after.levelIndex, before.levelIndex);
         before = after;
     }

@@ -92,7 +92,7 @@ TEST(FirstLaunchAppTest, AnUnwritableAnalyticsFileNeitherStopsNorChangesTheGame)
     EXPECT_EQ(Count(run.output, "GameManager - LevelStarted"), 1) << run.output;
 }
 
-TEST(FirstLaunchAppTest, BadWeightsAndNoLevelsAreAssetErrorsAndOneLineEachAtRunTime) {
+TEST(FirstLaunchAppTest, BadWeightsAndNoLevelsAreAssetErrorsThatStopARun) {
     TempDirectory temp;
     const fs::path assets = temp / "assets";
     fs::copy(ASSETS, assets, fs::copy_options::recursive);
@@ -124,13 +124,14 @@ TEST(FirstLaunchAppTest, BadWeightsAndNoLevelsAreAssetErrorsAndOneLineEachAtRunT
         EXPECT_NE(check.output.find(expected), std::string::npos) << "missing: " << expected << "\n" << check.output;
     }
 
+    // A run on such assets stops before it starts, rather than show an empty world.
     const GameRun run = RunGame("--headless --frames 10 --assets " + assets.string() + " --data-dir " +
                                (temp / "data").string());
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(Count(run.output, "[warning] ABManager: the weights sum to 90"), 1) << run.output;
-    EXPECT_EQ(Count(run.output, "[error] No level templates"), 1) << run.output;
-    auto store = PreferenceStore::Open(temp / "data" / PreferenceStore::FILE_NAME);
-    EXPECT_FALSE(store->HasKey("GameConfigVariant"));
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_EQ(Count(run.output, "[error] scenes/Game.json: $.objects[1].components[0].dropChance"), 1) << run.output;
+    EXPECT_EQ(Count(run.output, "[error] config/GameConfig.json: $.Levels.LevelPrefabs"), 1) << run.output;
+    EXPECT_EQ(run.output.find("Ran scene"), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(temp / "data")) << "nothing is written before the assets are known good";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "core/ABManager.h"
 #include "core/GameManager.h"
 #include "core/LevelPrefab.h"
+#include "core/LevelManager.h"
 #include "core/LevelPrefabManager.h"
 #include "core/StorageManager.h"
 #include "platform/assets/SceneLoader.h"
@@ -248,6 +249,42 @@ TEST_F(GameManagerTest, StartUpIsTheSameWhicheverServiceIsCreatedFirst) {
     }
     EXPECT_EQ(runs[0], (std::vector<std::string>{"GA Start", "ActivateApp", "LevelStart"}));
     EXPECT_EQ(runs[0], runs[1]);
+    Preferences::Use(store.get());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameManagerTest, StartEventsCarryTheWalletWithTheCoinsAWinLeftUnbanked) {
+    // The last run won 107 coins on top of 50 and ended on the win screen.
+    const std::string services =
+        R"({"name": "Services", "components": [{"type": "StorageManager"}]},
+           {"name": "Analytics", "components": [{"type": "AnalyticsManager"}]},
+           {"name": "Levels", "components": [{"type": "LevelPrefabManager"}]})";
+    const std::string game = R"({"name": "Game", "components": [{"type": "GameManager"}]})";
+    const std::string outcome = R"({"name": "Outcome", "components": [{"type": "LevelManager"}]})";
+    for (const std::string& objects : {services + "," + game + "," + outcome, services + "," + outcome + "," + game}) {
+        auto fresh = PreferenceStore::OpenInMemory();
+        Preferences::Use(fresh.get());
+        Preferences::SetInt(StorageManager::SCORE_MONEY_KEY, 50);
+        Preferences::SetInt(StorageManager::PENDING_WALLET_KEY, 50);
+        Preferences::SetInt(StorageManager::PENDING_COINS_KEY, 107);
+        LocatorReset::All();
+        analytics.sent.clear();
+        Scene own;
+        Scene::Activate(&own);
+        LoadContext ctx("inline");
+        SceneLoader::Load(own, nlohmann::json::parse(R"({"type": "Scene", "objects": [)" + objects + "]}"), ctx);
+        ASSERT_TRUE(ctx.ok()) << (ctx.problems().empty() ? "" : ctx.problems()[0].ToString());
+        analytics.CompleteInit();
+        EXPECT_EQ(StorageManager::SavedScoreMoneyIndex(), 157);
+        ASSERT_EQ(analytics.sent.size(), 3u);
+        EXPECT_EQ(analytics.sent[0].parameters.back(), (EventParameter{"score", 157})) << "the progression start";
+        EXPECT_EQ(analytics.sent[2].parameters, LevelParameters(1, 157, 0)) << "\"LevelStart\"";
+        Scene::Activate(&scene);
+        LocatorReset::All();
+    }
     Preferences::Use(store.get());
 }
 

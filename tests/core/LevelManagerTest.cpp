@@ -69,7 +69,7 @@ TEST_F(LevelManagerTest, CoinRules) {
         EXPECT_EQ(storage().CurrentMoneyIndex(), c.walletAfter) << c.what;
         EXPECT_EQ(StorageManager::SavedScoreMoneyIndex(), c.walletAfter) << c.what;
         EXPECT_EQ(money().moneyCollectedThisLevel, 0) << c.what;
-        EXPECT_FALSE(Preferences::HasKey(LevelManager::PENDING_COINS_KEY)) << c.what;
+        EXPECT_FALSE(Preferences::HasKey(StorageManager::PENDING_COINS_KEY)) << c.what;
         local.Quit();
         Scene::Activate(&scene);
         LocatorReset::All();
@@ -116,10 +116,34 @@ TEST_F(LevelManagerTest, CoinsOfAWinLeftOnTheWinScreenAreBankedOnceAtTheNextStar
     EXPECT_EQ(StorageManager::SavedScoreMoneyIndex(), 107) << "banking is not repeated";
 
     // A continue that banked but was killed before clearing the note must not bank twice.
-    Preferences::SetInt(LevelManager::PENDING_WALLET_KEY, 0);
-    Preferences::SetInt(LevelManager::PENDING_COINS_KEY, 107);
+    Preferences::SetInt(StorageManager::PENDING_WALLET_KEY, 0);
+    Preferences::SetInt(StorageManager::PENDING_COINS_KEY, 107);
     LevelManager::BankPendingCoins();
     EXPECT_EQ(StorageManager::SavedScoreMoneyIndex(), 107);
+}
+
+TEST_F(LevelManagerTest, AWinAndItsBankingAreOneStoreTransactionEach) {
+    StartGame();
+    money().AddMoney(10);
+    int before = store->commits();
+    outcome->Win();
+    EXPECT_EQ(store->commits() - before, 1) << "the held coins and the completed level commit together";
+    EXPECT_EQ(StorageManager::HighScoreLevelIndex(), 1);
+    EXPECT_EQ(Preferences::GetInt(StorageManager::PENDING_COINS_KEY), 110);
+
+    before = store->commits();
+    storage().BankWinCoins(110);
+    EXPECT_EQ(store->commits() - before, 1) << "the wallet and the cleared coins commit together";
+    EXPECT_EQ(StorageManager::SavedScoreMoneyIndex(), 110);
+    EXPECT_FALSE(Preferences::HasKey(StorageManager::PENDING_COINS_KEY));
+    EXPECT_FALSE(Preferences::HasKey(StorageManager::PENDING_WALLET_KEY));
+
+    // Coins left on a win screen: banked at the next start in one commit too.
+    StorageManager::HoldWinCoins(50);
+    before = store->commits();
+    EXPECT_EQ(storage().BankHeldWinCoins(), 50);
+    EXPECT_EQ(store->commits() - before, 1);
+    EXPECT_EQ(StorageManager::SavedScoreMoneyIndex(), 160);
 }
 
 TEST_F(LevelManagerTest, MultiTouchIsOffFromTheFirstFrame) {

@@ -2,7 +2,6 @@
 #include "gameplay/AimRaycastCallback.h"
 #include "gameplay/AimUI.h"
 #include "gameplay/Aiming.h"
-#include "gameplay/ShootingOrigin.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -11,13 +10,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
 #include "support/RunnerFixture.h"
+#include "template/PlayerControl.h"
 
 using namespace engine;
 using namespace splashrun;
 
 namespace {
-
-class Origin final : public ShootingOrigin {};
 
 class AimingTest : public RunnerFixture {
 protected:
@@ -106,11 +104,11 @@ TEST_F(AimingTest, TheRayHitsTheBodyUnderTheMarkerAndPushesIt) {
         const char* name;
         bool withOrigin;
     };
-    for (const Case c : {Case{"from the world origin", false}, Case{"from the shooting origin", true}}) {
+    for (const Case c : {Case{"from the world origin", false}, Case{"from the player control", true}}) {
         StartRun();
-        Origin* origin = nullptr;
+        PlayerControl* origin = nullptr;
         if (c.withOrigin) {
-            origin = &scene.CreateObject("Shooter").Add<Origin>();
+            origin = &scene.CreateObject("Shooter").Add<PlayerControl>();
             origin->transform().SetPosition({1, 0, 2});
         }
         SceneObject& crate = Crate({1.5f, 1.0f, 12.0f});
@@ -119,6 +117,9 @@ TEST_F(AimingTest, TheRayHitsTheBodyUnderTheMarkerAndPushesIt) {
         const glm::vec3 before = crate.FindComponent<PhysicsBody>()->velocity();
         Frames(1, 0.02f);
         EXPECT_EQ(Singleton<Aiming>::Instance()->CatchedAim(), &crate) << c.name;
+        // A shooting origin made up at the world origin would push just the same:
+        // only looking for one shows it was made.
+        EXPECT_EQ(scene.FindAll<PlayerControl>(true).size(), c.withOrigin ? 1u : 0u) << c.name << ": a stray origin";
         const glm::vec3 hit = ray->HitCameraPos();
         EXPECT_NEAR(hit.z, 11.5f, 0.05f) << c.name << ": the crate's front face";
         // One frame's push, spread over the next 0.02 s step: dv = F / m * dt.

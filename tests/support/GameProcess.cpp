@@ -5,8 +5,8 @@
 #include <sys/wait.h>
 
 
-GameRun RunGame(const std::string& arguments) {
-    const std::string command = std::string(SPLASHRUN_BINARY) + " " + arguments + " 2>&1";
+GameRun RunGame(const std::string& arguments, const std::string& prefix) {
+    const std::string command = prefix + std::string(SPLASHRUN_BINARY) + " " + arguments + " 2>&1";
     GameRun result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;

@@ -8,4 +8,5 @@ struct GameRun {
     std::string output;  // stdout and stderr together
 };
 
-GameRun RunGame(const std::string& arguments);
+// `prefix` goes before the binary's path in the shell command (an environment, a wrapper).
+GameRun RunGame(const std::string& arguments, const std::string& prefix = "");

@@ -26,6 +26,12 @@ public:
             auto events = std::make_unique<Events>(*this);
             eventService = events.get();
             services.events = std::move(events);
+            // A service that could not be made (a missing transport) is absent.
+            if (withoutProgression) services.progression.reset();
+            if (withoutEvents) {
+                services.events.reset();
+                eventService = nullptr;
+            }
             return services;
         });
     }
@@ -42,6 +48,8 @@ public:
     bool initStarted = false;
     bool throwOnSend = false;
     bool startInitialized = false;
+    bool withoutProgression = false;
+    bool withoutEvents = false;
 
     class Events;
     Events* eventService = nullptr;

@@ -5,7 +5,9 @@
 #include "support/GameFixture.h"
 #include "tutorial/TutorialCursor.h"
 
+#include <cmath>
 #include <functional>
+#include <vector>
 
 using namespace engine;
 using namespace splashrun;
@@ -44,30 +46,59 @@ protected:
     TutorialCursor* cursor = nullptr;
 };
 
-TEST_F(TutorialCursorTest, EveryStepLoopsItsGestureWithoutEndingOnItsOwn) {
+// What a person sees of the hand in one frame.
+struct HandPose {
+    bool shown;
+    bool tapping;
+    glm::vec3 position;
+    glm::vec3 angles;
+    bool SameAs(const HandPose& o) const {
+        return shown == o.shown && tapping == o.tapping && glm::distance(position, o.position) < 0.5f &&
+               glm::distance(angles, o.angles) < 0.5f;
+    }
+};
+
+TEST_F(TutorialCursorTest, EveryStepLoopsItsGestureAtItsPaceWithoutEndingOnItsOwn) {
     struct Case {
         const char* name;
         std::function<void(TutorialCursor&)> step;
         int number;
+        float period;        // seconds of one gesture, appearance delay included
+        float shownAt;       // seconds from the step's start to the hand's appearance
     };
-    const Case cases[] = {{"tap", [](TutorialCursor& t) { t.ClickTutorial(); }, 0},
-                          {"swipe down", [](TutorialCursor& t) { t.DownSwipeTutorial(); }, 1},
-                          {"side to side", [](TutorialCursor& t) { t.MoveRightLeftTutorial(); }, 6}};
+    const Case cases[] = {{"tap", [](TutorialCursor& t) { t.ClickTutorial(); }, 0, 2.1f, 1.0f},
+                          {"swipe down", [](TutorialCursor& t) { t.DownSwipeTutorial(); }, 1, 2.3f, 1.0f},
+                          {"side to side", [](TutorialCursor& t) { t.MoveRightLeftTutorial(); }, 6, 2.0f, 0.02f}};
+    constexpr float DT = 0.02f;
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         c.step(*cursor);
-        EXPECT_EQ(cursor->tutorialIndex, c.number) << c.name;
-        // Several loops: each one's last callback kills the sequence it runs in and starts anew.
-        bool sawHand = false;
-        for (int i = 0; i < 400; ++i) {
-            Frames(1, 0.02f);
-            sawHand = sawHand || hand->IsActiveSelf();
+        EXPECT_EQ(cursor->tutorialIndex, c.number);
+        std::vector<HandPose> poses;
+        float shownAt = -1.0f;
+        for (int i = 1; i <= 600; ++i) {   // 12 s: five loops and more
+            Frames(1, DT);
+            const HandPose pose{hand->IsActiveSelf(), cursor->click->enabled(), hand->transform().localPosition(),
+                                hand->transform().localEulerAngles()};
+            if (pose.shown && shownAt < 0.0f) shownAt = static_cast<float>(i) * DT;
+            poses.push_back(pose);
         }
-        EXPECT_TRUE(cursor->isTutorialActive) << c.name;
-        EXPECT_TRUE(sawHand) << c.name;
+        EXPECT_NEAR(shownAt, c.shownAt, 1.5f * DT) << "the hand comes late or early";
+        // Looping: from the second gesture on, every pose comes back one period later,
+        // and the hand moves within each period (a hand frozen in place repeats too).
+        const int period = static_cast<int>(std::lround(c.period / DT));
+        int mismatched = 0, changes = 0;
+        for (size_t i = poses.size() - 3 * period; i + period < poses.size(); ++i) {
+            if (!poses[i].SameAs(poses[i + period])) ++mismatched;
+            if (!poses[i].SameAs(poses[i + 1])) ++changes;
+        }
+        EXPECT_LE(mismatched, 6) << "the gesture does not repeat every " << c.period << " s";
+        EXPECT_GE(changes, period / 4) << "the hand stands still: the gesture stopped looping";
+        EXPECT_TRUE(cursor->isTutorialActive);
         cursor->RemoveTutorial();
-        EXPECT_FALSE(hand->IsActiveSelf()) << c.name;
+        EXPECT_FALSE(hand->IsActiveSelf());
         EXPECT_NEAR(glm::distance(hand->transform().localPosition(), TutorialCursor::HIDDEN_POSITION), 0.0f, 1e-4f);
-        for (const Ref<SceneObject>& arrow : cursor->arrows) EXPECT_FALSE(arrow->IsActiveSelf()) << c.name;
+        for (const Ref<SceneObject>& arrow : cursor->arrows) EXPECT_FALSE(arrow->IsActiveSelf());
     }
 }
 

@@ -7,7 +7,7 @@ using namespace engine;
 
 void GameSettings::Reflect(Reflector<GameSettings>& r) {
     r.Field("shootingForce", &GameSettings::shootingForce);
-    r.Field("moneyPerHit", &GameSettings::moneyPerHit, {.unit = "coins"});
+    r.Field("moneyPerHit", &GameSettings::moneyPerHit, {.unit = "coins", .positive = true});
 }
 
 }  // namespace splashrun

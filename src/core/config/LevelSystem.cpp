@@ -1,8 +1,10 @@
 #include "core/config/LevelSystem.h"
 
+#include "core/LevelPrefab.h"
 #include "core/StorageManager.h"
 #include "platform/assets/AssetChecker.h"
 #include "platform/assets/Assets.h"
+#include "platform/assets/PrefabLibrary.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflector.h"
 
@@ -44,17 +46,31 @@ const SceneObject* LevelSystem::GetCurrentLevelPrefab() const {
 namespace {
 // A level template's root must carry a LevelPrefab naming its path.
 void CheckLevelTemplate(const AssetFile& level, std::vector<LoadProblem>& problems) {
-    const nlohmann::json objects = level.data.value("objects", nlohmann::json::array());
+    const nlohmann::json& objects = level.data.contains("objects") ? level.data["objects"] : nlohmann::json::array();
     nlohmann::json levelPrefab;
-    if (objects.is_array() && !objects.empty() && objects[0].is_object())
-        for (const auto& component : objects[0].value("components", nlohmann::json::array()))
-            if (component.is_object() && component.value("type", "") == "LevelPrefab") levelPrefab = component;
+    if (objects.is_array() && !objects.empty() && objects[0].is_object() && objects[0].contains("components") &&
+        objects[0]["components"].is_array())
+        for (const auto& component : objects[0]["components"])
+            if (component.is_object() && component.contains("type") && component["type"] == "LevelPrefab")
+                levelPrefab = component;
     if (levelPrefab.is_null())
         problems.push_back({level.relative, "$.objects[0].components",
                             "a level template's root needs a LevelPrefab component"});
     else if (!levelPrefab.contains("spline") || levelPrefab["spline"].is_null())
         problems.push_back({level.relative, "$.objects[0].components",
                             "LevelPrefab.spline is not set: name the object carrying the level's path"});
+}
+
+// The built template's path: the runner must be able to reach its end.
+void CheckLevelPath(const std::string& name, std::vector<LoadProblem>& problems) {
+    const AssetFile* file = Assets::Find("Prefab", name);
+    const SceneObject* level = file ? PrefabLibrary::Get(name) : nullptr;
+    const LevelPrefab* root = level ? level->FindComponent<LevelPrefab>() : nullptr;
+    const LevelPath* path = root ? root->spline.Get() : nullptr;
+    if (!path) return;   // each of these is already a problem of its own
+    if (std::string problem = LevelPrefab::PathProblem(*path); !problem.empty())
+        problems.push_back({file->relative, "$.objects[0] LevelPrefab.spline (" + path->sceneObject().name + ").points",
+                            problem});
 }
 
 void CheckLevelList(const AssetFile& file, const char* section, std::set<std::string>& levels,
@@ -82,6 +98,7 @@ const bool levelListsChecked = AssetChecker::RegisterTreeCheck([](std::vector<Lo
         // A missing prefab is already named by the list's field check.
         if (const AssetFile* level = Assets::Find("Prefab", name)) CheckLevelTemplate(*level, problems);
     }
+    for (const std::string& name : levels) CheckLevelPath(name, problems);
 });
 }  // namespace
 

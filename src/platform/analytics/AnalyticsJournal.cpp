@@ -7,10 +7,12 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -46,6 +48,39 @@ nlohmann::ordered_json Encode(const EventParameters& parameters) {
     return list;
 }
 
+// A run that stopped mid-line (a full disk, a kill) left a line without its end;
+// appending after it would join two events into one broken line. Cut the file
+// back to its last whole line first.
+void CutTornLine(int fd, const std::filesystem::path& path) {
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || info.st_size == 0) return;
+    char last = '\n';
+    if (pread(fd, &last, 1, info.st_size - 1) != 1 || last == '\n') return;
+    off_t keep = 0;
+    char buffer[4096];
+    for (off_t end = info.st_size; end > 0 && keep == 0;) {
+        const off_t start = std::max<off_t>(0, end - static_cast<off_t>(sizeof buffer));
+        const ssize_t n = pread(fd, buffer, static_cast<size_t>(end - start), start);
+        if (n <= 0) return;
+        for (ssize_t i = n - 1; i >= 0; --i) {
+            if (buffer[i] == '\n') {
+                keep = start + i + 1;
+                break;
+            }
+        }
+        end = start;
+    }
+    if (ftruncate(fd, keep) == 0)
+        Log::Warning("Analytics: {} ended in a torn line; cut {} bytes back to the last whole line", path.string(),
+                     info.st_size - keep);
+}
+
+int OpenJournal(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) CutTornLine(fd, path);
+    return fd;
+}
+
 }  // namespace
 
 AnalyticsJournal::AnalyticsJournal(std::filesystem::path path, size_t maxPendingLines)
@@ -67,7 +102,7 @@ AnalyticsJournal::~AnalyticsJournal() {
 bool AnalyticsJournal::Open() {
     if (_path.empty()) return false;
     // Open outside the lock so a slow disk never holds up a frame's Append.
-    const int fd = ::open(_path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    const int fd = OpenJournal(_path);
     const int openError = errno;
     std::lock_guard<std::mutex> guard(_lock);
     if (fd < 0) {
@@ -78,6 +113,8 @@ bool AnalyticsJournal::Open() {
         ::close(fd);
     } else {
         _fd = fd;
+        // Any half line was cut off at the open: the front line is written whole again.
+        _frontWritten = 0;
         FlushLocked();
     }
     return true;
@@ -121,8 +158,9 @@ size_t AnalyticsJournal::pendingLines() const {
 }
 
 bool AnalyticsJournal::OpenLocked() {
-    _fd = ::open(_path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    _fd = OpenJournal(_path);
     if (_fd < 0) WarnOnce(std::strerror(errno));
+    else _frontWritten = 0;
     return _fd >= 0;
 }
 
@@ -141,7 +179,8 @@ void AnalyticsJournal::FlushLocked() {
 }
 
 bool AnalyticsJournal::WriteLocked(const std::string& line) {
-    // A line cut short by a full disk is continued, not repeated, next time.
+    // A short write is continued here; after a failed one the file is reopened,
+    // which cuts the half line off, and the line is written whole again.
     while (_frontWritten < line.size()) {
         const ssize_t n = ::write(_fd, line.data() + _frontWritten, line.size() - _frontWritten);
         if (n < 0 && errno == EINTR) continue;

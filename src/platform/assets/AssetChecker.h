@@ -11,15 +11,20 @@
 namespace engine {
 
 struct AssetFile;
+class Scene;
 
 class AssetChecker {
 public:
     using FileCheck = std::function<void(const AssetFile&, LoadContext&)>;
     using TreeCheck = std::function<void(std::vector<LoadProblem>&)>;
+    using SceneCheck = std::function<void(const Scene&, LoadContext&)>;
 
     static bool RegisterType(const std::string& type, FileCheck check);
     // A check across files (e.g. "exactly one GameConfig").
     static bool RegisterTreeCheck(TreeCheck check);
+    // A check of each scene once built, its references resolved (e.g. that the
+    // result screen's buttons reach the level outcome).
+    static bool RegisterSceneCheck(SceneCheck check);
 
     // Every problem found, as "file: json path: message" lines, in file order.
     static std::vector<std::string> CheckAll();

@@ -1,10 +1,11 @@
 #include "platform/assets/Assets.h"
 
+#include "platform/assets/JsonFile.h"
 #include "platform/log/Log.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 namespace engine {
@@ -45,39 +46,53 @@ void Assets::ScanIfNeeded() {
     std::error_code ec;
     const auto& base = Root();
     if (!std::filesystem::is_directory(base, ec)) {
-        unreadable.push_back(base.string() + ": the assets folder does not exist");
+        unreadable.push_back(base.string() + ": $: the assets folder does not exist");
+        return;
+    }
+    // A folder given by mistake (--assets /) is refused before it is walked.
+    if (!std::filesystem::is_directory(base / "config", ec) && !std::filesystem::is_directory(base / "scenes", ec)) {
+        unreadable.push_back(base.string() +
+                             ": $: not an assets folder (it has neither a config nor a scenes folder); pass "
+                             "--assets with the game's assets folder");
         return;
     }
     std::vector<std::filesystem::path> paths;
-    for (auto it = std::filesystem::recursive_directory_iterator(base, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (it->is_regular_file() && it->path().extension() == ".json") paths.push_back(it->path());
-    }
-    std::sort(paths.begin(), paths.end());
-    for (const auto& path : paths) {
-        const std::string relative = std::filesystem::relative(path, base).string();
-        std::ifstream in(path);
-        if (!in) {
-            unreadable.push_back(relative + ": cannot be read");
+    auto it = std::filesystem::recursive_directory_iterator(base, ec);
+    for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (it.depth() >= MAX_FOLDER_DEPTH) {
+            it.disable_recursion_pending();
             continue;
         }
-        std::stringstream text;
-        text << in.rdbuf();
-        nlohmann::json data = nlohmann::json::parse(text.str(), nullptr, false);
-        if (data.is_discarded()) {
-            // Parse again with exceptions for the position of the fault.
-            try {
-                (void)nlohmann::json::parse(text.str());
-            } catch (const nlohmann::json::parse_error& e) {
-                unreadable.push_back(relative + ": $: not valid JSON (" + e.what() + ")");
-                continue;
-            }
+        if (it->path().extension() != ".json") continue;
+        std::error_code entryError;
+        // A link that loops or points nowhere is named, not followed for ever.
+        const bool regular = it->is_regular_file(entryError);
+        const std::string relative = std::filesystem::relative(it->path(), base, entryError).string();
+        if (entryError) unreadable.push_back(it->path().string() + ": $: cannot be read: " + entryError.message());
+        else if (regular) paths.push_back(it->path());
+        else if (!it->is_directory(entryError)) unreadable.push_back(relative + ": $: is not a regular file");
+        if (paths.size() > MAX_FILES) {
+            unreadable.push_back(base.string() + fmt::format(": $: more than {} asset files; is this the assets folder?",
+                                                             MAX_FILES));
+            return;
         }
-        if (!data.is_object() || !data.contains("type") || !data["type"].is_string()) {
+    }
+    if (ec) unreadable.push_back(base.string() + ": $: cannot list the assets folder: " + ec.message());
+    std::sort(paths.begin(), paths.end());
+    for (const auto& path : paths) {
+        const std::string relative = std::filesystem::relative(path, base, ec).string();
+        std::string error;
+        std::optional<nlohmann::json> data = JsonFile::Read(path, error);
+        if (!data) {
+            unreadable.push_back(relative + ": $: " + error);
+            continue;
+        }
+        if (!data->is_object() || !data->contains("type") || !(*data)["type"].is_string()) {
             unreadable.push_back(relative + ": $.type: expected a text naming the asset type");
             continue;
         }
-        files.push_back({path, path.stem().string(), data["type"].get<std::string>(), std::move(data), relative});
+        std::string type = (*data)["type"].get<std::string>();
+        files.push_back({path, path.stem().string(), std::move(type), std::move(*data), relative});
     }
 }
 

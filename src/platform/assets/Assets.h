@@ -19,6 +19,9 @@ struct AssetFile {
 
 class Assets {
 public:
+    static constexpr size_t MAX_FILES = 20000;       // more means a wrong folder was given
+    static constexpr int MAX_FOLDER_DEPTH = 16;      // folders below the assets folder
+
     static void SetRoot(const std::filesystem::path& root);
     static const std::filesystem::path& Root();
     // The shipped assets folder: --assets, else beside the binary, else the source tree.

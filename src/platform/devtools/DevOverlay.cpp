@@ -1,5 +1,8 @@
 #include "platform/devtools/DevOverlay.h"
 
+#include "platform/assets/SceneSaver.h"
+#include "platform/devtools/HandlerRunner.h"
+#include "platform/prefs/DataDirectory.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Scene.h"
 #include "platform/window/Window.h"
@@ -10,9 +13,23 @@
 #include <backends/imgui_impl_sdl.h>
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace engine {
+
+namespace {
+
+// A long list (the copies a tool made) reads as its length, not a wall of names.
+std::string Shortened(const nlohmann::json& value) {
+    constexpr size_t MOST = 120;
+    std::string text = value.dump();
+    if (text.size() <= MOST) return text;
+    if (value.is_array()) return "[" + std::to_string(value.size()) + " items]";
+    return text.substr(0, MOST) + "...";
+}
+
+}  // namespace
 
 DevOverlay::DevOverlay(Window& window) : _window(window) {
     IMGUI_CHECKVERSION();
@@ -71,9 +88,10 @@ void DevOverlay::DrawFrameTimes() {
 
 void DevOverlay::DrawInspector(Scene& scene) {
     ImGui::SetNextWindowPos({8, 140}, ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize({340, 420}, ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize({360, 560}, ImGuiCond_FirstUseEver);
     ImGui::Begin("Scene");
     ImGui::Text("%zu objects", scene.objectCount());
+    DrawSaveScene(scene);
     ImGui::BeginChild("tree", {0, 200}, true);
     for (SceneObject* root : scene.rootObjects()) {
         if (root->IsAlive()) DrawObjectTree(*root);
@@ -95,15 +113,73 @@ void DevOverlay::DrawInspector(Scene& scene) {
         for (const auto& component : selected->components()) {
             const TypeInfo* type = TypeRegistry::Of(*component);
             if (!type || !ImGui::CollapsingHeader(type->name.c_str())) continue;
+            // Handlers first: they are what a designer comes here to run.
+            DrawHandlers(*component);
             const nlohmann::json fields = type->SaveFields(type->ownerOf(*component));
             for (auto it = fields.begin(); it != fields.end(); ++it) {
                 const FieldInfo* field = type->FindField(it.key());
                 const char* unit = field ? field->traits.unit : "";
-                ImGui::TextWrapped("%s: %s%s%s", it.key().c_str(), it.value().dump().c_str(), *unit ? " " : "", unit);
+                ImGui::TextWrapped("%s: %s%s%s", it.key().c_str(), Shortened(it.value()).c_str(), *unit ? " " : "", unit);
             }
         }
     }
+    RunPendingHandler(scene);
+    if (!_handlerMessage.empty()) ImGui::TextColored({1.0f, 0.45f, 0.4f, 1.0f}, "%s", _handlerMessage.c_str());
     ImGui::End();
+}
+
+void DevOverlay::DrawHandlers(Component& component) {
+    const TypeInfo* type = TypeRegistry::Of(component);
+    if (!type || type->handlers.empty()) return;
+    ImGui::PushID(component.GetInstanceID());
+    for (const HandlerInfo& handler : type->handlers) {
+        ImGui::PushID(handler.name.c_str());
+        std::string& argument = _arguments[std::to_string(component.GetInstanceID()) + "/" + handler.name];
+        if (handler.argument != HandlerArg::None) {
+            std::array<char, 256> text{};
+            argument.copy(text.data(), text.size() - 1);
+            ImGui::SetNextItemWidth(120);
+            if (ImGui::InputTextWithHint("##argument", HandlerRunner::ArgumentHint(handler), text.data(), text.size()))
+                argument = text.data();
+            ImGui::SameLine();
+        }
+        if (ImGui::Button(handler.name.c_str())) _pendingHandler = PendingHandler{&component, handler.name, argument};
+        ImGui::PopID();
+    }
+    ImGui::PopID();
+}
+
+void DevOverlay::RunPendingHandler(Scene& scene) {
+    if (!_pendingHandler) return;
+    const PendingHandler pending = std::move(*_pendingHandler);
+    _pendingHandler.reset();
+    Component* component = pending.component.Get();
+    const TypeInfo* type = component ? TypeRegistry::Of(*component) : nullptr;
+    const HandlerInfo* handler = type ? type->FindHandler(pending.handler) : nullptr;
+    if (!handler) {
+        _handlerMessage = pending.handler + ": the component is gone";
+        return;
+    }
+    std::string error;
+    HandlerRunner::Run(*component, *handler, pending.argument, scene, error);
+    _handlerMessage = error;
+}
+
+void DevOverlay::DrawSaveScene(Scene& scene) {
+    if (_savePath.empty()) {
+        const std::filesystem::path dir = DataDirectory::Current();
+        _savePath = (dir.empty() ? std::filesystem::path("saved-scene.json") : dir / "saved-scene.json").string();
+    }
+    std::array<char, 512> path{};
+    _savePath.copy(path.data(), path.size() - 1);
+    ImGui::SetNextItemWidth(220);
+    if (ImGui::InputText("##save path", path.data(), path.size())) _savePath = path.data();
+    ImGui::SameLine();
+    if (ImGui::Button("Save scene")) {
+        std::string error;
+        _saveMessage = SceneSaver::SaveFile(scene, _savePath, error) ? "saved " + _savePath : error;
+    }
+    if (!_saveMessage.empty()) ImGui::TextWrapped("%s", _saveMessage.c_str());
 }
 
 void DevOverlay::DrawObjectTree(SceneObject& object) {

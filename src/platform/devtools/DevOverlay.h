@@ -1,13 +1,21 @@
 #pragma once
 // The developer overlay, toggled with F1 in a window: a frame-time graph and
-// a scene inspector listing objects and their reflected fields.
+// a scene inspector listing objects, their reflected fields and their
+// handlers as buttons (how editor-bound tools are run), with a save of the
+// open scene to a JSON file that loads back to the same scene.
+#include "platform/scene/Ref.h"
+
 #include <array>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 union SDL_Event;
 
 namespace engine {
 
+class Component;
 class SceneObject;
 class Scene;
 class Window;
@@ -31,6 +39,9 @@ private:
     void DrawFrameTimes();
     void DrawInspector(Scene& scene);
     void DrawObjectTree(SceneObject& object);
+    void DrawHandlers(Component& component);
+    void RunPendingHandler(Scene& scene);
+    void DrawSaveScene(Scene& scene);
 
     Window& _window;
     bool _visible = false;
@@ -38,6 +49,19 @@ private:
     int _next = 0;
     int _recorded = 0;  // frames in the history so far
     int _selected = 0;  // instance id of the inspected object
+    // Typed handler arguments, by component instance id and handler name.
+    std::map<std::string, std::string> _arguments;
+    // A clicked handler runs once the inspector is drawn: it may add to or
+    // destroy the very objects being listed.
+    struct PendingHandler {
+        Ref<Component> component;
+        std::string handler;
+        std::string argument;
+    };
+    std::optional<PendingHandler> _pendingHandler;
+    std::string _handlerMessage;
+    std::string _savePath;
+    std::string _saveMessage;
 };
 
 }  // namespace engine

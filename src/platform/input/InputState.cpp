@@ -58,6 +58,7 @@ bool InputState::Apply(const InputEvent& event, std::array<bool, BUTTON_COUNT>& 
 void InputState::Clear() {
     _queue.clear();
     _buttons = {};
+    _position = glm::vec2(0.0f);
     _delta = glm::vec2(0.0f);
     _keysDown.clear();
     _keysHeld.clear();

@@ -20,7 +20,7 @@ public:
 
     void Push(InputEvent event) { _queue.push_back(std::move(event)); }
     void BeginFrame();
-    // Forgets queued events, held buttons and keys (a new run).
+    // Forgets queued events, held buttons and keys, and where the pointer was (a new run).
     void Clear();
     // Queues a release of every button and key held once the queue is applied,
     // so nothing stays stuck down when the window loses the focus.

@@ -1,10 +1,11 @@
 #include "platform/input/ScriptedInput.h"
 
+#include "platform/assets/JsonFile.h"
 #include "platform/input/InputState.h"
 #include "platform/input/KeyNames.h"
 
 #include <array>
-#include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace engine {
@@ -91,19 +92,14 @@ bool CheckKeys(const nlohmann::json& j, const std::string& path, LoadContext& ct
 
 std::unique_ptr<ScriptedInput> ScriptedInput::LoadFile(const std::filesystem::path& file, int width, int height,
                                                        LoadContext& ctx) {
-    std::ifstream in(file);
-    if (!in) {
-        ctx.Error("$", "cannot read the file; check the path given to --input-script");
+    std::string error;
+    const std::optional<nlohmann::json> document = JsonFile::Read(file, error);
+    if (!document) {
+        const bool unreadable = !error.starts_with("not valid JSON") && !error.starts_with("nested");
+        ctx.Error("$", unreadable ? error + "; check the path given to --input-script" : error);
         return nullptr;
     }
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& error) {
-        ctx.Error("$", std::string("not valid JSON: ") + error.what());
-        return nullptr;
-    }
-    return Parse(document, width, height, ctx);
+    return Parse(*document, width, height, ctx);
 }
 
 std::unique_ptr<ScriptedInput> ScriptedInput::Parse(const nlohmann::json& document, int width, int height,
@@ -112,6 +108,10 @@ std::unique_ptr<ScriptedInput> ScriptedInput::Parse(const nlohmann::json& docume
     if (!document.is_object() || !document.contains("events")) {
         ctx.Error("$", "expected an object {\"events\": [...]}");
         return nullptr;
+    }
+    // A misspelt key ("event", "Events") would otherwise be a script that silently does nothing.
+    for (auto it = document.begin(); it != document.end(); ++it) {
+        if (it.key() != "events") ctx.Error(JsonKey("$", it.key()), "unknown key; a script holds only \"events\"");
     }
     const nlohmann::json& events = document["events"];
     if (!events.is_array()) {

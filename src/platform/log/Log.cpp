@@ -1,9 +1,45 @@
 #include "platform/log/Log.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <mutex>
+#include <unistd.h>
+
 namespace engine {
+
+namespace {
+
+// Writes to a descriptor the caller opened (owner-only, never through a link);
+// a failed write (a full disk) loses that line and nothing else.
+class DescriptorSink final : public spdlog::sinks::base_sink<std::mutex> {
+public:
+    explicit DescriptorSink(int fd) : _fd(fd) {}
+    ~DescriptorSink() override { ::close(_fd); }
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& message) override {
+        spdlog::memory_buf_t formatted;
+        formatter_->format(message, formatted);
+        const char* data = formatted.data();
+        size_t left = formatted.size();
+        while (left > 0) {
+            const ssize_t n = ::write(_fd, data, left);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return;
+            data += n;
+            left -= static_cast<size_t>(n);
+        }
+    }
+    void flush_() override {}
+
+private:
+    int _fd;
+};
+
+}  // namespace
 
 spdlog::logger& Log::Logger() {
     static std::shared_ptr<spdlog::logger> logger = [] {
@@ -26,10 +62,17 @@ bool Log::SetLevel(std::string_view level) {
     return true;
 }
 
-void Log::AlsoWriteTo(const std::string& path) {
-    auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, false);
+void Log::AlsoWriteTo(int fd) {
+    auto sink = std::make_shared<DescriptorSink>(fd);
     sink->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
     Logger().sinks().push_back(sink);
+}
+
+void Log::StopWritingFiles() {
+    auto& sinks = Logger().sinks();
+    sinks.erase(std::remove_if(sinks.begin(), sinks.end(),
+                               [](const spdlog::sink_ptr& sink) { return dynamic_cast<DescriptorSink*>(sink.get()); }),
+                sinks.end());
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ void LevelPath::Reflect(Reflector<LevelPath>& r) {
     r.Field("points", &LevelPath::points);
     r.Field("closed", &LevelPath::closed);
     r.Field("smooth", &LevelPath::smooth);
-    r.Field("resolution", &LevelPath::resolution);
+    r.Field("resolution", &LevelPath::resolution, {.positive = true});
 }
 
 const Spline& LevelPath::spline() const {

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -23,13 +25,19 @@ namespace {
 constexpr std::string_view TABLE_DEFINITION =
     "prefs (key TEXT PRIMARY KEY NOT NULL, "
     "value INTEGER NOT NULL CHECK (value BETWEEN -2147483648 AND 2147483647)) STRICT, WITHOUT ROWID";
-constexpr int BUSY_TIMEOUT_MS = 2000;   // a second copy of the game may hold the write lock briefly
+// Another program (a backup, an inspector) may hold the store for a moment: wait that out.
+constexpr int BUSY_TIMEOUT_MS = 5000;
 constexpr const char* COMPANION_SUFFIXES[] = {"-wal", "-shm", "-journal"};
+constexpr mode_t OWNER_ONLY_FILE = 0600;
 
+// Only SQLite's own verdict of damage sends a store aside; anything else
+// (permissions, a lock, a full disk) leaves a good store where it is.
 bool IsDamage(int code) {
     int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
+
+bool IsReadOnlyCode(int code) { return (code & 0xff) == SQLITE_READONLY; }
 
 std::string Describe(sqlite3* db, int code) {
     return db ? fmt::format("{}, code {}", sqlite3_errmsg(db), code)
@@ -53,24 +61,25 @@ int FirstValue(sqlite3* db, const char* sql, std::string& value) {
     return code;
 }
 
-// A store is ours only if its schema is exactly our one table; an empty schema is a new file.
-int ReadSchema(sqlite3* db, bool& empty, bool& ours) {
-    sqlite3_stmt* statement = nullptr;
-    int code = sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_schema", -1, &statement, nullptr);
-    if (code != SQLITE_OK) return code;
-    std::string expected = fmt::format("CREATE TABLE {}", TABLE_DEFINITION);
-    int rows = 0;
-    bool matches = false;
-    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
-        ++rows;
-        const unsigned char* text = sqlite3_column_text(statement, 0);
-        matches = text && expected == reinterpret_cast<const char*>(text);
+// The store file is made owner-only before SQLite sees it; SQLite gives its
+// log and shared-memory files the store's own mode. A symbolic link is refused.
+// `notADatabase`: the file has bytes but not a database's header. SQLite alone
+// may not notice: a log left beside the file can supply every page.
+std::string PrepareFile(const fs::path& file, bool& notADatabase) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, OWNER_ONLY_FILE);
+    if (fd < 0) {
+        if (errno == ELOOP) return "it is a symbolic link; the game keeps only its own files there: remove the link";
+        return std::strerror(errno);
     }
-    sqlite3_finalize(statement);
-    if (code != SQLITE_DONE) return code;
-    empty = rows == 0;
-    ours = rows == 1 && matches;
-    return SQLITE_OK;
+    static constexpr char HEADER[] = "SQLite format 3";   // with its terminating zero: 16 bytes
+    char header[sizeof HEADER] = {};
+    const ssize_t read = ::read(fd, header, sizeof header);
+    notADatabase = read > 0 && (read < static_cast<ssize_t>(sizeof header) || std::memcmp(header, HEADER, sizeof HEADER) != 0);
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid() && (info.st_mode & 077) != 0)
+        fchmod(fd, info.st_mode & 0700);   // takes others' bits away, adds none
+    ::close(fd);
+    return {};
 }
 
 // Never replaces an existing target, so an earlier damaged copy is never lost.
@@ -138,11 +147,22 @@ void BindKey(sqlite3_stmt* statement, std::string_view key) {
 
 struct PreferenceStore::Attempt {
     std::unique_ptr<PreferenceStore> store;
-    bool damaged = false;   // the file is there but is no sound store of ours
+    bool damaged = false;   // SQLite found the file corrupt or no database at all
     std::string error;
+    std::string advice;     // what the player can do, when there is more to say
 };
 
-PreferenceStore::PreferenceStore(sqlite3* db, fs::path file) : _db(db), _file(std::move(file)) {}
+PreferenceStore::PreferenceStore(sqlite3* db, fs::path file) : _db(db), _file(std::move(file)) {
+    if (_db) {
+        sqlite3_commit_hook(
+            _db,
+            [](void* self) {
+                ++static_cast<PreferenceStore*>(self)->_commits;
+                return 0;
+            },
+            this);
+    }
+}
 
 PreferenceStore::~PreferenceStore() {
     for (sqlite3_stmt* statement : {_get, _set, _has, _delete}) sqlite3_finalize(statement);
@@ -154,42 +174,51 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& file) {
     if (first.store) return std::move(first.store);
     std::string name = file.string();
     if (!first.damaged) {
-        Log::Error("Cannot open the preference store {} ({}); progress will not be saved this run", name, first.error);
-        return OpenInMemory();
+        Log::Error("Cannot open the preference store {} ({}); the file is left as it is. {}", name, first.error,
+                   first.advice.empty() ? "Fix the cause and start again" : first.advice);
+        return nullptr;
     }
     std::string moveError;
     std::optional<fs::path> aside = MoveAside(file, moveError);
     if (!aside) {
-        Log::Error("Preference store {} is unreadable or damaged ({}) and could not be moved aside ({}); "
-                   "it is left as it is and progress will not be saved this run",
+        Log::Error("Preference store {} is damaged ({}) and could not be moved aside ({}); it is left as it is. "
+                   "Move it away and start again",
                    name, first.error, moveError);
-        return OpenInMemory();
+        return nullptr;
     }
     Attempt fresh = TryOpen(file);
     if (!fresh.store) {
-        Log::Error("Preference store {} is unreadable or damaged ({}); moved it to {}, but a fresh store "
-                   "could not be made ({}); progress will not be saved this run",
+        Log::Error("Preference store {} is damaged ({}); moved it to {}, but a fresh store could not be made ({})",
                    name, first.error, aside->string(), fresh.error);
-        return OpenInMemory();
+        return nullptr;
     }
-    Log::Error("Preference store {} is unreadable or damaged ({}); moved it to {} and started a fresh store",
+    Log::Error("Preference store {} is damaged ({}); moved it to {} and started a fresh store",
                name, first.error, aside->string());
     return std::move(fresh.store);
 }
 
 PreferenceStore::Attempt PreferenceStore::TryOpen(const fs::path& file) {
     Attempt attempt;
+    bool notADatabase = false;
+    if (std::string problem = PrepareFile(file, notADatabase); !problem.empty()) {
+        attempt.error = std::move(problem);
+        return attempt;
+    }
+    if (notADatabase) {
+        attempt.damaged = true;
+        attempt.error = "not a database: its first bytes are not a database header";
+        return attempt;
+    }
     sqlite3* db = nullptr;
-    int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                               nullptr);
     // The store owns the handle from here, so every early return closes it before a move aside.
     std::unique_ptr<PreferenceStore> store(new PreferenceStore(db, file));
-    // A reason marks the file as damaged whatever the code; without one the code decides.
     auto fail = [&](int failed, std::string reason = {}) {
-        std::error_code ec;
-        bool present = fs::exists(fs::symlink_status(file, ec));
-        bool damage = !reason.empty() || IsDamage(failed) || (failed & 0xff) == SQLITE_CANTOPEN;
-        attempt.damaged = present && damage;
+        attempt.damaged = IsDamage(failed);
         attempt.error = reason.empty() ? Describe(db, failed) : std::move(reason);
+        if ((failed & 0xff) == SQLITE_BUSY || (failed & 0xff) == SQLITE_LOCKED)
+            attempt.advice = "Another program holds it: close that program and start again";
         return std::move(attempt);
     };
     if (code != SQLITE_OK) return fail(code);
@@ -201,24 +230,44 @@ PreferenceStore::Attempt PreferenceStore::TryOpen(const fs::path& file) {
     std::string value;
     if ((code = FirstValue(db, "PRAGMA quick_check", value)) != SQLITE_OK) return fail(code);
     if (value != "ok") return fail(SQLITE_CORRUPT, "quick check: " + value);
-    bool empty = false, ours = false;
-    if ((code = ReadSchema(db, empty, ours)) != SQLITE_OK) return fail(code);
-    if (!empty && !ours) return fail(SQLITE_FORMAT, "not a preference store: unexpected tables");
+    // Other tables and indices beside ours are left alone.
+    if ((code = FirstValue(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", value)) !=
+        SQLITE_OK)
+        return fail(code);
+    const bool hasTable = value != "0";
 
-    if ((code = FirstValue(db, "PRAGMA journal_mode=WAL", value)) != SQLITE_OK) return fail(code);
-    if (value != "wal") {
-        Log::Warning("Preference store {} keeps a {} journal: write-ahead logging is not available here",
-                     file.string(), value);
+    store->_readOnly = sqlite3_db_readonly(db, "main") == 1;
+    if (!store->_readOnly) {
+        if ((code = FirstValue(db, "PRAGMA journal_mode=WAL", value)) != SQLITE_OK && !IsReadOnlyCode(code)) return fail(code);
+        if (code == SQLITE_OK && value != "wal") {
+            Log::Warning("Preference store {} keeps a {} journal: write-ahead logging is not available here",
+                         file.string(), value);
+        }
+        // FULL syncs the log on every commit: a set that returned survives a power cut too.
+        if ((code = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(code);
+        // Takes the write lock once, waiting out another writer, so a busy or
+        // unwritable store is known before the game starts, not at its first win.
+        std::string create = hasTable ? std::string() : fmt::format("CREATE TABLE IF NOT EXISTS {};", TABLE_DEFINITION);
+        std::string probe = "BEGIN IMMEDIATE;" + create + "COMMIT;";
+        code = sqlite3_exec(db, probe.c_str(), nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) {
+            if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            if (!IsReadOnlyCode(code)) return fail(code);
+            store->_readOnly = true;
+        }
     }
-    // FULL syncs the log on every commit: a set that returned survives a power cut too.
-    if ((code = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(code);
-    if (empty) {
-        std::string create = fmt::format("CREATE TABLE IF NOT EXISTS {}", TABLE_DEFINITION);
-        if ((code = sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(code);
+    if (store->_readOnly) {
+        if (!hasTable) return fail(SQLITE_READONLY, "it is read-only and holds no progress yet");
+        Log::Warning("Preference store {} is read-only: the saved progress is played, but nothing of this run "
+                     "will be saved. Make the file and its directory writable to keep progress",
+                     file.string());
     }
-    if (!store->Prepare(attempt.error)) return attempt;
+    if (!store->Prepare(attempt.error)) {
+        attempt.error = "its prefs table is not one this game can use (" + attempt.error + ")";
+        return attempt;
+    }
     // A sound store folds its log back in on close, so the next start reads one file.
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    if (!store->_readOnly) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     attempt.store = std::move(store);
     return attempt;
 }
@@ -268,7 +317,7 @@ int PreferenceStore::Step(sqlite3_stmt* statement, std::string_view key, const c
 }
 
 void PreferenceStore::BeginBatch() {
-    if (_batchDepth++ > 0 || !_db) return;
+    if (_batchDepth++ > 0 || !_db || _readOnly) return;
     _batchFailed = false;
     if (const int code = sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); code != SQLITE_OK) {
         Log::Error("Preference store {}: could not begin a batch ({})", _file.string(), Describe(_db, code));
@@ -278,6 +327,7 @@ void PreferenceStore::BeginBatch() {
 
 bool PreferenceStore::CommitBatch() {
     if (_batchDepth == 0 || --_batchDepth > 0 || !_db) return !_batchFailed;
+    if (_readOnly) return false;
     if (!_batchFailed) {
         if (const int code = sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr); code != SQLITE_OK) {
             Log::Error("Preference store {}: could not commit a batch ({})", _file.string(), Describe(_db, code));
@@ -296,7 +346,8 @@ int PreferenceStore::GetInt(std::string_view key) const {
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
-    if (!_set) return;
+    // A read-only store was announced when it opened; each refused write would only repeat that.
+    if (!_set || _readOnly) return;
     ResetOnExit reset{_set};
     BindKey(_set, key);
     sqlite3_bind_int(_set, 2, value);
@@ -312,7 +363,7 @@ bool PreferenceStore::HasKey(std::string_view key) const {
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
-    if (!_delete) return;
+    if (!_delete || _readOnly) return;
     ResetOnExit reset{_delete};
     BindKey(_delete, key);
     const int code = Step(_delete, key, "delete");

@@ -16,9 +16,12 @@ public:
     // The store's file name inside the data directory.
     static constexpr std::string_view FILE_NAME = "preferences.sqlite3";
 
-    // Never throws and never returns null. A damaged file is moved aside to
-    // "<name>.damaged-YYYYMMDD-HHMMSS" (one error line says where) and a fresh store
-    // is made; if no file store can be had at all, the store lives in memory only.
+    // Never throws. A file SQLite finds damaged (corrupt, not a database) is moved
+    // aside to "<name>.damaged-YYYYMMDD-HHMMSS" (one error line says where) and a
+    // fresh store is made. Any other failure (permissions, a symbolic link, another
+    // program holding it past a few seconds) leaves the file untouched and returns
+    // null after one error line saying what to do. The file is made owner-only.
+    // A read-only store opens with one warning; its sets then do nothing.
     static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file);
     static std::unique_ptr<PreferenceStore> OpenInMemory();
 
@@ -38,8 +41,11 @@ public:
     bool CommitBatch();
     bool InBatch() const { return _batchDepth > 0; }
 
-    // False for a memory store, including the fallback when the file could not be opened.
+    // False for a memory store.
     bool IsPersistent() const { return !_file.empty(); }
+    bool IsReadOnly() const { return _readOnly; }
+    // Transactions written since the store opened: what belongs together is one of them.
+    int commits() const { return _commits; }
 
 private:
     struct Attempt;
@@ -57,6 +63,8 @@ private:
     sqlite3_stmt* _delete = nullptr;
     int _batchDepth = 0;
     bool _batchFailed = false;
+    bool _readOnly = false;
+    int _commits = 0;
 };
 
 }  // namespace engine

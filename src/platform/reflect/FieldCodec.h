@@ -4,6 +4,7 @@
 #include "platform/math/Color.h"
 #include "platform/reflect/EnumNames.h"
 #include "platform/reflect/LoadContext.h"
+#include "platform/reflect/SaveContext.h"
 #include "platform/reflect/TypeName.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Ref.h"
@@ -12,6 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <concepts>
 #include <cstdint>
 #include <map>
@@ -64,7 +67,10 @@ template <typename V>
 struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> {
     static void Load(V& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
         if (!j.is_number()) return ctx.Error(path, "expected a number");
-        v = j.get<V>();
+        const double wide = j.get<double>();
+        if (!std::isfinite(wide) || std::fabs(wide) > static_cast<double>(std::numeric_limits<V>::max()))
+            return ctx.Error(path, "number out of range");
+        v = static_cast<V>(wide);
     }
     static nlohmann::json Save(const V& v) { return v; }
     static void Copy(const V& from, V& to, const RemapTable&) { to = from; }
@@ -92,12 +98,7 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
     using V = glm::vec<N, float, glm::defaultp>;
     static void Load(V& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
         if (!j.is_array() || j.size() != N) return ctx.Error(path, "expected an array of " + std::to_string(N) + " numbers");
-        V read;
-        for (int i = 0; i < N; ++i) {
-            if (!j[i].is_number()) return ctx.Error(JsonIndex(path, i), "expected a number");
-            read[i] = j[i].get<float>();
-        }
-        v = read;
+        for (int i = 0; i < N; ++i) FieldCodec<float>::Load(v[i], j[i], ctx, JsonIndex(path, i));
     }
     static nlohmann::json Save(const V& v) {
         nlohmann::json out = nlohmann::json::array();
@@ -157,8 +158,13 @@ struct FieldCodec<Ref<U>> {
     static nlohmann::json Save(const Ref<U>& v) {
         U* target = v.Get();
         if (!target) return nullptr;
-        if constexpr (std::is_same_v<U, SceneObject>) return target->name;
-        else return target->sceneObject().name;
+        const SceneObject* object = nullptr;
+        if constexpr (std::is_same_v<U, SceneObject>) object = target;
+        else object = &target->sceneObject();
+        if (const SaveContext* save = SaveContext::Current()) {
+            if (auto id = save->ReferenceTo(*object)) return *id;
+        }
+        return object->name;
     }
     static void Copy(const Ref<U>& from, Ref<U>& to, const RemapTable& remap) {
         U* target = from.Get();
@@ -187,6 +193,25 @@ struct FieldCodec<std::vector<V>> {
     }
 };
 
+// Flags are packed, so they load one by one rather than through a reference.
+template <>
+struct FieldCodec<std::vector<bool>> {
+    static void Load(std::vector<bool>& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+        if (!j.is_array()) return ctx.Error(path, "expected an array");
+        v.assign(j.size(), false);
+        for (size_t i = 0; i < j.size(); ++i) {
+            if (!j[i].is_boolean()) ctx.Error(JsonIndex(path, i), "expected true or false");
+            else v[i] = j[i].get<bool>();
+        }
+    }
+    static nlohmann::json Save(const std::vector<bool>& v) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const bool flag : v) out.push_back(flag);
+        return out;
+    }
+    static void Copy(const std::vector<bool>& from, std::vector<bool>& to, const RemapTable&) { to = from; }
+};
+
 // A JSON object whose keys name the values, e.g. {"_WaterFill": 2}.
 template <typename V>
 struct FieldCodec<std::map<std::string, V>> {
@@ -206,11 +231,20 @@ struct FieldCodec<std::map<std::string, V>> {
     }
 };
 
+// Defined in Reflector.h, where a record's description is built.
+template <typename R> void LoadRecord(R& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path);
+template <typename R> nlohmann::json SaveRecord(const R& v);
+template <typename R> void CopyRecord(const R& from, R& to, const RemapTable& remap);
+
+// The members are written in the class: some compilers reject them defined
+// outside a constrained specialization.
 template <Reflected R>
 struct FieldCodec<R> {
-    static void Load(R& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path);
-    static nlohmann::json Save(const R& v);
-    static void Copy(const R& from, R& to, const RemapTable& remap);
+    static void Load(R& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+        LoadRecord(v, j, ctx, path);
+    }
+    static nlohmann::json Save(const R& v) { return SaveRecord(v); }
+    static void Copy(const R& from, R& to, const RemapTable& remap) { CopyRecord(from, to, remap); }
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 bool HandlerBinding::Invoke() const {
     SceneObject* object = target.Get();
     const TypeInfo* type = TypeRegistry::Find(component);
-    const HandlerInfo* info = type ? type->FindHandler(handler) : nullptr;
+    const HandlerInfo* info = type ? type->FindHandler(handler, argument) : nullptr;
     if (!object || !info) {
         Log::Warning("A binding to {}.{} has no target any more", component, handler);
         return false;
@@ -37,7 +37,7 @@ void FieldCodec<HandlerBinding>::Load(HandlerBinding& v, const nlohmann::json& j
     v.argument = HandlerValueFromJson(authored);
     const TypeInfo* type = TypeRegistry::Find(v.component);
     if (!type) return ctx.Error(JsonKey(path, "component"), "unknown component type \"" + v.component + "\"");
-    const HandlerInfo* handler = type->FindHandler(v.handler);
+    const HandlerInfo* handler = type->FindHandler(v.handler, v.argument);
     if (!handler) return ctx.Error(JsonKey(path, "handler"), v.component + " has no handler \"" + v.handler + "\"");
     if (auto problem = CheckHandlerArgument(*handler, v.argument))
         return ctx.Error(JsonKey(path, "argument"), v.component + "." + v.handler + " " + *problem);
@@ -54,10 +54,14 @@ void FieldCodec<HandlerBinding>::Load(HandlerBinding& v, const nlohmann::json& j
 }
 
 nlohmann::json FieldCodec<HandlerBinding>::Save(const HandlerBinding& v) {
+    // An object argument is written like any reference, so it names the same
+    // object wherever the binding is written to.
+    const nlohmann::json argument =
+        v.objectArgument ? FieldCodec<Ref<SceneObject>>::Save(v.objectArgument) : HandlerValueToJson(v.argument);
     return {{"target", FieldCodec<Ref<SceneObject>>::Save(v.target)},
             {"component", v.component},
             {"handler", v.handler},
-            {"argument", HandlerValueToJson(v.argument)}};
+            {"argument", argument}};
 }
 
 void FieldCodec<HandlerBinding>::Copy(const HandlerBinding& from, HandlerBinding& to, const RemapTable& remap) {

@@ -27,8 +27,15 @@ public:
         _info.fields.push_back(FieldInfo{
             name,
             traits,
-            [field](void* owner, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
-                FieldCodec<V>::Load(static_cast<T*>(owner)->*field, j, ctx, path);
+            [field, positive = traits.positive](void* owner, const nlohmann::json& j, LoadContext& ctx,
+                                                const std::string& path) {
+                const size_t problems = ctx.problems().size();
+                V& value = static_cast<T*>(owner)->*field;
+                FieldCodec<V>::Load(value, j, ctx, path);
+                if constexpr (std::is_arithmetic_v<V>) {
+                    if (positive && ctx.problems().size() == problems && !(value > V{}))
+                        ctx.Error(path, "expected a number above 0");
+                }
             },
             [field](const void* owner) { return FieldCodec<V>::Save(static_cast<const T*>(owner)->*field); },
             [field](const void* from, void* to, const RemapTable& remap) {
@@ -37,12 +44,23 @@ public:
         return *this;
     }
 
+    // Adds what the type's authored values must satisfy beyond their types:
+    // `problem` returns what is wrong, empty when all is well.
+    template <typename C>
+        requires std::derived_from<T, C>
+    Reflector& Check(std::string (C::*problem)() const) {
+        _info.check = [problem](const void* owner) { return (static_cast<const T*>(owner)->*problem)(); };
+        return *this;
+    }
+
     template <typename C>
         requires std::derived_from<T, C>
     Reflector& Handler(const char* name, void (C::*method)()) {
-        _info.handlers.push_back(HandlerInfo{name, HandlerArg::None, [method](void* owner, const HandlerCall&) {
+        _info.handlers.push_back(HandlerInfo{name, HandlerArg::None,
+                                             [method](void* owner, const HandlerCall&) {
                                                  (static_cast<T*>(owner)->*method)();
-                                             }});
+                                             },
+                                             nullptr});
         return *this;
     }
 
@@ -50,12 +68,29 @@ public:
         requires std::derived_from<T, C>
     Reflector& Handler(const char* name, void (C::*method)(A)) {
         using Arg = std::remove_cvref_t<A>;
-        HandlerInfo handler{name, KindOf<Arg>(), nullptr};
+        HandlerInfo handler{name, KindOf<Arg>(), nullptr, nullptr};
         handler.invoke = [method](void* owner, const HandlerCall& call) {
             T* self = static_cast<T*>(owner);
-            if constexpr (std::is_same_v<Arg, SceneObject*>) (self->*method)(call.object);
-            else (self->*method)(HandlerValueAs<Arg>(call.value));
+            if constexpr (std::is_same_v<Arg, SceneObject*>) {
+                (self->*method)(call.object);
+            } else if constexpr (KindOf<Arg>() == HandlerArg::Value) {
+                Arg value{};
+                LoadContext scratch("argument");
+                FieldCodec<Arg>::Load(value, HandlerValueToJson(call.value), scratch, "$");
+                (self->*method)(value);
+            } else {
+                (self->*method)(HandlerValueAs<Arg>(call.value));
+            }
         };
+        if constexpr (KindOf<Arg>() == HandlerArg::Value) {
+            handler.checkValue = [](const HandlerValue& authored) -> std::optional<std::string> {
+                Arg scratch{};
+                LoadContext ctx("argument");
+                FieldCodec<Arg>::Load(scratch, HandlerValueToJson(authored), ctx, "$");
+                if (ctx.ok()) return std::nullopt;
+                return ctx.problems().front().message;
+            };
+        }
         _info.handlers.push_back(std::move(handler));
         return *this;
     }
@@ -80,9 +115,11 @@ public:
                 }});
         }
         for (HandlerInfo& h : base.handlers) {
-            _info.handlers.push_back(HandlerInfo{h.name, h.argument, [invoke = h.invoke](void* o, const HandlerCall& c) {
+            _info.handlers.push_back(HandlerInfo{h.name, h.argument,
+                                                 [invoke = h.invoke](void* o, const HandlerCall& c) {
                                                      invoke(static_cast<Base*>(static_cast<T*>(o)), c);
-                                                 }});
+                                                 },
+                                                 h.checkValue});
         }
         return *this;
     }
@@ -95,7 +132,7 @@ private:
         else if constexpr (std::is_floating_point_v<Arg>) return HandlerArg::Float;
         else if constexpr (std::is_same_v<Arg, std::string>) return HandlerArg::Text;
         else if constexpr (std::is_same_v<Arg, SceneObject*>) return HandlerArg::Object;
-        else static_assert(sizeof(Arg) == 0, "handler arguments are bool, a number, a text or SceneObject*");
+        else return HandlerArg::Value;  // any type with a FieldCodec
     }
     TypeInfo& _info;
 };
@@ -114,19 +151,19 @@ const TypeInfo& RecordInfo() {
     return info;
 }
 
-template <Reflected R>
-void FieldCodec<R>::Load(R& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+template <typename R>
+void LoadRecord(R& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
     if (!j.is_object()) return ctx.Error(path, "expected an object");
     RecordInfo<R>().LoadFields(&v, j, ctx, path);
 }
 
-template <Reflected R>
-nlohmann::json FieldCodec<R>::Save(const R& v) {
+template <typename R>
+nlohmann::json SaveRecord(const R& v) {
     return RecordInfo<R>().SaveFields(&v);
 }
 
-template <Reflected R>
-void FieldCodec<R>::Copy(const R& from, R& to, const RemapTable& remap) {
+template <typename R>
+void CopyRecord(const R& from, R& to, const RemapTable& remap) {
     RecordInfo<R>().CopyFields(&from, &to, remap);
 }
 

@@ -31,6 +31,16 @@ const HandlerInfo* TypeInfo::FindHandler(const std::string& handlerName) const {
     return it == handlers.end() ? nullptr : &*it;
 }
 
+const HandlerInfo* TypeInfo::FindHandler(const std::string& handlerName, const HandlerValue& argument) const {
+    const HandlerInfo* first = nullptr;
+    for (const HandlerInfo& h : handlers) {
+        if (h.name != handlerName) continue;
+        if (!CheckHandlerArgument(h, argument)) return &h;
+        if (!first) first = &h;
+    }
+    return first;
+}
+
 void TypeInfo::LoadFields(void* owner, const nlohmann::json& j, LoadContext& ctx, const std::string& path,
                           std::initializer_list<const char*> skip, Definition definition) const {
     if (definition == Definition::Complete) {
@@ -49,6 +59,9 @@ void TypeInfo::LoadFields(void* owner, const nlohmann::json& j, LoadContext& ctx
             continue;
         }
         field->load(owner, it.value(), ctx, JsonKey(path, it.key()));
+    }
+    if (check) {
+        if (std::string problem = check(owner); !problem.empty()) ctx.Error(path, problem);
     }
 }
 
@@ -93,6 +106,7 @@ std::optional<std::string> CheckHandlerArgument(const HandlerInfo& handler, cons
         case HandlerArg::Float: return isNumber ? std::nullopt : std::optional<std::string>("expects a number");
         case HandlerArg::Text: return isText ? std::nullopt : std::optional<std::string>("expects a text");
         case HandlerArg::Object: return isText ? std::nullopt : std::optional<std::string>("expects an object path");
+        case HandlerArg::Value: return handler.checkValue ? handler.checkValue(argument) : std::nullopt;
     }
     return std::nullopt;
 }

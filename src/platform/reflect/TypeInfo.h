@@ -21,6 +21,7 @@ class Component;
 struct FieldTraits {
     const char* unit = "";   // shown beside the value in the inspector
     bool required = false;   // a complete definition must author it, not null or ""
+    bool positive = false;   // a number that must be above 0 (a count, coins per hit)
 };
 
 struct FieldInfo {
@@ -32,8 +33,9 @@ struct FieldInfo {
 };
 
 // A handler takes no argument, or one of these, authored as JSON beside the
-// binding (an object argument is an object path, resolved at load).
-enum class HandlerArg { None, Bool, Int, Float, Text, Object };
+// binding (an object argument is an object path, resolved at load; a value
+// argument is any other authored type, read through its FieldCodec).
+enum class HandlerArg { None, Bool, Int, Float, Text, Object, Value };
 
 struct HandlerCall {
     HandlerValue value;
@@ -44,6 +46,8 @@ struct HandlerInfo {
     std::string name;
     HandlerArg argument = HandlerArg::None;
     std::function<void(void* owner, const HandlerCall&)> invoke;
+    // Value arguments only: what is wrong with an authored argument, or nothing.
+    std::function<std::optional<std::string>(const HandlerValue&)> checkValue;
 };
 
 struct TypeInfo {
@@ -51,6 +55,9 @@ struct TypeInfo {
     std::type_index type = typeid(void);
     std::vector<FieldInfo> fields;
     std::vector<HandlerInfo> handlers;
+    // What the authored values must satisfy beyond their types (a count above 0,
+    // a binding the game relies on); returns the problem, empty when there is none.
+    std::function<std::string(const void* owner)> check;
     // Components only.
     std::function<std::unique_ptr<Component>()> create;
     std::function<void*(Component&)> ownerOf;
@@ -58,9 +65,12 @@ struct TypeInfo {
 
     const FieldInfo* FindField(const std::string& fieldName) const;
     const HandlerInfo* FindHandler(const std::string& handlerName) const;
+    // Handlers may share a name when their arguments differ (an index or an
+    // item): the first of that name the argument suits, else the first of that name.
+    const HandlerInfo* FindHandler(const std::string& handlerName, const HandlerValue& argument) const;
     // Loads every key of a JSON object as a field, reporting unknown keys,
-    // except those in `skip`. A complete definition (not a prefab override)
-    // must also author every required field.
+    // except those in `skip`, then runs the check. A complete definition (not a
+    // prefab override) must also author every required field.
     enum class Definition { Complete, Override };
     void LoadFields(void* owner, const nlohmann::json& j, LoadContext& ctx, const std::string& path,
                     std::initializer_list<const char*> skip = {}, Definition definition = Definition::Complete) const;

@@ -2,6 +2,7 @@
 
 #include "platform/assets/AssetChecker.h"
 #include "platform/assets/Assets.h"
+#include "platform/assets/JsonFile.h"
 #include "platform/log/Log.h"
 
 #include <glm/vec3.hpp>
@@ -33,11 +34,10 @@ bool ReadVector(const nlohmann::json& j, const std::string& path, glm::vec<N, fl
         return false;
     }
     for (int k = 0; k < N; ++k) {
-        if (!j[k].is_number()) {
-            error = fmt::format("{}/{} should be a number", path, k);
+        if (!JsonFile::ToFloat(j[k], out[k])) {
+            error = fmt::format("{}/{} should be a number within +-3.4e38", path, k);
             return false;
         }
-        out[k] = j[k].get<float>();
     }
     return true;
 }
@@ -59,10 +59,22 @@ std::optional<Material> MaterialLibrary::Parse(const nlohmann::json& j, const st
         error = fmt::format("{}: expected an object", source);
         return std::nullopt;
     }
-    if (j.contains("shader")) m.shader = j["shader"].is_string() ? j["shader"].get<std::string>() : "";
-    if (j.contains("texture")) m.mainTextureName = j["texture"].is_string() ? j["texture"].get<std::string>() : "";
-    m.transparent = j.value("transparent", false);
-    m.doubleSided = j.value("doubleSided", false);
+    for (const char* key : {"shader", "texture"}) {
+        if (j.contains(key) && !j[key].is_string()) {
+            error = fmt::format("{}: /{} should be a name", source, key);
+            return std::nullopt;
+        }
+    }
+    for (const char* key : {"transparent", "doubleSided"}) {
+        if (j.contains(key) && !j[key].is_boolean()) {
+            error = fmt::format("{}: /{} should be true or false", source, key);
+            return std::nullopt;
+        }
+    }
+    if (j.contains("shader")) m.shader = j["shader"].get<std::string>();
+    if (j.contains("texture")) m.mainTextureName = j["texture"].get<std::string>();
+    m.transparent = j.contains("transparent") && j["transparent"].get<bool>();
+    m.doubleSided = j.contains("doubleSided") && j["doubleSided"].get<bool>();
     if (j.contains("color") && !ReadColor(j["color"], source + ": /color", m.color, error)) return std::nullopt;
     if (j.contains("tiling") && !ReadVector<2>(j["tiling"], source + ": /tiling", m.mainTextureScale, error)) {
         return std::nullopt;
@@ -70,13 +82,20 @@ std::optional<Material> MaterialLibrary::Parse(const nlohmann::json& j, const st
     if (j.contains("offset") && !ReadVector<2>(j["offset"], source + ": /offset", m.mainTextureOffset, error)) {
         return std::nullopt;
     }
+    for (const char* key : {"floats", "colors"}) {
+        if (j.contains(key) && !j[key].is_object()) {
+            error = fmt::format("{}: /{} should be an object of named values", source, key);
+            return std::nullopt;
+        }
+    }
     if (j.contains("floats")) {
         for (const auto& [key, value] : j["floats"].items()) {
-            if (!value.is_number()) {
-                error = fmt::format("{}: /floats/{} should be a number", source, key);
+            float number = 0.0f;
+            if (!JsonFile::ToFloat(value, number)) {
+                error = fmt::format("{}: /floats/{} should be a number within +-3.4e38", source, key);
                 return std::nullopt;
             }
-            m.SetFloat(key, value.get<float>());
+            m.SetFloat(key, number);
         }
     }
     if (j.contains("colors")) {

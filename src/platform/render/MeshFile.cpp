@@ -13,6 +13,7 @@
 
 #include "platform/assets/AssetChecker.h"
 #include "platform/assets/Assets.h"
+#include "platform/assets/JsonFile.h"
 #include "platform/render/MeshFactory.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -49,11 +50,10 @@ bool ReadVectors(const json& doc, const char* key, std::vector<glm::vec<N, float
     for (size_t i = 0; i < list.size(); i += N) {
         glm::vec<N, float> v;
         for (int k = 0; k < N; ++k) {
-            if (!list[i + k].is_number()) {
-                error = fmt::format("{}: /{}/{} should be a number", source, key, i + k);
+            if (!JsonFile::ToFloat(list[i + k], v[k])) {
+                error = fmt::format("{}: /{}/{} should be a number within +-3.4e38", source, key, i + k);
                 return false;
             }
-            v[k] = list[i + k].get<float>();
         }
         out.push_back(v);
     }
@@ -70,11 +70,10 @@ bool ReadVector(const json& part, const char* key, glm::vec<N, float>& out, cons
         return false;
     }
     for (int k = 0; k < N; ++k) {
-        if (!v[k].is_number()) {
-            error = fmt::format("{}/{}/{} should be a number", path, key, k);
+        if (!JsonFile::ToFloat(v[k], out[k])) {
+            error = fmt::format("{}/{}/{} should be a number within +-3.4e38", path, key, k);
             return false;
         }
-        out[k] = v[k].get<float>();
     }
     return true;
 }
@@ -85,14 +84,25 @@ bool ReadParts(const json& doc, MeshData& mesh, const std::string& source, std::
         error = fmt::format("{}: /parts should be a list", source);
         return false;
     }
+    if (doc["parts"].size() > MeshFile::MAX_PARTS) {
+        error = fmt::format("{}: /parts has {} parts; a mesh has at most {}", source, doc["parts"].size(),
+                            MeshFile::MAX_PARTS);
+        return false;
+    }
     for (size_t i = 0; i < doc["parts"].size(); ++i) {
         const json& part = doc["parts"][i];
         const std::string path = fmt::format("{}: /parts/{}", source, i);
-        const std::string name = part.value("primitive", "");
+        if (!part.is_object()) {
+            error = fmt::format("{} should be an object with a \"primitive\"", path);
+            return false;
+        }
+        const std::string name =
+            part.contains("primitive") && part["primitive"].is_string() ? part["primitive"].get<std::string>() : "";
         auto primitive = MeshFactory::Primitive(name);
         if (!primitive) {
-            error = fmt::format("{}/primitive \"{}\" is not one of Cube, Plane, Sphere, Capsule, Cylinder, Cone, "
-                                "RoundedBox", path, name);
+            error = fmt::format("{}/primitive should be one of \"Cube\", \"Plane\", \"Sphere\", \"Capsule\", "
+                                "\"Cylinder\", \"Cone\", \"RoundedBox\"",
+                                path);
             return false;
         }
         glm::vec3 position(0.0f), rotation(0.0f), scale(1.0f);
@@ -109,19 +119,28 @@ bool ReadParts(const json& doc, MeshData& mesh, const std::string& source, std::
                             glm::scale(glm::mat4(1.0f), scale);
         primitive->SetColor(color);
         mesh.Append(*primitive, m);
+        if (mesh.positions.size() > MeshFile::MAX_VERTICES) {
+            error = fmt::format("{}: /parts: more than {} vertices; a mesh has at most that", source,
+                                MeshFile::MAX_VERTICES);
+            return false;
+        }
     }
     return true;
 }
 }  // namespace
 
 std::optional<MeshData> MeshFile::Parse(const json& doc, const std::string& source, std::string& error) {
-    if (!doc.is_object() || doc.value("type", "") != "Mesh") {
+    if (!doc.is_object() || !doc.contains("type") || doc["type"] != "Mesh") {
         error = fmt::format("{}: /type should be \"Mesh\"", source);
         return std::nullopt;
     }
     MeshData raw;
     if (!ReadVectors<3>(doc, "positions", raw.positions, 0, source, error)) return std::nullopt;
     const size_t n = raw.positions.size();
+    if (n > MAX_VERTICES) {
+        error = fmt::format("{}: /positions has {} vertices; a mesh has at most {}", source, n, MAX_VERTICES);
+        return std::nullopt;
+    }
     if (!ReadVectors<3>(doc, "normals", raw.normals, n, source, error) ||
         !ReadVectors<2>(doc, "uvs", raw.uvs, n, source, error) ||
         !ReadVectors<4>(doc, "colors", raw.colors, n, source, error)) {
@@ -152,22 +171,22 @@ std::optional<MeshData> MeshFile::Parse(const json& doc, const std::string& sour
 
     MeshData mesh = std::move(raw);
     if (!ReadParts(doc, mesh, source, error)) return std::nullopt;
-    if (doc.value("flatShading", false)) mesh = mesh.FlatShaded();
+    if (doc.contains("flatShading") && !doc["flatShading"].is_boolean()) {
+        error = fmt::format("{}: /flatShading should be true or false", source);
+        return std::nullopt;
+    }
+    if (doc.contains("flatShading") && doc["flatShading"].get<bool>()) mesh = mesh.FlatShaded();
     return mesh;
 }
 
 std::optional<MeshData> MeshFile::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = fmt::format("{}: cannot open the mesh file", path);
+    std::string problem;
+    const std::optional<json> doc = JsonFile::Read(path, problem);
+    if (!doc) {
+        error = fmt::format("{}: {}", path, problem);
         return std::nullopt;
     }
-    json doc = json::parse(in, nullptr, false);
-    if (doc.is_discarded()) {
-        error = fmt::format("{}: not valid JSON", path);
-        return std::nullopt;
-    }
-    return Parse(doc, path, error);
+    return Parse(*doc, path, error);
 }
 
 json MeshFile::ToJson(const MeshData& mesh) {

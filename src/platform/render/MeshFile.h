@@ -12,6 +12,10 @@ namespace engine {
 
 class MeshFile {
 public:
+    // Beyond these a mesh costs seconds a frame; the game's own have a few thousand vertices.
+    static constexpr size_t MAX_PARTS = 256;
+    static constexpr size_t MAX_VERTICES = 200000;
+
     // nullopt on failure, with `error` naming the file, the JSON path and what was expected.
     static std::optional<MeshData> Load(const std::string& path, std::string& error);
     static std::optional<MeshData> Parse(const nlohmann::json& json, const std::string& source, std::string& error);

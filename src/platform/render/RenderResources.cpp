@@ -4,6 +4,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshFile.h"
+#include "platform/render/MeshPortrait.h"
 #include "platform/render/TextureFactory.h"
 
 namespace engine {
@@ -18,6 +19,8 @@ std::optional<TextureData> Generated(const std::string& name) {
     if (name == "gradient") return TextureFactory::VerticalGradient(4, 128, white, {0.6f, 0.6f, 0.7f, 1.0f});
     if (name == "soft-circle") return TextureFactory::SoftCircle(64, 0.35f);
     if (name == "rounded-rect") return TextureFactory::RoundedRect(128, 128, 32.0f);
+    if (name == "star") return TextureFactory::Star(128);
+    if (name == "ring") return TextureFactory::Ring(128, 0.14f);
     return std::nullopt;
 }
 }  // namespace
@@ -42,6 +45,13 @@ std::shared_ptr<Mesh> RenderResources::GetMesh(const std::string& name, bool fla
 std::shared_ptr<Texture> RenderResources::GetTexture(const std::string& name) {
     if (auto it = _textures.find(name); it != _textures.end()) return it->second;
     std::optional<TextureData> data = Generated(name);
+    constexpr std::string_view PORTRAIT = "portrait:";
+    if (!data && name.starts_with(PORTRAIT)) {
+        std::string error;
+        const std::string meshName = name.substr(PORTRAIT.size());
+        if (auto mesh = MeshFile::Load((Assets::Root() / meshName).string(), error)) data = MeshPortrait::Draw(*mesh);
+        else Log::Error("texture \"{}\": {}; drawing white", name, error);
+    }
     if (!data) {
         std::string error;
         data = TextureData::LoadPng((Assets::Root() / name).string(), error);

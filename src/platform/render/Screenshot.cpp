@@ -2,10 +2,7 @@
 
 #include <epoxy/gl.h>
 
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <filesystem>
 
 namespace engine {
 
@@ -28,14 +25,8 @@ TextureData Screenshot::ReadPixels(int width, int height) {
 }
 
 bool Screenshot::Save(const TextureData& image, const std::string& path, std::string& error) {
-    std::error_code ec;
-    const auto parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    if (!image.SavePng(path)) {
-        error = fmt::format("cannot write the screenshot {}", path);
-        return false;
-    }
-    return true;
+    // The folder must exist: a mistyped path is reported, not made.
+    return image.SavePng(path, error);
 }
 
 }  // namespace engine

@@ -6,7 +6,12 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 
@@ -42,8 +47,45 @@ std::optional<TextureData> TextureData::LoadPng(const std::string& path, std::st
     return texture;
 }
 
-bool TextureData::SavePng(const std::string& path) const {
-    return stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4) != 0;
+namespace {
+struct PngWriter {
+    int fd;
+    int error = 0;   // the first write's errno, 0 while all went well
+};
+
+void WritePngBytes(void* context, void* data, int size) {
+    auto* writer = static_cast<PngWriter*>(context);
+    const char* bytes = static_cast<const char*>(data);
+    size_t left = static_cast<size_t>(size);
+    while (writer->error == 0 && left > 0) {
+        const ssize_t n = ::write(writer->fd, bytes, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) writer->error = n < 0 ? errno : EIO;
+        else bytes += n, left -= static_cast<size_t>(n);
+    }
+}
+}  // namespace
+
+bool TextureData::SavePng(const std::string& path, std::string& error) const {
+    PngWriter writer{::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
+    if (writer.fd < 0) {
+        error = fmt::format("cannot write the screenshot {}: {}", path, std::strerror(errno));
+        return false;
+    }
+    struct stat info {};
+    if (fstat(writer.fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(writer.fd);
+        error = fmt::format("cannot write the screenshot {}: not a regular file", path);
+        return false;
+    }
+    const bool encoded = stbi_write_png_to_func(WritePngBytes, &writer, width, height, 4, pixels.data(), width * 4) != 0;
+    // A full disk may only show at close, when the last blocks are written out.
+    if (::close(writer.fd) != 0 && writer.error == 0) writer.error = errno;
+    if (encoded && writer.error == 0) return true;
+    ::unlink(path.c_str());
+    error = fmt::format("cannot write the screenshot {}: {}", path,
+                        writer.error ? std::strerror(writer.error) : "the picture could not be encoded");
+    return false;
 }
 
 }  // namespace engine

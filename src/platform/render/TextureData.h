@@ -21,7 +21,9 @@ public:
     glm::vec4 GetPixel(int x, int y) const;
 
     static std::optional<TextureData> LoadPng(const std::string& path, std::string& error);
-    bool SavePng(const std::string& path) const;
+    // Writes the file whole or not at all: on a failed write (a full disk, a
+    // missing folder) the partial file is removed and `error` says why.
+    bool SavePng(const std::string& path, std::string& error) const;
 };
 
 }  // namespace engine

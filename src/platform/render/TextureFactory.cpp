@@ -1,6 +1,7 @@
 #include "platform/render/TextureFactory.h"
 
 #include <glm/common.hpp>
+#include <glm/gtc/constants.hpp>
 #include <glm/vec2.hpp>
 #include <glm/exponential.hpp>
 #include <glm/geometric.hpp>
@@ -93,6 +94,57 @@ TextureData TextureFactory::SoftCircle(int size, float hardness) {
                                                   static_cast<float>(y) + 0.5f - half)) / half;
             const float edge = glm::clamp((1.0f - d) / std::max(1.0f - hardness, 0.01f), 0.0f, 1.0f);
             t.SetPixel(x, y, glm::vec4(1.0f, 1.0f, 1.0f, SmoothStep(edge)));
+        }
+    }
+    return t;
+}
+
+TextureData TextureFactory::Star(int size, int points, float innerRatio) {
+    TextureData t(size, size);
+    const int corners = std::max(points, 3) * 2;
+    std::vector<glm::vec2> outline;
+    for (int i = 0; i < corners; ++i) {
+        const float angle = glm::half_pi<float>() + glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(corners);
+        const float radius = i % 2 == 0 ? 0.48f : 0.48f * innerRatio;
+        outline.push_back(glm::vec2(0.5f) + radius * glm::vec2(std::cos(angle), std::sin(angle)));
+    }
+    auto inside = [&](glm::vec2 p) {
+        bool in = false;
+        for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+            const glm::vec2 a = outline[i], b = outline[j];
+            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+        }
+        return in;
+    };
+    // 4 x 4 samples a pixel smooth the edges.
+    constexpr int SAMPLES = 4;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            int covered = 0;
+            for (int sy = 0; sy < SAMPLES; ++sy) {
+                for (int sx = 0; sx < SAMPLES; ++sx) {
+                    const glm::vec2 p((static_cast<float>(x) + (sx + 0.5f) / SAMPLES) / static_cast<float>(size),
+                                      1.0f - (static_cast<float>(y) + (sy + 0.5f) / SAMPLES) / static_cast<float>(size));
+                    covered += inside(p) ? 1 : 0;
+                }
+            }
+            t.SetPixel(x, y, glm::vec4(1.0f, 1.0f, 1.0f, static_cast<float>(covered) / (SAMPLES * SAMPLES)));
+        }
+    }
+    return t;
+}
+
+TextureData TextureFactory::Ring(int size, float thickness) {
+    TextureData t(size, size);
+    const float half = static_cast<float>(size) * 0.5f;
+    const float pixel = 1.0f / half;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float d = glm::length(glm::vec2(static_cast<float>(x) + 0.5f - half,
+                                                  static_cast<float>(y) + 0.5f - half)) / half;
+            const float outer = glm::clamp((0.98f - d) / pixel, 0.0f, 1.0f);
+            const float inner = glm::clamp((d - (0.98f - thickness)) / pixel, 0.0f, 1.0f);
+            t.SetPixel(x, y, glm::vec4(1.0f, 1.0f, 1.0f, outer * inner));
         }
     }
     return t;

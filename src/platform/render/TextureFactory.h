@@ -18,6 +18,11 @@ public:
     static TextureData RoundedRect(int width, int height, float radius);
     // White disc fading to transparent at the rim (particles, glows).
     static TextureData SoftCircle(int size, float hardness = 0.5f);
+    // White `points`-pointed star on a transparent ground, its inner corners at
+    // innerRatio of the outer radius, one point straight up (reward stars).
+    static TextureData Star(int size, int points = 5, float innerRatio = 0.45f);
+    // White ring of the given thickness (a share of the radius) with soft edges.
+    static TextureData Ring(int size, float thickness);
     // Tile of lane stripes for scrolling roads: `stripes` light bands across the height.
     static TextureData Stripes(int size, int stripes, glm::vec4 a, glm::vec4 b);
 };

@@ -8,10 +8,13 @@
 
 namespace engine {
 
+// Constructors rather than aggregates: WaitForSeconds(1) then builds with every compiler.
 struct WaitForSeconds {
+    explicit WaitForSeconds(float s) : seconds(s) {}
     float seconds;  // scaled game time
 };
 struct WaitForRealSeconds {
+    explicit WaitForRealSeconds(float s) : seconds(s) {}
     float seconds;  // unscaled real time
 };
 struct WaitForFrameEnd {};

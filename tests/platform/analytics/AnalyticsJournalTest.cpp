@@ -70,6 +70,34 @@ TEST(AnalyticsJournalTest, AnUnwritableFileKeepsEventsInMemoryAndWritesThemInOrd
     for (int i = 0; i < 4; ++i) EXPECT_EQ(lines[i]["name"], "E" + std::to_string(i));
 }
 
+TEST(AnalyticsJournalTest, ATornLastLineIsCutBackBeforeTheNextEventWithOneWarning) {
+    TempDirectory temp;
+    const auto file = temp / AnalyticsJournal::FILE_NAME;
+    {
+        AnalyticsJournal earlier(file);
+        earlier.Append("event", "event", "Whole", {});
+    }
+    std::ofstream(file, std::ios::app) << R"({"service":"event","kind":"event","name":"Ha)";   // the disk filled here
+    LogCapture log;
+    AnalyticsJournal journal(file);
+    ASSERT_TRUE(journal.Open());
+    journal.Append("event", "event", "Next", {});
+    journal.Append("event", "event", "After", {});
+    const auto lines = ReadLines(file);   // throws on a broken line
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["name"], "Whole");
+    EXPECT_EQ(lines[1]["name"], "Next");
+    EXPECT_EQ(lines[2]["name"], "After");
+    EXPECT_EQ(log.Count("ended in a torn line"), 1);
+
+    // Nothing but a half line: the file is cut to nothing.
+    std::ofstream(file, std::ios::trunc) << R"({"service":"ev)";
+    AnalyticsJournal fresh(file);
+    fresh.Append("event", "event", "First", {});
+    ASSERT_EQ(ReadLines(file).size(), 1u);
+    EXPECT_EQ(log.Count("ended in a torn line"), 2);
+}
+
 TEST(AnalyticsJournalTest, AFullDiskKeepsABoundedNumberOfTheNewestEvents) {
     LogCapture log;
     AnalyticsJournal journal("/dev/full", 3);

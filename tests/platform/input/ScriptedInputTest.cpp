@@ -68,7 +68,7 @@ TEST(ScriptedInputTest, MalformedScriptsAreRejectedNamingFilePathAndWhatWasExpec
 TEST(ScriptedInputTest, AMissingFileIsAnErrorThatSaysWhereTheNameCameFrom) {
     LoadContext ctx("nowhere.json");
     EXPECT_EQ(ScriptedInput::LoadFile("/nonexistent/nowhere.json", 540, 960, ctx), nullptr);
-    EXPECT_EQ(AllProblems(ctx), "nowhere.json: $: cannot read the file; check the path given to --input-script\n");
+    EXPECT_EQ(AllProblems(ctx), "nowhere.json: $: cannot read the file: No such file or directory; check the path given to --input-script\n");
 }
 
 TEST(ScriptedInputTest, EveryProblemOfAScriptIsReportedAtOnce) {

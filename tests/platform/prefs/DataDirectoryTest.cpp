@@ -1,4 +1,6 @@
 #include "platform/prefs/DataDirectory.h"
+#include "platform/prefs/DataDirectoryLock.h"
+#include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +9,9 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -111,6 +115,59 @@ TEST(DataDirectoryTest, PathThatCannotBeADirectoryGivesAMessage) {
         EXPECT_NE(result.error.find("--data-dir"), std::string::npos) << result.error;
     }
     EXPECT_TRUE(fs::is_regular_file(temp / "file"));
+}
+
+TEST(DataDirectoryTest, AnOpenDirectoryIsMadeOwnerOnlyWithAWarningAndALinkInItIsAnError) {
+    TempDirectory temp;
+    const fs::path data = temp / "data";
+    fs::create_directories(data);
+    chmod(data.c_str(), 0777);
+    {
+        LogCapture log;
+        ASSERT_TRUE(DataDirectory::Prepare(data).Ok());
+        EXPECT_EQ(Mode(data), 0700u);
+        EXPECT_EQ(log.Count("was open to others (mode 0777)"), 1);
+        ASSERT_TRUE(DataDirectory::Prepare(data).Ok());
+        EXPECT_EQ(log.Count("was open to others"), 1) << "an owner-only directory is used without a word";
+    }
+    fs::create_symlink(temp / "elsewhere", data / "analytics.jsonl");
+    const DataDirectory::Result linked = DataDirectory::Prepare(data);
+    EXPECT_FALSE(linked.Ok());
+    EXPECT_NE(linked.error.find((data / "analytics.jsonl").string() + " is a symbolic link"), std::string::npos)
+        << linked.error;
+}
+
+TEST(DataDirectoryTest, OwnFilesAreMadeOwnerOnlyAndNeverOpenedThroughALink) {
+    TempDirectory temp;
+    ScopedUmask mask(0);
+    std::string error;
+    int fd = DataDirectory::OpenOwnFile(temp / "splashrun.log", O_WRONLY | O_APPEND, error);
+    ASSERT_GE(fd, 0) << error;
+    close(fd);
+    EXPECT_EQ(Mode(temp / "splashrun.log"), 0600u);
+
+    std::ofstream(temp / "loose") << "x";
+    chmod((temp / "loose").c_str(), 0666);
+    fd = DataDirectory::OpenOwnFile(temp / "loose", O_WRONLY | O_APPEND, error);
+    ASSERT_GE(fd, 0) << error;
+    close(fd);
+    EXPECT_EQ(Mode(temp / "loose"), 0600u) << "a file an older version left open is tightened";
+
+    std::ofstream(temp / "target") << "keep";
+    fs::create_symlink(temp / "target", temp / "link.log");
+    EXPECT_EQ(DataDirectory::OpenOwnFile(temp / "link.log", O_WRONLY | O_APPEND, error), -1);
+    EXPECT_NE(error.find("is a symbolic link"), std::string::npos) << error;
+}
+
+TEST(DataDirectoryLockTest, OneHolderAtATime) {
+    TempDirectory temp;
+    std::string error;
+    auto first = DataDirectoryLock::Take(temp.Path(), error);
+    ASSERT_TRUE(first) << error;
+    EXPECT_FALSE(DataDirectoryLock::Take(temp.Path(), error));
+    EXPECT_NE(error.find("in use by another copy of the game"), std::string::npos) << error;
+    first.reset();
+    EXPECT_TRUE(DataDirectoryLock::Take(temp.Path(), error)) << "released with its holder";
 }
 
 }  // namespace

@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <climits>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -154,13 +159,6 @@ TEST_F(PreferenceStoreTest, DamagedStoreIsMovedAsideIntactAndTheGameStartsClean)
              ASSERT_GT(whole.size(), 16384u);
              WriteBytes(f, whole.substr(0, whole.size() / 2 + 100));
          }},
-        {"database of another program",
-         [](const fs::path& f) { Sql(f, "CREATE TABLE scores (player TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1);"); }},
-        {"store with a stranger's table",
-         [](const fs::path& f) {
-             PreferenceStore::Open(f)->SetInt("ScoreMoneyKey", 1);
-             Sql(f, "CREATE TABLE extra (x INTEGER);");
-         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -229,7 +227,38 @@ TEST_F(PreferenceStoreTest, WriteAheadLogOfADamagedStoreGoesAsideWithIt) {
     EXPECT_TRUE(ReadBytes(asideLog) == logBytes) << "the moved log differs from the one left behind";
 }
 
-TEST_F(PreferenceStoreTest, StoreLockedByAnotherProgramIsLeftAlone) {
+TEST_F(PreferenceStoreTest, ExtraTablesAndIndicesAreLeftAloneAndTheProgressKept) {
+    PreferenceStore::Open(file)->SetInt("ScoreMoneyKey", 360);
+    Sql(file, "CREATE TABLE extra (x INTEGER); INSERT INTO extra VALUES (7); CREATE INDEX extra_x ON extra (x);"
+              "CREATE INDEX prefs_by_value ON prefs (value);");
+    fs::path other = dir / "other.sqlite3";
+    Sql(other, "CREATE TABLE scores (player TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1);");
+
+    LogCapture capture;
+    auto store = PreferenceStore::Open(file);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("ScoreMoneyKey"), 360);
+    store->SetInt("ScoreMoneyKey", 470);
+    auto shared = PreferenceStore::Open(other);   // a database without our table gains it
+    ASSERT_TRUE(shared);
+    shared->SetInt("ScoreMoneyKey", 5);
+    EXPECT_TRUE(capture.Lines().empty());
+    store.reset();
+    shared.reset();
+    EXPECT_TRUE(AsideCopies(file).empty());
+    EXPECT_TRUE(AsideCopies(other).empty());
+    EXPECT_EQ(PreferenceStore::Open(file)->GetInt("ScoreMoneyKey"), 470);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* count = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM scores", -1, &count, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 1) << "the other program's rows are kept";
+    sqlite3_finalize(count);
+    sqlite3_close(db);
+}
+
+TEST_F(PreferenceStoreTest, StoreHeldByAnotherProgramIsWaitedForThenLeftAlone) {
     PreferenceStore::Open(file)->SetInt("ScoreMoneyKey", 55);
     sqlite3* holder = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
@@ -237,27 +266,118 @@ TEST_F(PreferenceStoreTest, StoreLockedByAnotherProgramIsLeftAlone) {
     const std::string healthyBytes = ReadBytes(file);
 
     LogCapture capture;
+    const auto started = std::chrono::steady_clock::now();
     auto store = PreferenceStore::Open(file);   // waits out its busy timeout, then gives up
-    EXPECT_FALSE(store->IsPersistent());
-    EXPECT_EQ(capture.Lines().size(), 1u);
+    const auto waited = std::chrono::steady_clock::now() - started;
+    EXPECT_FALSE(store);
+    EXPECT_GE(waited, std::chrono::seconds(4)) << "a busy store is waited for before giving up";
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    EXPECT_NE(capture.Lines()[0].find("Another program holds it"), std::string::npos) << capture.Lines()[0];
     EXPECT_TRUE(AsideCopies(file).empty());
     EXPECT_TRUE(ReadBytes(file) == healthyBytes);
 
-    sqlite3_exec(holder, "COMMIT;", nullptr, nullptr, nullptr);
-    sqlite3_close(holder);
-    EXPECT_EQ(PreferenceStore::Open(file)->GetInt("ScoreMoneyKey"), 55);
+    // Released within the wait: the store opens as if nothing had happened.
+    std::thread release([holder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        sqlite3_exec(holder, "COMMIT;", nullptr, nullptr, nullptr);
+        sqlite3_close(holder);
+    });
+    auto waitedFor = PreferenceStore::Open(file);
+    release.join();
+    ASSERT_TRUE(waitedFor);
+    EXPECT_EQ(waitedFor->GetInt("ScoreMoneyKey"), 55);
 }
 
-TEST_F(PreferenceStoreTest, StoreThatCannotBeCreatedPlaysOnInMemory) {
-    fs::path unreachable = dir / "missing" / "prefs.sqlite3";
-    LogCapture capture;
-    auto store = PreferenceStore::Open(unreachable);
-    EXPECT_FALSE(store->IsPersistent());
-    store->SetInt("ScoreMoneyKey", 30);
-    EXPECT_EQ(store->GetInt("ScoreMoneyKey"), 30);
-    ASSERT_EQ(capture.Lines().size(), 1u);
-    EXPECT_NE(capture.Lines()[0].find(unreachable.string()), std::string::npos) << capture.Lines()[0];
-    EXPECT_FALSE(fs::exists(dir / "missing"));
+TEST_F(PreferenceStoreTest, StoreThatCannotBeOpenedIsLeftUntouched) {
+    struct Case {
+        const char* name;
+        std::function<fs::path(const fs::path&)> make;   // returns the file whose bytes must not change
+    };
+    const Case cases[] = {
+        {"a directory in its place", [](const fs::path& f) { fs::create_directory(f); return fs::path(); }},
+        {"a symbolic link to a good store",
+         [](const fs::path& f) {
+             fs::path target = f.parent_path() / "elsewhere.sqlite3";
+             PreferenceStore::Open(target)->SetInt("ScoreMoneyKey", 9);
+             fs::create_symlink(target, f);
+             return target;
+         }},
+        {"a missing folder", [](const fs::path&) { return fs::path(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDirectory caseDir;
+        fs::path store = std::string(c.name) == "a missing folder" ? caseDir / "missing" / "prefs.sqlite3"
+                                                                    : caseDir / "prefs.sqlite3";
+        const fs::path watched = c.make(store);
+        const std::string before = watched.empty() ? std::string() : ReadBytes(watched);
+        LogCapture capture;
+        EXPECT_FALSE(PreferenceStore::Open(store));
+        ASSERT_EQ(capture.Lines().size(), 1u);
+        EXPECT_NE(capture.Lines()[0].find(store.string()), std::string::npos) << capture.Lines()[0];
+        EXPECT_NE(capture.Lines()[0].find("left as it is"), std::string::npos) << capture.Lines()[0];
+        if (!watched.empty()) EXPECT_TRUE(ReadBytes(watched) == before);
+        EXPECT_TRUE(fs::exists(store.parent_path()) ? AsideCopies(store).empty() : true);
+        EXPECT_FALSE(fs::exists(caseDir / "missing"));
+    }
+}
+
+// Permissions only hold for an ordinary user: as root the check runs in a child
+// that has become "nobody".
+template <typename Body>
+int AsAnOrdinaryUser(Body body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+TEST_F(PreferenceStoreTest, StoreWithoutPermissionIsLeftUntouchedAndAReadOnlyOneSaysSoUpFront) {
+    PreferenceStore::Open(file)->SetInt("ScoreMoneyKey", 360);
+    const std::string healthyBytes = ReadBytes(file);
+    // The directory is the user's; the store in it is not theirs to write.
+    if (geteuid() == 0) ASSERT_EQ(chown(dir.Path().c_str(), 65534, 65534), 0);
+    chmod(dir.Path().c_str(), 0755);
+
+    chmod(file.c_str(), 0);
+    EXPECT_EQ(AsAnOrdinaryUser([&] { return PreferenceStore::Open(file) ? 1 : 0; }), 0)
+        << "a store the user cannot read is not opened";
+    EXPECT_TRUE(ReadBytes(file) == healthyBytes);
+    EXPECT_TRUE(AsideCopies(file).empty()) << "a permissions problem is no damage";
+
+    chmod(file.c_str(), 0444);
+    const int readOnly = AsAnOrdinaryUser([&] {
+        LogCapture capture;
+        auto store = PreferenceStore::Open(file);
+        if (!store || !store->IsReadOnly() || store->GetInt("ScoreMoneyKey") != 360) return 1;
+        if (capture.Count("is read-only") != 1) return 2;
+        store->SetInt("ScoreMoneyKey", 1);
+        store->SetInt("HighScoreLevelIndex", 1);
+        return capture.Lines().size() == 1 ? 0 : 3;   // said once, not at every write
+    });
+    chmod(file.c_str(), 0600);
+    EXPECT_EQ(readOnly, 0);
+    EXPECT_TRUE(ReadBytes(file) == healthyBytes);
+}
+
+TEST_F(PreferenceStoreTest, StoreFilesAreOwnerOnlyWhateverTheUmask) {
+    const mode_t old = umask(0);
+    {
+        auto store = PreferenceStore::Open(file);
+        store->SetInt("ScoreMoneyKey", 1);
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            fs::path part = file;
+            part += suffix;
+            struct stat info {};
+            ASSERT_EQ(stat(part.c_str(), &info), 0) << part;
+            EXPECT_EQ(info.st_mode & 0777, 0600u) << part;
+        }
+    }
+    umask(old);
 }
 
 }  // namespace
