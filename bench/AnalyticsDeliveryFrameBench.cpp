@@ -6,16 +6,14 @@
 // thread's own CPU time (which other programs on a busy machine disturb less). Usage: AnalyticsDeliveryFrameBench [FRAMES] [ROUNDS]
 // (run under xvfb-run on a machine without a display).
 #include "core/GameConfig.h"
-#include "core/LocatorReset.h"
 #include "gameplay/AutoplayBot.h"
 #include "platform/analytics/AnalyticsSettings.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/PrefabLibrary.h"
 #include "platform/assets/SceneLoader.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputFeed.h"
 #include "platform/loop/MainLoop.h"
-#include "platform/loop/Time.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -25,9 +23,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiScreenLayer.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/window/EventPump.h"
 #include "platform/window/Window.h"
 
-#include <SDL.h>
 #include <httplib.h>
 
 #include <algorithm>
@@ -64,30 +62,26 @@ struct FrameTimes {
 };
 
 FrameTimes PlayFrames(Window& window, Renderer& renderer, int frames, const fs::path& dataDir) {
+    FrameTimes times;
+    Engine engine;
     auto store = PreferenceStore::OpenInMemory();
     Preferences::Use(store.get());
     Preferences::SetInt("GameConfigVariant", 0);
     DataDirectory::SetCurrent(dataDir);
     Random::InitState(1);
-    LocatorReset::All();
-    Time::Reset();
-    Input::Reset();
     Input::SetScreenSize(window.size().x, window.size().y);
     Input::SetSource(std::make_unique<AutoplayBot>());
-    FrameTimes times;
     {
         Scene scene;
-        Scene::Activate(&scene);
-        scene.GetSystem<InputFeed>();
-        UiSystem& ui = scene.GetSystem<UiSystem>();
+        UiSystem& ui = scene.ui();
         if (!SceneLoader::LoadSceneAsset(scene, "Game")) std::exit(1);
         UiScreenLayer layer(ui, renderer.defaultFont(), renderer.resources());
-        scene.GetSystem<RenderSystem>().AddScreenLayer(&layer);
+        scene.render().AddScreenLayer(&layer);
         MainLoop loop(scene);
+        EventPump events;
         using Clock = std::chrono::steady_clock;
         for (int i = 0; i < frames; ++i) {
-            SDL_Event event;
-            while (SDL_PollEvent(&event)) {}
+            events.Pump(Input::state(), nullptr);
             const auto start = Clock::now();
             const double cpuStart = ThreadCpuMs();
             loop.RunFrame(1.0f / 60.0f);
@@ -95,12 +89,10 @@ FrameTimes PlayFrames(Window& window, Renderer& renderer, int frames, const fs::
             times.cpu.push_back(ThreadCpuMs() - cpuStart);
             times.wall.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         }
-        scene.GetSystem<RenderSystem>().RemoveScreenLayer(&layer);
+        scene.render().RemoveScreenLayer(&layer);
         scene.Quit();
-        Scene::Activate(nullptr);
     }
     PrefabLibrary::Clear();
-    Input::Reset();
     Preferences::Use(nullptr);
     DataDirectory::SetCurrent({});
     return times;

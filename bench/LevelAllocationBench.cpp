@@ -3,18 +3,16 @@
 // Frames in which the scene's content changed (the level being built, a coin
 // dropped) are counted apart from the steady ones.
 #include "core/GameConfig.h"
-#include "core/LocatorReset.h"
 #include "core/StorageManager.h"
 #include "gameplay/AutoplayBot.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/PrefabLibrary.h"
 #include "platform/assets/SceneLoader.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputFeed.h"
 #include "platform/loop/MainLoop.h"
 #include "platform/loop/Time.h"
 #include "platform/prefs/Preferences.h"
-#include "platform/prefs/PreferenceStore.h"
 #include "platform/random/Random.h"
 #include "platform/render/ScreenOutput.h"
 #include "platform/ui/UiSystem.h"
@@ -31,6 +29,9 @@ using namespace splashrun;
 namespace {
 std::atomic<long long> allocations{0};
 }  // namespace
+
+// These replace the global pair, so malloc and free do match here.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
@@ -50,14 +51,10 @@ void BM_BusiestLevelAllocations(benchmark::State& state) {
     Assets::SetRoot(std::filesystem::path(SPLASHRUN_SOURCE_DIR) / "assets");
     long long steadyFrames = 0, steadyAllocations = 0, steadyWorst = 0, changedFrames = 0, changedAllocations = 0;
     for (auto _ : state) {
-        auto store = PreferenceStore::OpenInMemory();
-        Preferences::Use(store.get());
+        Engine run;
         Preferences::SetInt(StorageManager::HIGH_SCORE_LEVEL_KEY, BUSIEST_LEVEL_INDEX);
         Preferences::SetInt("GameConfigVariant", 0);
         Random::InitState(1);
-        LocatorReset::All();
-        Time::Reset();
-        Input::Reset();
         Input::SetSource(std::make_unique<AutoplayBot>());
         std::string error;
         ScreenOutputOptions headless;
@@ -65,9 +62,6 @@ void BM_BusiestLevelAllocations(benchmark::State& state) {
         auto output = ScreenOutput::Open(headless, error);
         {
             Scene scene;
-            Scene::Activate(&scene);
-            scene.GetSystem<InputFeed>();
-            scene.GetSystem<UiSystem>();
             if (!SceneLoader::LoadSceneAsset(scene, "Game")) {
                 state.SkipWithError("the game scene did not load");
                 break;
@@ -90,12 +84,9 @@ void BM_BusiestLevelAllocations(benchmark::State& state) {
                 }
             }
             scene.Quit();
-            Scene::Activate(nullptr);
         }
         PrefabLibrary::Clear();
         output.reset();
-        Input::Reset();
-        Preferences::Use(nullptr);
     }
     auto perFrame = [](long long total, long long frames) { return frames ? static_cast<double>(total) / frames : 0.0; };
     state.counters["allocs_per_frame"] = perFrame(steadyAllocations + changedAllocations, steadyFrames + changedFrames);

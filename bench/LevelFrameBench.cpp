@@ -2,26 +2,22 @@
 // level: median and 99th percentile. Usage: LevelFrameBench [LEVEL_INDEX] [FRAMES]
 // (run under xvfb-run on a machine without a display).
 #include "core/GameConfig.h"
-#include "core/LocatorReset.h"
 #include "core/StorageManager.h"
 #include "gameplay/AutoplayBot.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/PrefabLibrary.h"
 #include "platform/assets/SceneLoader.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputFeed.h"
 #include "platform/loop/MainLoop.h"
-#include "platform/loop/Time.h"
 #include "platform/prefs/Preferences.h"
-#include "platform/prefs/PreferenceStore.h"
 #include "platform/random/Random.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiScreenLayer.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/window/EventPump.h"
 #include "platform/window/Window.h"
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
@@ -48,42 +44,33 @@ int main(int argc, char** argv) {
         return 1;
     }
     Assets::SetRoot(std::filesystem::path(SPLASHRUN_SOURCE_DIR) / "assets");
-    auto store = PreferenceStore::OpenInMemory();
-    Preferences::Use(store.get());
+    std::vector<double> ms;
+    Engine engine;
     Preferences::SetInt(StorageManager::HIGH_SCORE_LEVEL_KEY, level);
     Preferences::SetInt("GameConfigVariant", 0);
     Random::InitState(1);
-    LocatorReset::All();
-    Time::Reset();
-    Input::Reset();
     Input::SetScreenSize(options.width, options.height);
     Input::SetSource(std::make_unique<AutoplayBot>());
-    std::vector<double> ms;
     {
         Scene scene;
-        Scene::Activate(&scene);
-        scene.GetSystem<InputFeed>();
-        UiSystem& ui = scene.GetSystem<UiSystem>();
+        UiSystem& ui = scene.ui();
         if (!SceneLoader::LoadSceneAsset(scene, "Game")) return 1;
         UiScreenLayer layer(ui, renderer->defaultFont(), renderer->resources());
-        scene.GetSystem<RenderSystem>().AddScreenLayer(&layer);
+        scene.render().AddScreenLayer(&layer);
         MainLoop loop(scene);
+        EventPump events;
         using Clock = std::chrono::steady_clock;
         for (int i = 0; i < frames; ++i) {
-            SDL_Event event;
-            while (SDL_PollEvent(&event)) {}
+            events.Pump(Input::state(), nullptr);
             const auto start = Clock::now();
             loop.RunFrame(1.0f / 60.0f);
             renderer->Present();
             ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         }
-        scene.GetSystem<RenderSystem>().RemoveScreenLayer(&layer);
+        scene.render().RemoveScreenLayer(&layer);
         scene.Quit();
-        Scene::Activate(nullptr);
     }
     PrefabLibrary::Clear();
-    Input::Reset();
-    Preferences::Use(nullptr);
     std::sort(ms.begin(), ms.end());
     std::printf("level index %d, %d frames in a %dx%d window (%s): median %.2f ms, 99th percentile %.2f ms\n", level,
                 frames, options.width, options.height, window->glDescription().c_str(), ms[ms.size() / 2],

@@ -3,14 +3,12 @@
 // loading that template's JSON alone.
 #include "core/GameConfig.h"
 #include "core/LevelPrefabManager.h"
-#include "core/LocatorReset.h"
 #include "core/StorageManager.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/PrefabLibrary.h"
 #include "platform/assets/SceneLoader.h"
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
-#include "platform/prefs/Preferences.h"
-#include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/Scene.h"
 
 #include <benchmark/benchmark.h>
@@ -56,11 +54,9 @@ public:
         std::ofstream(_dir / "levels" / "Big.json") << text;
         Assets::SetRoot(_dir);
         PrefabLibrary::Clear();
-        LocatorReset::All();
     }
     ~ScratchLevel() {
         PrefabLibrary::Clear();
-        LocatorReset::All();
         std::error_code ignored;
         fs::remove_all(_dir, ignored);
     }
@@ -73,11 +69,9 @@ private:
 void BM_LevelStart(benchmark::State& state) {
     Log::SetLevel("warning");
     ScratchLevel scratch;
-    auto store = PreferenceStore::OpenInMemory();
-    Preferences::Use(store.get());
     {
+        Engine engine;  // after the scratch assets are in place: its start forgets what was loaded before
         Scene scene;
-        Scene::Activate(&scene);
         scene.CreateObject("Services").Add<StorageManager>();
         LevelPrefabManager& levels = scene.CreateObject("Levels").Add<LevelPrefabManager>();
         levels.CreateLevel(false);  // the template loads once per run; not part of a start
@@ -88,9 +82,7 @@ void BM_LevelStart(benchmark::State& state) {
             benchmark::DoNotOptimize(levels.CurrentLevelPrefab.Get());
         }
         state.counters["objects"] = static_cast<double>(scene.objectCount() - 2);
-        Scene::Activate(nullptr);
     }
-    Preferences::Use(nullptr);
 }
 BENCHMARK(BM_LevelStart)->Unit(benchmark::kMillisecond);
 

@@ -2,17 +2,15 @@
 // the menu up over the waiting level, then while the bot plays that level.
 // Prints both medians and 99th percentiles and their ratio.
 // Usage: MenuFrameBench [FRAMES_EACH] (run under xvfb-run on a machine without a display).
-#include "core/LocatorReset.h"
 #include "gameplay/AutoplayBot.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/PrefabLibrary.h"
 #include "platform/assets/SceneLoader.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputFeed.h"
 #include "platform/loop/MainLoop.h"
 #include "platform/loop/Time.h"
 #include "platform/prefs/Preferences.h"
-#include "platform/prefs/PreferenceStore.h"
 #include "platform/random/Random.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
@@ -20,10 +18,9 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/UiScreenLayer.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/window/EventPump.h"
 #include "platform/window/Window.h"
 #include "screens/UIManager.h"
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
@@ -62,28 +59,22 @@ int main(int argc, char** argv) {
         return 1;
     }
     Assets::SetRoot(std::filesystem::path(SPLASHRUN_SOURCE_DIR) / "assets");
-    auto store = PreferenceStore::OpenInMemory();
-    Preferences::Use(store.get());
+    Engine engine;
     Preferences::SetInt("GameConfigVariant", 0);
     Random::InitState(1);
-    LocatorReset::All();
-    Time::Reset();
-    Input::Reset();
     Input::SetScreenSize(options.width, options.height);
     std::vector<double> menu, level;
     {
         Scene scene;
-        Scene::Activate(&scene);
-        scene.GetSystem<InputFeed>();
-        UiSystem& ui = scene.GetSystem<UiSystem>();
+        UiSystem& ui = scene.ui();
         if (!SceneLoader::LoadSceneAsset(scene, "Game")) return 1;
         UiScreenLayer layer(ui, renderer->defaultFont(), renderer->resources());
-        scene.GetSystem<RenderSystem>().AddScreenLayer(&layer);
+        scene.render().AddScreenLayer(&layer);
         MainLoop loop(scene);
+        EventPump events;
         using Clock = std::chrono::steady_clock;
         auto frame = [&](std::vector<double>* into) {
-            SDL_Event event;
-            while (SDL_PollEvent(&event)) {}
+            events.Pump(Input::state(), nullptr);
             const auto start = Clock::now();
             loop.RunFrame(1.0f / 60.0f);
             renderer->Present();
@@ -95,13 +86,10 @@ int main(int argc, char** argv) {
         Input::SetSource(std::make_unique<AutoplayBot>());
         while (screens && screens->canvasMenu->IsActiveInTree() && Time::SecondsExact() < 60.0) frame(nullptr);
         for (int i = 0; i < frames; ++i) frame(&level);
-        scene.GetSystem<RenderSystem>().RemoveScreenLayer(&layer);
+        scene.render().RemoveScreenLayer(&layer);
         scene.Quit();
-        Scene::Activate(nullptr);
     }
     PrefabLibrary::Clear();
-    Input::Reset();
-    Preferences::Use(nullptr);
     const Spread m = Of(menu), l = Of(level);
     std::printf("%d frames each in a %dx%d window (%s)\n", frames, options.width, options.height,
                 window->glDescription().c_str());

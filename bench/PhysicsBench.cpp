@@ -2,7 +2,7 @@
 // contact, through the wrapper and by Bullet alone, and ray casts against a
 // 500-collider scene.
 #include "gameplay/HumanoidBuilder.h"
-#include "platform/loop/Time.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/BoxShape.h"
 #include "platform/physics/CapsuleShape.h"
 #include "platform/physics/Physics.h"
@@ -37,64 +37,65 @@ void AddHumanoid(Scene& scene, glm::vec3 position) {
     root.Add<Ragdoll>().EnableRagdoll();
 }
 
-std::unique_ptr<Scene> BuildPile() {
-    Time::Reset();
+// A run of its own: the pile in a fresh engine's scene. The wrapper's step:
+// sync, Bullet's step, write-back, contacts. With `raw` only Bullet's step of
+// the same world: the same bodies, shapes and joints, so the ratio of the two
+// medians is what the wrapper costs.
+struct PileRun {
+    explicit PileRun(bool raw);
+    Engine engine;
+    Scene scene;
+};
+
+PileRun::PileRun(bool raw) {
     Random::InitState(1);
-    auto scene = std::make_unique<Scene>();
-    Scene::Activate(scene.get());
-    SceneObject& ground = scene->CreateObject("Ground");
+    SceneObject& ground = scene.CreateObject("Ground");
     ground.transform().SetPosition({0, -0.5f, 0});
     ground.Add<BoxShape>().size = {60, 1, 60};
-    for (int i = 0; i < RAGDOLLS; ++i) AddHumanoid(*scene, {-11.0f + 2.0f * i, 0, 6});
+    for (int i = 0; i < RAGDOLLS; ++i) AddHumanoid(scene, {-11.0f + 2.0f * i, 0, 6});
     for (int i = 0; i < BOXES; ++i) {
-        SceneObject& box = scene->CreateObject("Box");
+        SceneObject& box = scene.CreateObject("Box");
         // Columns of boxes, so they land on each other and topple.
         box.transform().SetPosition({-6.0f + (i % 13), 0.6f + 1.1f * (i / 13) * 0.5f, -2.0f + (i / 13) % 3});
         box.transform().SetEulerAngles({Random::Range(0.0f, 30.0f), Random::Range(0.0f, 90.0f), 0});
         box.Add<PhysicsBody>();
         box.Add<BoxShape>().size = glm::vec3(0.5f);
     }
-    return scene;
-}
-
-// The wrapper's step: sync, Bullet's step, write-back, contacts. With `raw`
-// only Bullet's step of the same world: the same bodies, shapes and joints,
-// so the ratio of the two medians is what the wrapper costs.
-std::unique_ptr<Scene> BuildPileFor(bool raw) {
-    std::unique_ptr<Scene> scene = BuildPile();
     // The wrapper's first step makes the Bullet world; a raw run steps it alone from then on.
-    if (raw) scene->GetSystem<PhysicsWorld>().FixedStep(DT);
-    return scene;
+    if (raw) scene.physics().Step(DT);
 }
 
 void StepPile(benchmark::State& state, bool raw) {
-    std::unique_ptr<Scene> scene = BuildPileFor(raw);
+    auto run = std::make_unique<PileRun>(raw);
     int step = 0;
     std::vector<double> stepMs;
     double pairs = 0.0;
     for (auto _ : state) {
         if (step == STEPS_PER_SCENE) {
             state.PauseTiming();
-            scene.reset();
-            scene = BuildPileFor(raw);
+            run.reset();
+            run = std::make_unique<PileRun>(raw);
             step = 0;
             state.ResumeTiming();
         }
-        PhysicsWorld& world = scene->GetSystem<PhysicsWorld>();
+        PhysicsWorld& world = run->scene.physics();
         const auto start = std::chrono::steady_clock::now();
-        if (raw) world.bulletWorld().stepSimulation(DT, 0);
-        else world.FixedStep(DT);
+        if (raw) {
+            world.bulletWorld().stepSimulation(DT, 0);
+        } else {
+            world.Step(DT);
+            world.DispatchContacts();
+        }
         stepMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         pairs += static_cast<double>(world.touchingPairCount());
         ++step;
     }
     std::nth_element(stepMs.begin(), stepMs.begin() + stepMs.size() / 2, stepMs.end());
     const double median = stepMs[stepMs.size() / 2];
-    state.counters["bodies"] = static_cast<double>(scene->GetSystem<PhysicsWorld>().bodyCount());
+    state.counters["bodies"] = static_cast<double>(run->scene.physics().bodyCount());
     state.counters["median_step_ms"] = median;
     state.counters["budget_pct"] = 100.0 * median / (DT * 1000.0);
     if (!raw) state.counters["touching_pairs"] = pairs / static_cast<double>(stepMs.size());
-    Scene::Activate(nullptr);
 }
 void BM_FixedStep300Bodies(benchmark::State& state) { StepPile(state, false); }
 BENCHMARK(BM_FixedStep300Bodies)->Iterations(2000)->Unit(benchmark::kMicrosecond);
@@ -103,9 +104,9 @@ void BM_RawBulletStep300Bodies(benchmark::State& state) { StepPile(state, true);
 BENCHMARK(BM_RawBulletStep300Bodies)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_Raycast500Colliders(benchmark::State& state) {
+    Engine engine;
     Random::InitState(2);
     Scene scene;
-    Scene::Activate(&scene);
     for (int i = 0; i < 500; ++i) {
         SceneObject& object = scene.CreateObject("Prop");
         object.transform().SetPosition({Random::Range(-50.0f, 50.0f), Random::Range(0.0f, 4.0f), Random::Range(0.0f, 200.0f)});
@@ -132,7 +133,6 @@ void BM_Raycast500Colliders(benchmark::State& state) {
     state.counters["rays_per_ms"] = benchmark::Counter(static_cast<double>(state.iterations()) / 1000.0,
                                                        benchmark::Counter::kIsRate);
     state.counters["hit_pct"] = 100.0 * static_cast<double>(hits) / static_cast<double>(state.iterations());
-    Scene::Activate(nullptr);
 }
 BENCHMARK(BM_Raycast500Colliders);
 

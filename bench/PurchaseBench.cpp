@@ -4,12 +4,12 @@
 // log lines and both analytics events. For scale, the same debit and grant
 // as two durable sets of their own.
 #include "analytics/AnalyticsManager.h"
-#include "core/LocatorReset.h"
 #include "core/StorageManager.h"
 #include "economy/ItemStorage.h"
 #include "economy/PlayerInventory.h"
 #include "economy/ShopFunc.h"
 #include "platform/assets/Assets.h"
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/loop/MainLoop.h"
 #include "platform/prefs/DataDirectory.h"
@@ -46,8 +46,6 @@ public:
         DataDirectory::SetCurrent(_dir);
         store = PreferenceStore::Open(_dir / PreferenceStore::FILE_NAME);
         Preferences::Use(store.get());
-        LocatorReset::All();
-        Scene::Activate(&scene);
         SceneObject& economy = scene.CreateObject("Economy");
         scene.SuspendLifecycle();
         storage = &economy.Add<ItemStorage>();
@@ -76,11 +74,9 @@ public:
     }
     ~ShopRig() {
         scene.Quit();
-        Scene::Activate(nullptr);
         Preferences::Use(nullptr);
         store.reset();
         DataDirectory::SetCurrent({});
-        LocatorReset::All();
         std::error_code ignored;
         fs::remove_all(_dir, ignored);
     }
@@ -92,6 +88,7 @@ public:
         button->interactable = true;
     }
 
+    Engine engine;  // the rig's run: fresh locators, and the scene below is its active one
     std::unique_ptr<PreferenceStore> store;
     Scene scene;
     ItemStorage* storage = nullptr;

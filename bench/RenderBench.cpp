@@ -3,6 +3,7 @@
 // Needs a display: run under `xvfb-run -a -s "-screen 0 1280x1024x24"`.
 #include "platform/assets/Assets.h"
 #include "platform/assets/SceneLoader.h"
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/loop/MainLoop.h"
 #include "platform/loop/Time.h"
@@ -64,13 +65,14 @@ BENCHMARK(BM_ClearAndPresent)->Unit(benchmark::kMillisecond);
 
 void BM_ShowcaseFrame(benchmark::State& state) {
     for (auto _ : state) ShowcaseFrame();
-    state.counters["drawCalls"] = scene->GetSystem<RenderSystem>().lastFrameStats().drawCalls;
-    state.counters["triangles"] = scene->GetSystem<RenderSystem>().lastFrameStats().triangles;
+    state.counters["drawCalls"] = scene->render().lastFrameStats().drawCalls;
+    state.counters["triangles"] = scene->render().lastFrameStats().triangles;
 }
 BENCHMARK(BM_ShowcaseFrame)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    Engine engine;
     const auto start = Clock::now();
     WindowOptions options;
     options.hidden = std::getenv("SPLASHRUN_BENCH_VISIBLE") == nullptr;
@@ -94,9 +96,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     Assets::SetRoot(std::filesystem::path(SPLASHRUN_SOURCE_DIR) / "assets");
-    Time::Reset();
     scene = std::make_unique<Scene>();
-    Scene::Activate(scene.get());
     if (!SceneLoader::LoadSceneAsset(*scene, "Showcase")) return 1;
     loop = std::make_unique<MainLoop>(*scene);
     ShowcaseFrame();
@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     constexpr int FRAMES = 240;
     const double bare = MedianMs(ClearAndPresent, FRAMES);
     const double showcase = MedianMs(ShowcaseFrame, FRAMES);
-    const DrawStats stats = scene->GetSystem<RenderSystem>().lastFrameStats();
+    const DrawStats stats = scene->render().lastFrameStats();
     // After 480 frames the effects are in full flow: a fair picture of the scene. The
     // picture is read before Present, while the back buffer still holds it.
     if (const char* shot = std::getenv("SPLASHRUN_BENCH_SCREENSHOT")) {
@@ -127,7 +127,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     loop.reset();
     scene->Quit();
-    Scene::Activate(nullptr);
     scene.reset();
     renderer.reset();
     window.reset();

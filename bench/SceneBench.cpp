@@ -2,6 +2,7 @@
 // idle frame.
 #include "core/LocatorReset.h"
 #include "core/Singleton.h"
+#include "platform/engine/Engine.h"
 #include "platform/loop/MainLoop.h"
 #include "platform/loop/Time.h"
 #include "platform/scene/Scene.h"
@@ -18,6 +19,9 @@ using namespace splashrun;
 namespace {
 std::atomic<long long> allocations{0};
 }  // namespace
+
+// These replace the global pair, so malloc and free do match here.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
@@ -44,22 +48,19 @@ void FillScene(Scene& scene, int objects) {
 }
 
 void BM_SingletonLookup(benchmark::State& state) {
-    LocatorReset::All();
+    Engine engine;
     Scene scene;
-    Scene::Activate(&scene);
     FillScene(scene, static_cast<int>(state.range(0)));
     scene.CreateObject("Service").Add<Service>();
     for (auto _ : state) benchmark::DoNotOptimize(Singleton<Service>::Instance());
-    Scene::Activate(nullptr);
 }
 BENCHMARK(BM_SingletonLookup)->Arg(100)->Arg(10000);
 
 // The cached service is gone and the cache forgotten each time, so every
 // lookup searches the type index, stepping over the destroyed entry.
 void BM_SingletonLookupAfterDestroy(benchmark::State& state) {
-    LocatorReset::All();
+    Engine engine;
     Scene scene;
-    Scene::Activate(&scene);
     FillScene(scene, static_cast<int>(state.range(0)));
     Service& first = scene.CreateObject("First").Add<Service>();
     scene.CreateObject("Second").Add<Service>();
@@ -69,15 +70,13 @@ void BM_SingletonLookupAfterDestroy(benchmark::State& state) {
         LocatorReset::All();
         benchmark::DoNotOptimize(Singleton<Service>::Instance());
     }
-    Scene::Activate(nullptr);
 }
 BENCHMARK(BM_SingletonLookupAfterDestroy)->Arg(100)->Arg(10000);
 
 // 1,000 objects, of which range(0) have an Update.
 void BM_IdleFrame(benchmark::State& state) {
-    Time::Reset();
+    Engine engine;
     Scene scene;
-    Scene::Activate(&scene);
     const int ticking = static_cast<int>(state.range(0));
     for (int i = 0; i < 1000; ++i) {
         SceneObject& object = scene.CreateObject("Object");
@@ -93,7 +92,6 @@ void BM_IdleFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
-    Scene::Activate(nullptr);
 }
 BENCHMARK(BM_IdleFrame)->Arg(0)->Arg(250)->Arg(500)->Arg(1000);
 

@@ -1,6 +1,7 @@
-// What the UI costs a frame: the layout and pointer pass at frame start and
-// the draw list at render, over menus of several sizes (a button is an
+// What the UI costs a frame that draws: the pointer pass at frame start and
+// the layout with its draw list, over menus of several sizes (a button is an
 // image, a button and a caption).
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/loop/Time.h"
 #include "platform/scene/Scene.h"
@@ -39,21 +40,18 @@ void BuildMenu(Scene& scene, int buttons) {
 }
 
 void BM_UiFrame(benchmark::State& state) {
-    Input::Reset();
+    Engine engine;
     Input::SetScreenSize(1080, 1920);
     Scene scene;
-    Scene::Activate(&scene);
-    UiSystem& ui = scene.GetSystem<UiSystem>();
+    UiSystem& ui = scene.ui();
     BuildMenu(scene, static_cast<int>(state.range(0)));
     Input::state().Push(InputEvent::Down(0, {540, 960}));
     Input::BeginFrame(0);
     for (auto _ : state) {
-        ui.BeginFrame(1.0f / 60.0f);
-        benchmark::DoNotOptimize(ui.BuildDrawList().items.size());
+        ui.HandlePointer();
+        benchmark::DoNotOptimize(ui.LayOut().items.size());
     }
     state.counters["graphics"] = static_cast<double>(2 * state.range(0));
-    Scene::Activate(nullptr);
-    Input::Reset();
 }
 BENCHMARK(BM_UiFrame)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 

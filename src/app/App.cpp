@@ -5,7 +5,6 @@
 #include "core/GameConfig.h"
 #include "core/GameManagerBase.h"
 #include "gameplay/AutoplayBot.h"
-#include "core/LocatorReset.h"
 #include "platform/analytics/AnalyticsSettings.h"
 #include "platform/assets/AssetChecker.h"
 #include "platform/assets/Assets.h"
@@ -13,8 +12,8 @@
 #include "platform/assets/SceneLoader.h"
 #include "platform/clock/DeviceClock.h"
 #include "platform/devtools/DeveloperMode.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputFeed.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/log/Log.h"
 #include "platform/loop/MainLoop.h"
@@ -57,9 +56,8 @@ ScreenOutputOptions OutputOptionsOf(const Options& options) {
 int App::Play(Scene& scene, ScreenOutput* output, const Options& options) {
     std::unique_ptr<UiScreenLayer> uiLayer;
     if (Renderer* renderer = output->renderer()) {
-        uiLayer = std::make_unique<UiScreenLayer>(scene.GetSystem<UiSystem>(), renderer->defaultFont(),
-                                                  renderer->resources());
-        scene.GetSystem<RenderSystem>().AddScreenLayer(uiLayer.get());
+        uiLayer = std::make_unique<UiScreenLayer>(scene.ui(), renderer->defaultFont(), renderer->resources());
+        scene.render().AddScreenLayer(uiLayer.get());
     }
     Options run = options;
     // A template scene is one level: its outcome ends the run.
@@ -68,14 +66,15 @@ int App::Play(Scene& scene, ScreenOutput* output, const Options& options) {
     if (run.autoplay && run.levels) {
         done = [levels = *run.levels] {
             const auto* bot = dynamic_cast<const AutoplayBot*>(Input::source());
-            return bot && (bot->runOver() || bot->reportedOutcomes() >= levels);
+            // The last level's spin and chest are used before the run ends.
+            return bot && (bot->runOver() || (bot->reportedOutcomes() >= levels && bot->settled()));
         };
     }
     FrameDriver driver(scene, *output, run, std::move(done));
     const long long frames = driver.Run();
     std::printf("Ran scene \"%s\": %lld frames, %.2f game seconds, %zu objects\n", options.scene.c_str(), frames,
                 Time::SecondsExact(), scene.objectCount());
-    if (RenderSystem* render = scene.FindSystem<RenderSystem>(); render && uiLayer) render->RemoveScreenLayer(uiLayer.get());
+    if (uiLayer) scene.render().RemoveScreenLayer(uiLayer.get());
     if (StopSignals::Requested()) {
         Log::Warning("Stopped by signal {}; progress is saved", StopSignals::Signal());
         return EXIT_SIGNAL_BASE + StopSignals::Signal();
@@ -112,7 +111,6 @@ int App::CheckAssets() {
 }
 
 bool App::PrepareInput(const Options& options) {
-    Input::Reset();
     Input::SetScreenSize(options.windowWidth, options.windowHeight);
     // A run that draws nothing never tells the camera the screen's size; its
     // rays must meet the pointer on the same screen all the same.
@@ -144,6 +142,8 @@ int App::Run(const Options& options) {
     Log::SetLevel(options.logLevel);
     Assets::SetRoot(options.assets.empty() ? Assets::DefaultRoot() : std::filesystem::path(options.assets));
     if (options.checkAssets) return CheckAssets();
+    // This run's time, input, store, scene and locators, all fresh; they end with it.
+    Engine engine;
     // A broken script stops the program before anything runs or is written.
     if (!PrepareInput(options)) return EXIT_BAD_INPUT_SCRIPT;
 
@@ -180,8 +180,6 @@ int App::Run(const Options& options) {
     StopSignals::Install();
     Random::InitState(options.seed ? *options.seed : static_cast<uint32_t>(DeviceClock::EpochMilliseconds()));
     GameManagerBase::SetReplaySeed(options.seed ? std::optional<uint64_t>(*options.seed) : std::nullopt);
-    LocatorReset::All();
-    Time::Reset();
     DeveloperMode::EnableKeys(options.devKeys);
 
     int exitCode = EXIT_OK;
@@ -194,26 +192,21 @@ int App::Run(const Options& options) {
         exitCode = EXIT_NO_WINDOW;
     } else {
         Scene scene;
-        Scene::Activate(&scene);
-        // Input first, then the UI that reads it, before any scene object exists.
-        scene.GetSystem<InputFeed>();
-        scene.GetSystem<UiSystem>();
         if (!SceneLoader::LoadSceneAsset(scene, options.scene)) {
             exitCode = EXIT_BAD_ASSETS;
         } else {
             exitCode = Play(scene, output.get(), options);
             scene.Quit();
         }
-        Scene::Activate(nullptr);
     }
     PrefabLibrary::Clear();
     output.reset();
+    // The store closes while the data directory is still ours.
     Preferences::Use(nullptr);
     store.reset();
     StopSignals::Uninstall();
     DataDirectory::SetCurrent({});
     AnalyticsSettings::SetCurrent({});
-    Input::Reset();
     DeveloperMode::EnableKeys(false);
     Log::StopWritingFiles();
     return exitCode;

@@ -2,13 +2,12 @@
 
 #include "platform/devtools/DeveloperMode.h"
 #include "platform/input/Input.h"
+#include "platform/loop/FrameClock.h"
 #include "platform/loop/MainLoop.h"
 #include "platform/loop/StopSignals.h"
 #include "platform/loop/Time.h"
 #include "platform/render/ScreenOutput.h"
 #include "platform/scene/Scene.h"
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <limits>
@@ -33,14 +32,11 @@ long long FrameDriver::Run() {
         loop.SetOverlay([this, &dt] { _overlay->Draw(_scene, dt); });
     }
     long long frames = 0;
-    Uint64 last = SDL_GetPerformanceCounter();
+    FrameClock clock;
     while (frames < frameLimit && Time::SecondsExact() + 1e-9 < secondsLimit && !StopSignals::Requested()) {
         if (windowed) {
-            if (!PumpEvents()) break;
-            const Uint64 now = SDL_GetPerformanceCounter();
-            dt = std::clamp(static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency()), 0.0f,
-                            MAX_FRAME_TIME);
-            last = now;
+            if (!_events.Pump(Input::state(), _overlay.get())) break;
+            dt = clock.Tick();
         }
         DeveloperMode::SetOverlayShown(_overlay && _overlay->visible());
         loop.RunFrame(dt);
@@ -52,17 +48,6 @@ long long FrameDriver::Run() {
     _overlay.reset();
     DeveloperMode::SetOverlayShown(false);
     return frames;
-}
-
-bool FrameDriver::PumpEvents() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) return false;
-        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) return false;
-        if (_overlay && _overlay->HandleEvent(event)) continue;
-        _sdlInput.Handle(event, Input::state());
-    }
-    return true;
 }
 
 }  // namespace splashrun

@@ -1,10 +1,10 @@
 #pragma once
 // Runs the scene's frames until the run's bound or the window closes: in a
-// window at the display's pace, or headless at a fixed 1/60 s. Pumps SDL's
-// events into the input (and the F1 developer overlay) in windowed runs.
+// window at the display's pace, or headless at a fixed 1/60 s. Pumps the
+// window's events into the input (and the F1 developer overlay) in windowed runs.
 #include "app/CommandLine.h"
 #include "platform/devtools/DevOverlay.h"
-#include "platform/input/SdlInputFeed.h"
+#include "platform/window/EventPump.h"
 
 #include <functional>
 #include <memory>
@@ -23,9 +23,6 @@ class FrameDriver {
 public:
     static constexpr float HEADLESS_FRAME_TIME = 1.0f / 60.0f;
     static constexpr double DEFAULT_HEADLESS_SECONDS = 5.0;
-    // Longest real frame the simulation accepts; a stall beyond it runs slow
-    // rather than jumping.
-    static constexpr float MAX_FRAME_TIME = 0.1f;
 
     // `done` (optional) ends the run early, checked after each frame.
     FrameDriver(Scene& scene, ScreenOutput& output, const Options& options, std::function<bool()> done = {})
@@ -35,13 +32,11 @@ public:
     long long Run();
 
 private:
-    bool PumpEvents();
-
     Scene& _scene;
     ScreenOutput& _output;
     const Options& _options;
     std::function<bool()> _done;
-    SdlInputFeed _sdlInput;
+    EventPump _events;
     std::unique_ptr<DevOverlay> _overlay;  // windowed runs only (F1)
 };
 

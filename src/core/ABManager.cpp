@@ -2,6 +2,7 @@
 
 #include "core/AssetRefCodec.h"
 #include "core/GameConfig.h"
+#include "core/VariantOverwrite.h"
 #include "platform/assets/AssetChecker.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Preferences.h"
@@ -117,24 +118,22 @@ void ABManager::GameConfigOverwrite() {
                      static_cast<long long>(VariantCount()) - 1);
         return;
     }
-    const GameConfigVar* variant = gameConfigVars[static_cast<size_t>(gameConfigVarIndex)].Get();
+    const AssetRef<GameConfigVar>& chosen = gameConfigVars[static_cast<size_t>(gameConfigVarIndex)];
+    const GameConfigVar* variant = chosen.Get();
     GameConfig* config = GameConfig::Instance();
     if (!variant || !config) return;
-    config->Levels.CurrentLevelPrefabIndex = variant->LevelsVarient.CurrentLevelPrefabIndex;
-    config->Levels.LevelPrefabs = variant->LevelsVarient.LevelPrefabs;
-    const auto& drops = variant->RailsDropSettingsVarient.railsDropObjects;
-    const int dropIndex = variant->RailsDropSettingsVarient.railsDropIndex;
-    const int dropCount = static_cast<int>(drops.size());
+    LoadContext ctx(chosen.name);
+    VariantOverwrite::Apply(*variant, *config, ctx);
+    for (const LoadProblem& problem : ctx.problems()) Log::Warning("ABManager: variant {}", problem.ToString());
+    // The drop index counts round the variant's drops.
+    RailsDropSettings& drops = config->RailsDropSettings;
+    const int dropIndex = drops.railsDropIndex;
+    const int dropCount = static_cast<int>(drops.railsDropObjects.size());
     const int wrapped = dropCount == 0 ? 0 : ((dropIndex % dropCount) + dropCount) % dropCount;
     if (wrapped != dropIndex)
         Log::Warning("ABManager: variant {} has railsDropIndex {} for {} drops; using {}", gameConfigVarIndex, dropIndex,
                      dropCount, wrapped);
-    config->RailsDropSettings.railsDropIndex = wrapped;
-    config->RailsDropSettings.railsDropObjects = std::vector<PrefabRef>(drops.begin(), drops.end());
-    config->PiggyBankSettings.coinReward = variant->PiggyBankSettingsVarient.coinReward;
-    config->PiggyBankSettings.piggyBankSize = variant->PiggyBankSettingsVarient.piggyBankSize;
-    config->Other.cursorAnimCoef = variant->OtherVarient.cursorAnimCoef;
-    config->Other.enableTheCursor = variant->OtherVarient.enableTheCursor;
+    drops.railsDropIndex = wrapped;
 }
 
 namespace {

@@ -2,11 +2,14 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "core/ABManager.h"
+#include "core/EarnedDrops.h"
 #include "core/GameConfig.h"
 #include "core/LevelManager.h"
 #include "core/LevelPrefabManager.h"
+#include "core/PathRunner.h"
 #include "core/StorageManager.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 
@@ -78,9 +81,12 @@ void GameManager::LevelCompleted() {
         analytics->LevelCompleteFB(report.levelNumber, report.wallet, report.variant);
     }
     if (StorageManager* storage = Singleton<StorageManager>::Instance()) {
-        // Saturating: an edited store near the top of the range must not wrap to a negative level.
+        // The win's progress and the spin and chest it earns are kept together; saturating, so an
+        // edited store near the top of the range does not wrap to a negative level.
+        Preferences::Batch batch;
         storage->SetCurrentLevelIndex(StorageManager::SaturatingAdd(storage->CurrentLevelIndex(), 1));
         storage->SetCurrentLevelSortIndex(StorageManager::SaturatingAdd(storage->CurrentLevelSortIndex(), 1));
+        EarnedDrops::EarnForWonLevel(storage->CurrentLevelIndex());
     }
 }
 

@@ -2,16 +2,17 @@
 // The scene's level lifecycle: runs the start-up sequence when created, builds
 // each level, advances and stores progress and reports every step.
 #include "core/GameManagerBase.h"
-#include "gameplay/PlayerController.h"
 #include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Ref.h"
 
 namespace splashrun {
 using namespace engine;
 
+class PathRunner;
+
 class GameManager final : public GameManagerBase {
 public:
-    Ref<PlayerController> player;  // the scene's runner, for the enemies to find
+    Ref<PathRunner> player;  // the scene's runner (PlayerController), for the enemies to find
 
     static void Reflect(Reflector<GameManager>& r);
 

@@ -3,17 +3,12 @@
 #include "core/GameManagerBase.h"
 #include "core/Money.h"
 #include "core/StorageManager.h"
-#include "gameplay/PlayerController.h"
-#include "platform/anim/Animator.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
-#include "platform/physics/CapsuleShape.h"
-#include "platform/physics/PhysicsBody.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
-#include "screens/LvlUI.h"
-#include "screens/UISmoothBlackout.h"
+#include "platform/scene/Scene.h"
 
 namespace splashrun {
 using namespace engine;
@@ -49,18 +44,8 @@ void LevelManager::Win() {
         }
         if (GameManagerBase* game = Singleton<GameManagerBase>::Instance()) game->LevelCompleted();
     }
-    PlayerController* player = Singleton<PlayerController>::Find();
-    if (player) {
-        if (Animator* animator = player->animator.Get()) animator->SetBool("Run", false);
-        if (CapsuleShape* collider = player->playerCollider.Get()) collider->SetEnabled(false);
-    }
-    if (LvlUI* ui = Singleton<LvlUI>::Instance()) ui->ShowLevelComplete();
-    if (UISmoothBlackout* blackout = Singleton<UISmoothBlackout>::Instance()) blackout->SmoothBlackout();
-    if (player) {
-        player->isPlayerControlActive = false;
-        player->isPlayerRun = false;
-        if (PhysicsBody* body = player->playerRb.Get()) body->SetVelocity(glm::vec3(0.0f));
-    }
+    // The player stops, the win screen shows, the blackout fades in.
+    TellListeners(&LevelOutcomeListener::OnLevelWon);
     Log::Info("++++++++++++++++++++++++++YOU WIN!++++++++++++++++++++++++++++");
     Tell(true);
 }
@@ -70,8 +55,7 @@ void LevelManager::Lose() {
     _attemptEnded = true;
     StartRoutine(RestartLevel());
     Log::Info("++++++++++++++++++++++++++YOU LOSE!++++++++++++++++++++++++++++");
-    if (UISmoothBlackout* blackout = Singleton<UISmoothBlackout>::Instance()) blackout->SmoothBlackout();
-    if (LvlUI* ui = Singleton<LvlUI>::Instance()) ui->ShowLevelFailed();
+    TellListeners(&LevelOutcomeListener::OnLevelLost);
     Tell(false);
 }
 
@@ -84,22 +68,27 @@ void LevelManager::ContinueWin() {
     if (Money* money = Singleton<Money>::Instance()) {
         if (StorageManager* storage = Singleton<StorageManager>::Instance()) storage->BankWinCoins(money->moneyCollectedThisLevel);
     }
-    if (PlayerController* player = Singleton<PlayerController>::Find()) player->ResetPlayer();
+    TellListeners(&LevelOutcomeListener::OnAttemptReset);
     _attemptEnded = false;
     if (Money* money = Singleton<Money>::Instance()) money->moneyCollectedThisLevel = 0;
     if (GameManagerBase* game = Singleton<GameManagerBase>::Instance()) game->LevelStarted(false);
-    if (UISmoothBlackout* blackout = Singleton<UISmoothBlackout>::Instance()) blackout->DisableSmoothBlackout();
+    TellListeners(&LevelOutcomeListener::OnResultClosed);
 }
 
 void LevelManager::RestartAfterLose() {
-    if (PlayerController* player = Singleton<PlayerController>::Find()) player->ResetPlayer();
+    TellListeners(&LevelOutcomeListener::OnAttemptReset);
     _attemptEnded = false;
     if (Money* money = Singleton<Money>::Instance()) money->moneyCollectedThisLevel = 0;
-    if (UISmoothBlackout* blackout = Singleton<UISmoothBlackout>::Instance()) blackout->DisableSmoothBlackout();
+    TellListeners(&LevelOutcomeListener::OnResultClosed);
 }
 
 void LevelManager::Tell(bool won) {
     for (const auto& listener : _listeners) listener(won);
+}
+
+void LevelManager::TellListeners(void (LevelOutcomeListener::*moment)()) {
+    // A copy: a listener may switch objects on or off while being told.
+    for (LevelOutcomeListener* listener : scene().FindAll<LevelOutcomeListener>()) (listener->*moment)();
 }
 
 }  // namespace splashrun

@@ -1,8 +1,9 @@
 #pragma once
 // What follows the end of a level attempt: the win bonus, the level's
-// completion, the result screen and the blackout, and, on the player's
-// button, banking the level's coins and the next attempt.
-#include "gameplay/LevelOutcome.h"
+// completion, the listeners told (player, result screen, blackout), and, on
+// the player's button, banking the level's coins and the next attempt.
+#include "core/LevelOutcome.h"
+#include "core/LevelOutcomeListener.h"
 #include "platform/reflect/ReflectorFwd.h"
 #include "platform/routine/Routine.h"
 
@@ -38,6 +39,7 @@ protected:
 private:
     Routine RestartLevel();
     void Tell(bool won);
+    void TellListeners(void (LevelOutcomeListener::*moment)());
 
     // An attempt ends once: a second contact in the same step (two finish
     // colliders, an enemy and an obstacle) changes nothing until the reset.

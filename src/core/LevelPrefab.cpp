@@ -1,7 +1,7 @@
 #include "core/LevelPrefab.h"
 
+#include "core/PathRunner.h"
 #include "core/Singleton.h"
-#include "gameplay/PlayerController.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
@@ -42,7 +42,8 @@ void LevelPrefab::HandPathToPlayer() {
                      sceneObject().name);
         return;
     }
-    if (PlayerController* player = Singleton<PlayerController>::Instance()) player->AssignPath(spline.Get());
+    // Without a runner yet, the player takes the path from the level when it is reset.
+    if (PathRunner* runner = Singleton<PathRunner>::Find()) runner->AssignPath(spline.Get());
 }
 
 }  // namespace splashrun

@@ -1,6 +1,7 @@
 #pragma once
-// Every locator keeps per-type static state. A new run (the app's start, each
-// test) forgets all of it at once.
+// Every locator keeps per-type static state. A run forgets all of it at
+// once: each Engine (the app's run, each test) calls All() as it starts and
+// as it ends.
 #include <functional>
 
 namespace splashrun {

@@ -1,6 +1,7 @@
 #include "core/Money.h"
 
 #include "core/StorageManager.h"
+#include "platform/math/SaturatingSum.h"
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 
@@ -13,12 +14,12 @@ void Money::Reflect(Reflector<Money>& r) {
     r.Field("moneyCollectedThisLevel", &Money::moneyCollectedThisLevel);
 }
 
-void Money::AddMoney(int moneyQuantity) { moneyCollectedThisLevel = StorageManager::SaturatingAdd(moneyCollectedThisLevel, moneyQuantity); }
+void Money::AddMoney(int moneyQuantity) { moneyCollectedThisLevel = SaturatingSum(moneyCollectedThisLevel, moneyQuantity); }
 
 void Money::AddMoneyToStorage() {
     StorageManager* storage = StorageManager::Instance();
     if (!storage) return;
-    storage->SetCurrentMoneyIndex(StorageManager::SaturatingAdd(storage->CurrentMoneyIndex(), moneyCollectedThisLevel));
+    storage->SetCurrentMoneyIndex(SaturatingSum(storage->CurrentMoneyIndex(), moneyCollectedThisLevel));
 }
 
 }  // namespace splashrun

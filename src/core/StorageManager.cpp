@@ -1,11 +1,9 @@
 #include "core/StorageManager.h"
 
+#include "platform/math/SaturatingSum.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
-
-#include <algorithm>
-#include <climits>
 
 namespace splashrun {
 using namespace engine;
@@ -23,10 +21,7 @@ void StorageManager::Reflect(Reflector<StorageManager>& r) {
     r.Handler("ClearLevelSortIndexPrefs", &StorageManager::ClearLevelSortIndexPrefs);
 }
 
-int StorageManager::SaturatingAdd(int a, int b) {
-    const long long sum = static_cast<long long>(a) + b;
-    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
-}
+int StorageManager::SaturatingAdd(int a, int b) { return SaturatingSum(a, b); }
 
 void StorageManager::HoldWinCoins(int coins) {
     Preferences::Batch batch;

@@ -20,7 +20,7 @@ public:
     static constexpr const char* PENDING_COINS_KEY = "PendingWinCoins";
     static constexpr const char* PENDING_WALLET_KEY = "PendingWinWalletBefore";
 
-    // The one sum of stored values: clamps at the 32-bit range instead of wrapping.
+    // The sum of stored values: engine::SaturatingSum, which clamps at the 32-bit range instead of wrapping.
     static int SaturatingAdd(int a, int b);
 
     // Cached values; setters apply the write-through rules.

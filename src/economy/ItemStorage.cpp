@@ -1,11 +1,11 @@
 #include "economy/ItemStorage.h"
 
+#include "core/ItemRefCodec.h"
 #include "economy/PlayerInventory.h"
 #include "platform/devtools/DeveloperMode.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Preferences.h"
-#include "economy/ItemRefCodec.h"
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 

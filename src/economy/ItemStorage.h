@@ -5,8 +5,8 @@
 // under "SlotID {i}". At creation the stored IDs are checked against the
 // catalogue: an item that moved to another slot takes its ownership along; a
 // slot that now holds another item loses it. Then PlayerInventory is filled.
+#include "core/ItemRef.h"
 #include "core/Singleton.h"
-#include "economy/ItemRef.h"
 #include "platform/reflect/ReflectorFwd.h"
 
 #include <string>

@@ -7,12 +7,10 @@
 #include "platform/devtools/DeveloperMode.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/math/SaturatingSum.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
-
-#include <algorithm>
-#include <climits>
 
 namespace splashrun {
 using namespace engine;
@@ -20,10 +18,6 @@ using namespace engine;
 REGISTER_COMPONENT(PiggyBank);
 
 namespace {
-
-int SaturatingSum(int a, int b) {
-    return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) + b, INT_MIN, INT_MAX));
-}
 
 // A bank of size 0 would pay nothing forever; a reward of 0 never fills it.
 void CheckSizes(std::vector<LoadProblem>& problems) {

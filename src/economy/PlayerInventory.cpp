@@ -1,8 +1,8 @@
 #include "economy/PlayerInventory.h"
 
+#include "core/ItemRefCodec.h"
 #include "economy/ItemStorage.h"
 #include "platform/prefs/Preferences.h"
-#include "economy/ItemRefCodec.h"
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The lookup view of the catalogue: item ID and owned flag per slot. Every
 // screen that hands out an item grants it here by ID.
+#include "core/ItemRef.h"
 #include "core/Singleton.h"
-#include "economy/ItemRef.h"
 #include "platform/reflect/ReflectorFwd.h"
 
 #include <vector>

@@ -1,8 +1,8 @@
 #include "economy/ProductTile.h"
 
+#include "core/ItemRefCodec.h"
 #include "economy/PlayerInventory.h"
 #include "economy/Wardrobe.h"
-#include "economy/ItemRefCodec.h"
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 

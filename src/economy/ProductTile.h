@@ -2,7 +2,7 @@
 // One product of the shop: its picture and name from the item, its price
 // from the buy button's GetPay binding, and, once owned, "OWNED" on the buy
 // button and the WEAR control (or the WORN badge while the player wears it).
-#include "economy/ItemRef.h"
+#include "core/ItemRef.h"
 #include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"

@@ -1,12 +1,12 @@
 #include "economy/ShopFunc.h"
 
 #include "analytics/AnalyticsManager.h"
+#include "core/ItemRefCodec.h"
 #include "core/StorageManager.h"
 #include "economy/ItemStorage.h"
 #include "economy/PlayerInventory.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Preferences.h"
-#include "economy/ItemRefCodec.h"
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 

@@ -5,7 +5,7 @@
 // the grant are one store batch, taken in GetItem once the item is known to
 // be for sale (in the catalogue, not owned) and the price was above 0 and
 // affordable; a refused step takes no coins and leaves the button as it is.
-#include "economy/ItemRef.h"
+#include "core/ItemRef.h"
 #include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"

@@ -1,9 +1,9 @@
 #include "economy/Wardrobe.h"
 
+#include "core/ItemRefCodec.h"
 #include "economy/PlayerInventory.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Preferences.h"
-#include "economy/ItemRefCodec.h"
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 

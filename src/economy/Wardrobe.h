@@ -2,8 +2,8 @@
 // Which owned item the player wears, kept under "WornItemID" (0: none) so
 // every launch and every level starts in it. Only an owned item can be worn;
 // one that stops being owned (the developer's wipe) comes off.
+#include "core/ItemRef.h"
 #include "core/Singleton.h"
-#include "economy/ItemRef.h"
 #include "platform/reflect/ReflectorFwd.h"
 
 namespace splashrun {

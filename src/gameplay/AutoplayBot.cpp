@@ -66,7 +66,7 @@ void AutoplayBot::Poll(double now, InputState& state) {
         _tapping = false;
         return;
     }
-    if (_shop.Poll(now, state)) {
+    if (_shop.Poll(now, state) || _drops.Poll(now, state)) {
         _seenButton = nullptr;
         return;
     }

@@ -5,10 +5,12 @@
 // sprays, and lets go when nothing is left to hit. It prints one line per
 // level outcome: "level=3 outcome=win coins=127 wallet=380 game_seconds=24.6".
 // In a physics runner template scene TemplateBot plays instead.
-// It shops when it can (ShopBot) and reports piggy bank payouts; every line
-// ends with the wallet after what it reports, so the lines add up.
+// It shops when it can (ShopBot), uses its wheel spins and chests (DropsBot)
+// and reports piggy bank payouts; every line ends with the wallet after what
+// it reports, so the lines add up.
 // Its skill (0..1) sets how long it takes to react to a new target and how
 // far off it aims; at 1 it reacts at once and aims true.
+#include "gameplay/bot/DropsBot.h"
 #include "gameplay/bot/ShopBot.h"
 #include "gameplay/bot/TargetCache.h"
 #include "gameplay/bot/TemplateBot.h"
@@ -52,6 +54,8 @@ public:
     int reportedOutcomes() const { return _reported + (_template.finished() ? 1 : 0); }
     // Nothing is left to play: the template's one level is over.
     bool runOver() const { return _template.finished(); }
+    // No spin or chest left to use and no reward screen open.
+    bool settled() const { return _drops.Settled(); }
 
 private:
     struct Outcome {
@@ -86,6 +90,7 @@ private:
     std::optional<Outcome> _pendingWin;  // reported once its coins are banked
     int _reported = 0;
     ShopBot _shop;
+    DropsBot _drops;
     TargetCache _targets;
     TemplateBot _template;  // plays a physics runner template scene instead
     const float _skill;

@@ -4,6 +4,7 @@
 #include "core/Singleton.h"
 #include "gameplay/EnemyBodies.h"
 #include "gameplay/EnemyController.h"
+#include "gameplay/PlayerController.h"
 #include "platform/anim/Animator.h"
 #include "platform/loop/Time.h"
 #include "platform/path/Spline.h"
@@ -38,7 +39,8 @@ void EnemyMover::FindLinks() {
     }
     if (!player) {
         const GameManager* manager = Singleton<GameManager>::Find();
-        player = manager && manager->player ? manager->player : Ref<PlayerController>(Singleton<PlayerController>::Find());
+        auto* authored = manager ? dynamic_cast<PlayerController*>(manager->player.Get()) : nullptr;
+        player = authored ? authored : Singleton<PlayerController>::Find();
     }
 }
 

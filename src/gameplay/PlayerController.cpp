@@ -1,9 +1,9 @@
 #include "gameplay/PlayerController.h"
 
+#include "core/LevelOutcome.h"
 #include "core/LevelPrefab.h"
 #include "core/Singleton.h"
 #include "gameplay/ChasingEnemy.h"
-#include "gameplay/LevelOutcome.h"
 #include "gameplay/ParticlesManager.h"
 #include "gameplay/PunchingEnemy.h"
 #include "gameplay/WaterAmount.h"
@@ -108,6 +108,14 @@ void PlayerController::ResetPlayer() {
         a->SetBool("Run", false);
     }
     if (WaterAmount* water = Singleton<WaterAmount>::Instance()) water->ChangeWaterAmount(RESET_WATER);
+}
+
+void PlayerController::OnLevelWon() {
+    if (Animator* a = animator.Get()) a->SetBool("Run", false);
+    if (CapsuleShape* collider = playerCollider.Get()) collider->SetEnabled(false);
+    isPlayerControlActive = false;
+    isPlayerRun = false;
+    if (PhysicsBody* body = playerRb.Get()) body->SetVelocity(glm::vec3(0.0f));
 }
 
 void PlayerController::RotatePlayerForAiming(const Camera& mainCamera, glm::vec3 pos) {

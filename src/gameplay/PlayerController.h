@@ -2,8 +2,10 @@
 // The runner: moved along the level path by its path follower, turns its
 // spine towards the aim, and ends the attempt through its contacts (a
 // standing enemy or an obstacle loses, the finish wins one second later).
+// Stops on a win and goes back to the start when the next attempt begins.
+#include "core/LevelOutcomeListener.h"
+#include "core/PathRunner.h"
 #include "platform/reflect/ReflectorFwd.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
 #include <glm/glm.hpp>
@@ -25,7 +27,7 @@ namespace splashrun {
 using namespace engine;
 
 
-class PlayerController final : public Component {
+class PlayerController final : public PathRunner, public LevelOutcomeListener {
 public:
     Ref<SceneObject> playerSpinePointToRotate;
     float offsetX = 0.0f;  // degrees added to the aim rotation
@@ -52,14 +54,15 @@ public:
     void ActivateControlsAfterTime(float time);
     // pos: screen pixels (z unused).
     void RotatePlayerForAiming(const Camera& mainCamera, glm::vec3 pos);
-    // The level's path, handed over when a level instance is made; may come
-    // before this component's creation moment.
-    void AssignPath(LevelPath* path);
+    void AssignPath(LevelPath* path) override;
     // The follow speed, for the animation events (PlayerAnimator).
     void SetFollowSpeed(float speed);
 
     void OnTriggerEntered(Collider& other) override;
     void OnCollisionBegan(const Collision& collision) override;
+
+    void OnLevelWon() override;
+    void OnAttemptReset() override { ResetPlayer(); }
 
 protected:
     void OnCreate() override;

@@ -17,7 +17,7 @@ void BackgroundManager::Reflect(Reflector<BackgroundManager>& r) {
 }
 
 void BackgroundManager::OnCreate() {
-    RenderSystem& render = scene().GetSystem<RenderSystem>();
+    RenderSystem& render = scene().render();
     render.environment.fogColor = BackgroundGradientColor.ToVec4();
     // A missing material is named in the log by the library and the sky stays as it was.
     if (!SkyBoxMaterial.empty()) {

@@ -2,10 +2,12 @@
 // The level result screen: after a win a headline, a coin module counting
 // the attempt's coins up and a continue button; after a loss a restart
 // button. Elements are shown and hidden by their scale only (0 is hidden).
+// It shows the result it is told of as a level outcome listener.
 //
 // The two buttons reach the level outcome through onContinue and onRestart,
 // bindings authored where the screen is placed; each button acts once per
 // result screen shown.
+#include "core/LevelOutcomeListener.h"
 #include "core/Singleton.h"
 #include "platform/reflect/HandlerBinding.h"
 #include "platform/reflect/ReflectorFwd.h"
@@ -18,7 +20,7 @@
 namespace splashrun {
 using namespace engine;
 
-class LvlUI : public Singleton<LvlUI> {
+class LvlUI : public Singleton<LvlUI>, public LevelOutcomeListener {
 public:
     Ref<Text> levelComplete;
     Ref<Button> lvlCompleteButton;
@@ -41,6 +43,9 @@ public:
     void RestartThisLvl();
     // Hides every element at once and stops the running result animation.
     void LvlUIInit();
+
+    void OnLevelWon() override { ShowLevelComplete(); }
+    void OnLevelLost() override { ShowLevelFailed(); }
 
 protected:
     void OnCreate() override;

@@ -82,7 +82,7 @@ TEST(AppTest, ABrokenInputScriptStopsTheRunBeforeItStartsAndAGoodOneRuns) {
     const GameRun broken = RunGame("--headless --frames 10 --window 540x960 --input-script " + bad.string() +
                                   " --data-dir " + dataDir.string());
     EXPECT_EQ(broken.exitCode, 6) << broken.output;
-    for (const std::string expected : {bad.string() + ": $.events[0].x: x 2000 is outside the window (0 to 540)",
+    for (const std::string& expected : {bad.string() + ": $.events[0].x: x 2000 is outside the window (0 to 540)",
                                        bad.string() + ": $.events[1].t: t 0.2 comes before the previous event's 0.5"}) {
         EXPECT_NE(broken.output.find(expected), std::string::npos) << "missing: " << expected << "\n" << broken.output;
     }

@@ -1,6 +1,6 @@
 // The bot shops in the real game: what it prints, what the store keeps and
 // what analytics received agree, and no kill splits a purchase in two.
-#include "economy/ItemLibrary.h"
+#include "core/ItemLibrary.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "support/GameProcess.h"
 #include "support/StoredWealth.h"
@@ -15,6 +15,7 @@
 #include <fstream>
 #include <random>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <sys/select.h>
 #include <sys/wait.h>
@@ -61,7 +62,15 @@ TEST(ShopAppTest, SixLevelsOfAutoplayBuyWhatTheWalletAffordsAndTheLastBuyIsWorn)
         EXPECT_EQ(store->GetInt("Slot " + std::to_string(SlotOf(purchase.item))), 1) << purchase.item;
     }
     const StoredWealth wealth = StoredWealth::Of(data);
-    EXPECT_EQ(wealth.owned.size(), bought.size());
+    // Owned: what was bought and what the wheel and the chests handed out.
+    std::set<std::string> expected;
+    for (const Purchase& purchase : bought) expected.insert(purchase.item);
+    static const std::regex dropped(R"(^(wheel|chest) item=(\w+) .*wallet=-?\d+$)");
+    std::istringstream lines(run.output);
+    std::smatch m;
+    for (std::string line; std::getline(lines, line);)
+        if (std::regex_match(line, m, dropped)) expected.insert(m[2]);
+    EXPECT_EQ(std::set<std::string>(wealth.owned.begin(), wealth.owned.end()), expected);
     EXPECT_EQ(wealth.wallet, store->GetInt("ScoreMoneyKey"));
     EXPECT_EQ(store->GetInt("WornItemID"), ItemLibrary::IdOfPath("items/" + bought.back().item + ".json"))
         << "the bot wears what it bought last";

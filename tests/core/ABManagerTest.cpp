@@ -85,7 +85,7 @@ TEST_F(ABManagerTest, OverwriteCopiesTheVariantSectionsAndNothingElse) {
     const GameConfig& after = config();
     EXPECT_EQ(after.Levels.LevelPrefabs, (std::vector<PrefabRef>{{"L3"}}));
     EXPECT_EQ(after.Levels.CurrentLevelPrefabIndex, 0);
-    EXPECT_EQ(after.RailsDropSettings.railsDropObjects, (std::vector<PrefabRef>{{"L0"}, {"L1"}, {"L2"}}));
+    EXPECT_EQ(after.RailsDropSettings.railsDropObjects, (std::vector<ItemRef>{{"Cap"}, {"Hat"}, {"Wings"}}));
     EXPECT_EQ(after.RailsDropSettings.railsDropIndex, 2) << "5 wraps into a list of 3";
     EXPECT_EQ(after.PiggyBankSettings.piggyBankSize, 222);
     EXPECT_EQ(after.PiggyBankSettings.coinReward, 22);

@@ -28,7 +28,7 @@ TEST_F(GameConfigTest, LoadsOnceAndSharesRunTimeWritesUntilTheNextRun) {
     config->PiggyBankSettings.piggyBankSize = 999;
     EXPECT_EQ(GameConfig::Instance(), config);
     EXPECT_EQ(GameConfig::Instance()->PiggyBankSettings.piggyBankSize, 999);
-    LocatorReset::All();  // a new run
+    Engine nextRun;
     EXPECT_EQ(GameConfig::Instance()->PiggyBankSettings.piggyBankSize, 40);
 }
 
@@ -37,8 +37,8 @@ TEST_F(GameConfigTest, MissingOrDuplicatedConfigLogsTheErrorLines) {
     Assets::SetRoot(DATA / "no-such-assets");
     EXPECT_EQ(GameConfig::Instance(), nullptr);
     EXPECT_TRUE(log.Contains("There are no objects of type GameConfig"));
-    LocatorReset::All();
     Assets::SetRoot(DATA / "assets-two-configs");
+    Engine nextRun;
     ASSERT_NE(GameConfig::Instance(), nullptr);
     EXPECT_TRUE(log.Contains("There are more than 1 object of type GameConfig"));
     EXPECT_EQ(GameConfig::Instance()->GameSettings.moneyPerHit, 1) << "the first asset in path order stays in use";

@@ -1,8 +1,9 @@
 #include "analytics/AnalyticsManager.h"
 #include "core/ABManager.h"
+#include "core/EarnedDrops.h"
 #include "core/GameManager.h"
-#include "core/LevelPrefab.h"
 #include "core/LevelManager.h"
+#include "core/LevelPrefab.h"
 #include "core/LevelPrefabManager.h"
 #include "core/StorageManager.h"
 #include "platform/assets/SceneLoader.h"
@@ -132,6 +133,8 @@ TEST_F(GameManagerTest, FreshInstallPlaysTheAuthoredLevelsThenTheReplayOrder) {
     game.LevelStarted(false);
     EXPECT_EQ(storage().CurrentLevelSortIndex(), 0) << "after the last replay entry the order is rebuilt";
     EXPECT_EQ(storage().CurrentLevelIndex(), 6);
+    EXPECT_EQ(EarnedDrops::WheelSpins(), 6) << "a spin per won level";
+    EXPECT_EQ(EarnedDrops::ChestsToOpen(), 2) << "a chest per third won level";
 }
 
 TEST_F(GameManagerTest, RestartRebuildsTheSameTemplateAndTheOldInstanceIsNeverFound) {
@@ -154,7 +157,7 @@ TEST_F(GameManagerTest, RestartRebuildsTheSameTemplateAndTheOldInstanceIsNeverFo
     EXPECT_EQ(log.Count("GameManager - LevelStarted"), 1);
     ASSERT_EQ(SentNames(), (std::vector<std::string>{"LevelRestart", "GA Start", "LevelStart"}));
     for (const SentEvent& e : analytics.sent)
-        if (e.service == "event") EXPECT_EQ(e.parameters, LevelParameters(2, 0, 0));
+        if (e.service == "event") { EXPECT_EQ(e.parameters, LevelParameters(2, 0, 0)); }
     Frames(1);
     EXPECT_EQ(LiveLevelCount(), 1u);
 }
@@ -188,9 +191,7 @@ TEST_F(GameManagerTest, BadStoredIndicesAndMissingLevelsAreMendedNotReadOutOfRan
         {"no level templates", 0, 0, {}, true, "No level templates", "", 0},
     };
     for (const Case& c : cases) {
-        auto fresh = PreferenceStore::OpenInMemory();
-        Preferences::Use(fresh.get());
-        LocatorReset::All();
+        Engine run;
         Preferences::SetInt(StorageManager::HIGH_SCORE_LEVEL_KEY, c.storedLevel);
         Preferences::SetInt(StorageManager::LEVEL_INDEX_SORT_KEY, c.storedSort);
         config().Levels.NewSortLevelPrefabs = c.replay;
@@ -198,7 +199,6 @@ TEST_F(GameManagerTest, BadStoredIndicesAndMissingLevelsAreMendedNotReadOutOfRan
         LogCapture log;
         {
             Scene own;
-            Scene::Activate(&own);
             own.CreateObject("Services").Add<StorageManager>();
             own.CreateObject("Levels").Add<LevelPrefabManager>();
             own.CreateObject("Game").Add<GameManager>();
@@ -206,15 +206,15 @@ TEST_F(GameManagerTest, BadStoredIndicesAndMissingLevelsAreMendedNotReadOutOfRan
             EXPECT_EQ(storage().CurrentLevelSortIndex(), c.sortAfter) << c.what;
             EXPECT_EQ(StorageManager::SavedLevelSortIndex(), c.sortAfter) << c.what;
             LevelPrefab* live = Singleton<LevelPrefabManager>::Instance()->CurrentLevelPrefab.Get();
-            if (c.noLevels) EXPECT_EQ(live, nullptr) << c.what;
-            else ASSERT_NE(live, nullptr) << c.what;
-            if (!c.level.empty()) EXPECT_EQ(live->sceneObject().name, c.level) << c.what;
-            if (c.storedLevel >= 3) EXPECT_EQ(config().Levels.NewSortLevelPrefabs.size(), 3u) << c.what;
-            if (c.storedLevel <= 0 && !c.noLevels) EXPECT_TRUE(config().Levels.NewSortLevelPrefabs.empty()) << c.what;
-            Scene::Activate(&scene);
+            if (c.noLevels) {
+                EXPECT_EQ(live, nullptr) << c.what;
+            } else {
+                ASSERT_NE(live, nullptr) << c.what;
+            }
+            if (!c.level.empty()) { EXPECT_EQ(live->sceneObject().name, c.level) << c.what; }
+            if (c.storedLevel >= 3) { EXPECT_EQ(config().Levels.NewSortLevelPrefabs.size(), 3u) << c.what; }
+            if (c.storedLevel <= 0 && !c.noLevels) { EXPECT_TRUE(config().Levels.NewSortLevelPrefabs.empty()) << c.what; }
         }
-        LocatorReset::All();
-        Preferences::Use(store.get());
     }
 }
 
@@ -228,12 +228,9 @@ TEST_F(GameManagerTest, StartUpIsTheSameWhicheverServiceIsCreatedFirst) {
     const std::string game = R"({"name": "Game", "components": [{"type": "GameManager"}]})";
     std::vector<std::vector<std::string>> runs;
     for (const std::string& objects : {game + "," + services, services + "," + game}) {
-        auto fresh = PreferenceStore::OpenInMemory();
-        Preferences::Use(fresh.get());
-        LocatorReset::All();
+        Engine run;
         analytics.sent.clear();
         Scene own;
-        Scene::Activate(&own);
         LoadContext ctx("inline");
         SceneLoader::Load(own, nlohmann::json::parse(R"({"type": "Scene", "objects": [)" + objects + "]}"), ctx);
         ASSERT_TRUE(ctx.ok()) << (ctx.problems().empty() ? "" : ctx.problems()[0].ToString());
@@ -244,12 +241,9 @@ TEST_F(GameManagerTest, StartUpIsTheSameWhicheverServiceIsCreatedFirst) {
         runs.push_back(SentNames());
         ASSERT_EQ(analytics.sent.size(), 3u);
         EXPECT_EQ(analytics.sent[2].parameters, LevelParameters(1, 0, 1));
-        Scene::Activate(&scene);
-        LocatorReset::All();
     }
     EXPECT_EQ(runs[0], (std::vector<std::string>{"GA Start", "ActivateApp", "LevelStart"}));
     EXPECT_EQ(runs[0], runs[1]);
-    Preferences::Use(store.get());
 }
 
 }  // namespace
@@ -265,15 +259,12 @@ TEST_F(GameManagerTest, StartEventsCarryTheWalletWithTheCoinsAWinLeftUnbanked) {
     const std::string game = R"({"name": "Game", "components": [{"type": "GameManager"}]})";
     const std::string outcome = R"({"name": "Outcome", "components": [{"type": "LevelManager"}]})";
     for (const std::string& objects : {services + "," + game + "," + outcome, services + "," + outcome + "," + game}) {
-        auto fresh = PreferenceStore::OpenInMemory();
-        Preferences::Use(fresh.get());
+        Engine run;
         Preferences::SetInt(StorageManager::SCORE_MONEY_KEY, 50);
         Preferences::SetInt(StorageManager::PENDING_WALLET_KEY, 50);
         Preferences::SetInt(StorageManager::PENDING_COINS_KEY, 107);
-        LocatorReset::All();
         analytics.sent.clear();
         Scene own;
-        Scene::Activate(&own);
         LoadContext ctx("inline");
         SceneLoader::Load(own, nlohmann::json::parse(R"({"type": "Scene", "objects": [)" + objects + "]}"), ctx);
         ASSERT_TRUE(ctx.ok()) << (ctx.problems().empty() ? "" : ctx.problems()[0].ToString());
@@ -282,10 +273,7 @@ TEST_F(GameManagerTest, StartEventsCarryTheWalletWithTheCoinsAWinLeftUnbanked) {
         ASSERT_EQ(analytics.sent.size(), 3u);
         EXPECT_EQ(analytics.sent[0].parameters.back(), (EventParameter{"score", 157})) << "the progression start";
         EXPECT_EQ(analytics.sent[2].parameters, LevelParameters(1, 157, 0)) << "\"LevelStart\"";
-        Scene::Activate(&scene);
-        LocatorReset::All();
     }
-    Preferences::Use(store.get());
 }
 
 }  // namespace

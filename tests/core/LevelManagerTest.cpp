@@ -10,11 +10,33 @@
 #include "support/LogCapture.h"
 
 #include <climits>
+#include <string>
+#include <vector>
 
 using namespace engine;
 using namespace splashrun;
 
 namespace {
+
+// Notes each moment it is told with where the level flow stood: the level
+// index and the name of the level instance then live.
+class RecordingListener final : public Component, public LevelOutcomeListener {
+public:
+    void OnLevelWon() override { Note("won"); }
+    void OnLevelLost() override { Note("lost"); }
+    void OnAttemptReset() override { Note("reset"); }
+    void OnResultClosed() override { Note("closed"); }
+
+    std::vector<std::string> moments;
+
+private:
+    void Note(const std::string& moment) {
+        const LevelPrefabManager* levels = Singleton<LevelPrefabManager>::Find();
+        const LevelPrefab* level = levels ? levels->CurrentLevelPrefab.Get() : nullptr;
+        moments.push_back(moment + " index=" + std::to_string(Singleton<StorageManager>::Instance()->CurrentLevelIndex()) +
+                          " level=" + (level ? level->sceneObject().name : "none"));
+    }
+};
 
 class LevelManagerTest : public LevelsFixture {
 protected:
@@ -50,12 +72,9 @@ TEST_F(LevelManagerTest, CoinRules) {
         {"a win never wraps the wallet round", INT_MAX - 50, 7, true, INT_MAX},
     };
     for (const Case& c : cases) {
-        auto fresh = PreferenceStore::OpenInMemory();
-        Preferences::Use(fresh.get());
+        Engine run;
         Preferences::SetInt(StorageManager::SCORE_MONEY_KEY, c.wallet);
         Scene local;
-        Scene::Activate(&local);
-        LocatorReset::All();
         StartGameIn(local);
         money().AddMoney(c.earned);
         if (c.win) {
@@ -71,9 +90,6 @@ TEST_F(LevelManagerTest, CoinRules) {
         EXPECT_EQ(money().moneyCollectedThisLevel, 0) << c.what;
         EXPECT_FALSE(Preferences::HasKey(StorageManager::PENDING_COINS_KEY)) << c.what;
         local.Quit();
-        Scene::Activate(&scene);
-        LocatorReset::All();
-        Preferences::Use(store.get());
     }
 }
 
@@ -91,6 +107,34 @@ TEST_F(LevelManagerTest, AnAttemptEndsOnceUntilThePlayerIsReset) {
     outcome->ContinueWin();
     outcome->Lose();
     EXPECT_EQ(log.Count("YOU LOSE!"), 1) << "the next attempt can end again";
+}
+
+TEST_F(LevelManagerTest, ListenersAreToldEachMomentAtItsStepOfTheSequence) {
+    RecordingListener& first = scene.CreateObject("First").Add<RecordingListener>();
+    RecordingListener& inactive = scene.CreateObject("Inactive").Add<RecordingListener>();
+    inactive.sceneObject().Activate(false);
+    StartGame();
+    RecordingListener& second = scene.CreateObject("Second").Add<RecordingListener>();
+    const std::string built = Singleton<LevelPrefabManager>::Instance()->CurrentLevelPrefab->sceneObject().name;
+
+    outcome->Win();
+    outcome->ContinueWin();
+    const std::string next = Singleton<LevelPrefabManager>::Instance()->CurrentLevelPrefab->sceneObject().name;
+    ASSERT_NE(built, next) << "the continue builds the next level";
+    outcome->Lose();
+    outcome->RestartAfterLose();
+
+    const std::vector<std::string> expected = {
+        "won index=1 level=" + built,      // after the level counts as completed
+        "reset index=1 level=" + built,    // before the next level is built
+        "closed index=1 level=" + next,    // once it stands
+        "lost index=1 level=" + next,
+        "reset index=1 level=" + next,
+        "closed index=1 level=" + next,
+    };
+    EXPECT_EQ(first.moments, expected);
+    EXPECT_EQ(second.moments, expected) << "a listener made after the start is told too";
+    EXPECT_TRUE(inactive.moments.empty()) << "an inactive object listens to nothing";
 }
 
 TEST_F(LevelManagerTest, ALossRebuildsTheLevelOneScaledSecondLater) {

@@ -151,7 +151,6 @@ TEST_F(ItemStorageTest, TheRightMouseButtonDeniesEverythingOnlyWithDeveloperKeys
         ItemStorage& storage = Launch({"Cap", "Hat"});
         Inventory().SearchForItem(Id("Hat"));
         DeveloperMode::EnableKeys(devKeys);
-        Input::Reset();
         Input::state().Push(InputEvent::Down(1, {10, 10}));
         RunFrames(*scene, 1);
         DeveloperMode::EnableKeys(false);
@@ -159,7 +158,6 @@ TEST_F(ItemStorageTest, TheRightMouseButtonDeniesEverythingOnlyWithDeveloperKeys
         EXPECT_EQ(Inventory().accessToAllItems[1], !devKeys);
         EXPECT_EQ(Preferences::GetInt("Slot 1"), devKeys ? 0 : 1);
     }
-    Input::Reset();
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "platform/devtools/DeveloperMode.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputEvent.h"
-#include "platform/input/InputFeed.h"
 #include "support/GameFixture.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
@@ -108,7 +107,6 @@ TEST_F(PiggyBankTest, ASizeOrRewardOfZeroOrLessRefusesEveryDeposit) {
 }
 
 TEST_F(PiggyBankTest, TheFiveKeyDepositsOnlyWithDeveloperKeys) {
-    scene.GetSystem<InputFeed>();
     PiggyBank& bank = Bank(100, 30);
     for (const bool devKeys : {false, true}) {
         DeveloperMode::EnableKeys(devKeys);
@@ -118,7 +116,6 @@ TEST_F(PiggyBankTest, TheFiveKeyDepositsOnlyWithDeveloperKeys) {
         Frames(1);
     }
     DeveloperMode::EnableKeys(false);
-    Input::Reset();
     EXPECT_EQ(bank.content(), 30) << "one deposit: the one made with --dev-keys";
 }
 

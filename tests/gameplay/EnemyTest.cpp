@@ -105,7 +105,7 @@ TEST_F(EnemyTest, TheWaterDownsAnEnemyOnceAndItPaysOnce) {
     EXPECT_FALSE(enemy.FindComponent<CapsuleShape>()->enabled());
     EXPECT_TRUE(enemy.FindComponent<PhysicsBody>()->isKinematic) << "the root stays where it is";
     for (PhysicsBody* body : bodies) {
-        if (body != enemy.FindComponent<PhysicsBody>()) EXPECT_FALSE(body->isKinematic) << body->sceneObject().name;
+        if (body != enemy.FindComponent<PhysicsBody>()) { EXPECT_FALSE(body->isKinematic) << body->sceneObject().name; }
     }
     Frames(100, 0.02f);  // the downed step runs every frame
     EXPECT_EQ(Counter(), moneyPerHit);
@@ -160,7 +160,7 @@ TEST_F(EnemyTest, TheRecolourFitsTheBodyAndSkipsAnEnemyWithoutOne) {
         EXPECT_EQ(enemy.tag, "Untagged") << c.name;
         EXPECT_EQ(body.tag, "Untagged") << c.name;
         EXPECT_EQ(Counter(), before + moneyPerHit) << c.name << ": pays, coin template or not";
-        if (renderer) EXPECT_EQ(renderer->drawnMaterial().color, c.expected) << c.name;
+        if (renderer) { EXPECT_EQ(renderer->drawnMaterial().color, c.expected) << c.name; }
         scene.Destroy(enemy);
     }
 }

@@ -131,12 +131,12 @@ TEST_F(PlayerControllerTest, EachTagHasItsEffect) {
             player->OnCollisionBegan(collision);
         }
         Frames(3, 0.02f);
-        if (std::string(c.tag) == "Jump") EXPECT_EQ(player->animator->currentStateName(), "Jump") << what;
+        if (std::string(c.tag) == "Jump") { EXPECT_EQ(player->animator->currentStateName(), "Jump") << what; }
         Frames(52, 0.02f);  // past the finish's second
         EXPECT_EQ(outcome->losses, c.losses) << what;
         EXPECT_EQ(outcome->wins, c.wins) << what;
-        if (puncher) EXPECT_EQ(puncher->punches, c.punches) << what;
-        if (chaser) EXPECT_EQ(chaser->chases, c.chases) << what;
+        if (puncher) { EXPECT_EQ(puncher->punches, c.punches) << what; }
+        if (chaser) { EXPECT_EQ(chaser->chases, c.chases) << what; }
         EXPECT_FLOAT_EQ(tank->currentWaterAmount, c.water) << what;
         EXPECT_EQ(!otherRef, c.otherDestroyed) << what;
         EXPECT_EQ(player->playerCollider->enabled(), c.colliderOn) << what;
@@ -214,9 +214,8 @@ TEST_F(PlayerControllerTest, CameraKeepsItsOffsetFromThePlayer) {
 
 // One second of aiming at a fixed screen point, at a given frame rate.
 glm::quat SpineAfterOneSecond(float hz) {
-    Time::Reset();
+    Engine engine;
     Scene scene;
-    Scene::Activate(&scene);
     SceneObject& cameraObject = scene.CreateObject("Camera");
     cameraObject.transform().SetPosition({0, 5.81f, -6.74f});
     cameraObject.transform().SetEulerAngles({20, 0, 0});
@@ -233,9 +232,7 @@ glm::quat SpineAfterOneSecond(float hz) {
         loop.RunFrame(1.0f / hz);
         player.RotatePlayerForAiming(camera, {400, 700, 0});
     }
-    const glm::quat result = spine.transform().rotation();
-    Scene::Activate(nullptr);
-    return result;
+    return spine.transform().rotation();
 }
 
 TEST(PlayerSpineTest, TurnsTheSameAt30And60And144Hz) {

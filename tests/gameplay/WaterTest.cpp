@@ -92,15 +92,15 @@ TEST_F(WaterTest, TheDecorationSwingsAlongItsVectorAndStaysWithoutAPeriod) {
         float quarterOffset;  // along x, a quarter of a 2 s period in
     };
     for (const Case& c : {Case{2.0f, 2.0f}, Case{0.0f, 0.0f}}) {
-        Time::Reset();
-        SceneObject& object = scene.CreateObject("Swing");
+        Engine run;  // the swing follows the run's clock from 0
+        Scene local;
+        SceneObject& object = local.CreateObject("Swing");
         object.transform().SetPosition({5, 0, 0});
         Rotation& swing = object.Add<Rotation>();
         swing.movementVector = {2, 0, 0};
         swing.period = c.period;
-        Frames(30, 1.0f / 60.0f);  // t = 0.5 s: sin peaks
+        RunFrames(local, 30, 1.0f / 60.0f);  // t = 0.5 s: sin peaks
         EXPECT_NEAR(object.transform().position().x, 5.0f + c.quarterOffset, 1e-3f) << c.period;
-        scene.Destroy(object);
     }
 }
 

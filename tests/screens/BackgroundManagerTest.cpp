@@ -25,7 +25,7 @@ TEST_F(BackgroundManagerTest, SetsTheSkyAndTheFogOverTheScenesSettingsWhenCreate
     manager.BackgroundGradientColor = Color{1, 0.5f, 0.25f, 1};
     scene.ResumeLifecycle();
 
-    const RenderSystem& render = scene.GetSystem<RenderSystem>();
+    const RenderSystem& render = scene.render();
     EXPECT_EQ(render.environment.fogColor, glm::vec4(1, 0.5f, 0.25f, 1)) << "its colour, over RenderSettings'";
     EXPECT_EQ(render.skyMaterial, dusk);
     MaterialLibrary::Register("Test Dusk Sky", nullptr);

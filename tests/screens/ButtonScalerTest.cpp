@@ -24,8 +24,8 @@ TEST_F(ButtonScalerTest, PulsesBetweenItsScaleAndMaxScaleOnceASecondAndARestartD
         const float x = button.transform().localScale().x;
         low = std::min(low, x);
         high = std::max(high, x);
-        if (frame == 49) EXPECT_NEAR(x, 1.1f, 1e-3f) << "far end after 0.5 s";
-        if (frame == 99) EXPECT_NEAR(x, 1.0f, 1e-3f) << "back after 1 s";
+        if (frame == 49) { EXPECT_NEAR(x, 1.1f, 1e-3f) << "far end after 0.5 s"; }
+        if (frame == 99) { EXPECT_NEAR(x, 1.0f, 1e-3f) << "back after 1 s"; }
     }
     EXPECT_GE(low, 1.0f - 1e-4f);
     EXPECT_LE(high, 1.1f + 1e-4f);

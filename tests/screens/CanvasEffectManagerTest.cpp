@@ -3,7 +3,6 @@
 #include "platform/assets/SceneLoader.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputEvent.h"
-#include "platform/input/InputFeed.h"
 #include "platform/ui/UiSystem.h"
 #include "support/GameFixture.h"
 
@@ -32,10 +31,7 @@ constexpr float DT = 1.0f / 60.0f;
 class CanvasEffectManagerTest : public GameFixture {
 protected:
     CanvasEffectManagerTest() {
-        Input::Reset();
         Input::SetScreenSize(540, 960);
-        scene.GetSystem<InputFeed>();
-        scene.GetSystem<UiSystem>();
         LoadContext ctx("screens.json");
         SceneLoader::Load(scene, nlohmann::json::parse(SCREENS), ctx);
         EXPECT_TRUE(ctx.ok()) << (ctx.ok() ? "" : ctx.problems()[0].ToString());
@@ -46,7 +42,6 @@ protected:
     }
     ~CanvasEffectManagerTest() override {
         Time::SetScale(1.0f);
-        Input::Reset();
     }
     // A press and a release on the middle of the screen, one frame each.
     void Tap() {

@@ -31,7 +31,6 @@ TEST_F(FPSDisplayTest, TheLabelConvergesOnTheFrameTimeAndShowsOnlyWithTheOverlay
     // 100 pixels in from the top left; the run's centre is in bottom-left pixels.
     EXPECT_EQ(label.center, glm::vec2(100.0f + 540.0f, 1920.0f - 100.0f - 38.0f));
     EXPECT_EQ(label.color, (Color{0.0f, 0.0f, 0.5f, 1.0f}));
-    Input::Reset();
 }
 
 }  // namespace

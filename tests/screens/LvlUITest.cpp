@@ -29,7 +29,7 @@ TEST_F(LvlUITest, WinScreenGrowsInOrderAndCountsUpToTheExactTotal) {
     for (const Case& c : {Case{107}, Case{0}, Case{INT_MAX}}) {
         SCOPED_TRACE(c.coins);
         ui->LvlUIInit();
-        Time::Reset();
+        RestartClock();
         // The win has already advanced the level index of a fresh install to 1.
         StorageManager::Instance()->SetCurrentLevelIndex(1);
         Money::Instance()->moneyCollectedThisLevel = c.coins;
@@ -50,7 +50,7 @@ TEST_F(LvlUITest, WinScreenGrowsInOrderAndCountsUpToTheExactTotal) {
 
         std::set<int> seen;
         int last = 0;
-        while (Time::SecondsExact() + 1e-6 < 2.25) {
+        while (Elapsed() + 1e-6 < 2.25) {
             Frames(1, DT);
             const int value = Shown(CoinLabel());
             EXPECT_GE(value, last) << "the count never goes back";
@@ -58,8 +58,8 @@ TEST_F(LvlUITest, WinScreenGrowsInOrderAndCountsUpToTheExactTotal) {
             seen.insert(value);
         }
         EXPECT_LT(last, c.coins == 0 ? 1 : c.coins) << "still counting at 2.25 s";
-        if (c.coins > 100) EXPECT_GE(seen.size(), 10u) << "intermediate values are shown";
-        if (c.coins == 107) EXPECT_NEAR(Shown(CoinLabel()), 107 * 0.65 / 0.7, 2.0) << "linear count";
+        if (c.coins > 100) { EXPECT_GE(seen.size(), 10u) << "intermediate values are shown"; }
+        if (c.coins == 107) { EXPECT_NEAR(Shown(CoinLabel()), 107 * 0.65 / 0.7, 2.0) << "linear count"; }
 
         RunUntil(2.3);
         EXPECT_EQ(CoinLabel(), "+" + std::to_string(c.coins));

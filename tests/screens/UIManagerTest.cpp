@@ -33,8 +33,9 @@ TEST_F(UIManagerTest, AFreshGameOpensOnTheMenuAndTheTapToStartSwapsItForTheTopBa
     EXPECT_TRUE(Shown(OVERLAY));
     EXPECT_EQ(TextOf("Menu/Menu Canvas/Wallet/Amount"), "0");
     EXPECT_TRUE(Shown("Menu/Menu Canvas/Shop Button"));
-    for (const char* place : {"Daily Button", "Wheel Button", "Chest Button"})
-        EXPECT_FALSE(Shown(std::string("Menu/Menu Canvas/") + place)) << place << " waits for its screen";
+    EXPECT_FALSE(Shown("Menu/Menu Canvas/Daily Button")) << "waits for its screen";
+    EXPECT_TRUE(Shown("Menu/Menu Canvas/Wheel Button"));
+    EXPECT_TRUE(Shown("Menu/Menu Canvas/Chest Button"));
     EXPECT_FALSE(Shown("Shop"));
     EXPECT_FALSE(Shown("Menu/Top Bar"));
 

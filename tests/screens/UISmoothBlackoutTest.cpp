@@ -44,7 +44,7 @@ TEST_F(UISmoothBlackoutTest, ANewFadeStopsTheRunningOne) {
         SCOPED_TRACE(c.what);
         tutorial->Activate(false);
         blackout->panel->color.a = c.firstIn ? 0.0f : 1.0f;
-        Time::Reset();
+        RestartClock();
         if (c.firstIn) blackout->SmoothBlackout();
         else blackout->DisableSmoothBlackout();
         RunUntil(0.25);
@@ -54,7 +54,7 @@ TEST_F(UISmoothBlackoutTest, ANewFadeStopsTheRunningOne) {
         if (c.firstIn) blackout->DisableSmoothBlackout();
         else blackout->SmoothBlackout();
         float last = turn;
-        while (Time::SecondsExact() < 1.5) {
+        while (Elapsed() < 1.5) {
             Frames(1, DT);
             // One fade only: the alpha moves one way from the turn on.
             if (c.firstIn) EXPECT_LE(PanelAlpha(), last);

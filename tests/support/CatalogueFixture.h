@@ -2,12 +2,10 @@
 // Launches of a scene holding the item catalogue (ItemStorage and
 // PlayerInventory), over the small item set in tests/data/catalogue; the
 // preference store lasts across launches, as a device's does.
-#include "core/LocatorReset.h"
 #include "economy/ItemStorage.h"
 #include "economy/PlayerInventory.h"
 #include "platform/assets/Assets.h"
-#include "platform/input/InputFeed.h"
-#include "platform/loop/Time.h"
+#include "platform/engine/Engine.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/Scene.h"
@@ -30,19 +28,18 @@ protected:
     }
     ~CatalogueFixture() override {
         Quit();
+        run.reset();
         Preferences::Use(nullptr);
-        LocatorReset::All();
         Assets::SetRoot(Assets::DefaultRoot());
     }
 
     // A new run whose catalogue lists these items ("" for an empty entry).
     ItemStorage& Launch(const std::vector<std::string>& items) {
         Quit();
-        LocatorReset::All();
-        Time::Reset();
+        run.reset();
+        run = std::make_unique<Engine>();
+        Preferences::Use(store.get());
         scene = std::make_unique<Scene>();
-        Scene::Activate(scene.get());
-        scene->GetSystem<InputFeed>();
         SceneObject& holder = scene->CreateObject("Economy");
         scene->SuspendLifecycle();
         ItemStorage& storage = holder.Add<ItemStorage>();
@@ -54,14 +51,15 @@ protected:
     PlayerInventory& Inventory() { return *Singleton<PlayerInventory>::Instance(); }
     static int Id(const std::string& name) { return ItemRef{name}.ID(); }
 
+    Engine engine;  // the test's, around the launches' own
     std::unique_ptr<PreferenceStore> store;
+    std::unique_ptr<Engine> run;
     std::unique_ptr<Scene> scene;
 
 private:
     void Quit() {
         if (!scene) return;
         scene->Quit();
-        Scene::Activate(nullptr);
         scene.reset();
     }
 };

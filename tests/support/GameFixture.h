@@ -1,5 +1,6 @@
 #pragma once
-// A fresh scene, clock, locators and in-memory preference store per test.
+// A fresh engine and scene per test (the engine's start resets the game's
+// locators), on an in-memory preference store the test can go back to.
 #include "core/LocatorReset.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -12,14 +13,9 @@ using namespace splashrun;
 
 class GameFixture : public SceneFixture {
 protected:
-    GameFixture() : store(PreferenceStore::OpenInMemory()) {
-        LocatorReset::All();
-        Preferences::Use(store.get());
-    }
-    ~GameFixture() override {
-        Preferences::Use(nullptr);
-        LocatorReset::All();
-    }
+    GameFixture() { Preferences::Use(store.get()); }
+    // The scene goes after this store; what it writes on the way out lands in the engine's own.
+    ~GameFixture() override { Preferences::Use(nullptr); }
 
-    std::unique_ptr<PreferenceStore> store;
+    std::unique_ptr<PreferenceStore> store = PreferenceStore::OpenInMemory();
 };

@@ -2,13 +2,12 @@
 // The shipped Game scene, headless on a 540x960 screen, over a memory store
 // that outlives a relaunch, with recording analytics. Taps go straight into
 // Input at a button's centre, as a finger would.
-#include "core/LocatorReset.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/PrefabLibrary.h"
 #include "platform/assets/SceneLoader.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputEvent.h"
-#include "platform/input/InputFeed.h"
 #include "platform/loop/MainLoop.h"
 #include "platform/loop/Time.h"
 #include "platform/prefs/Preferences.h"
@@ -37,25 +36,21 @@ protected:
     }
     ~GameSceneFixture() override {
         Quit();
+        run.reset();
         Preferences::Use(nullptr);
         PrefabLibrary::Clear();
-        LocatorReset::All();
-        Input::Reset();
         Assets::SetRoot(Assets::DefaultRoot());
     }
 
-    // A launch of the game, its first frame run.
+    // A launch of the game, its first frame run: a run of its own on the same store.
     Scene& Launch() {
         Quit();
-        LocatorReset::All();
+        run.reset();
+        run = std::make_unique<Engine>();
+        Preferences::Use(store.get());
         PrefabLibrary::Clear();
-        Time::Reset();
-        Input::Reset();
         Input::SetScreenSize(540, 960);
         scene = std::make_unique<Scene>();
-        Scene::Activate(scene.get());
-        scene->GetSystem<InputFeed>();
-        scene->GetSystem<UiSystem>();
         EXPECT_TRUE(SceneLoader::LoadSceneAsset(*scene, "Game"));
         loop = std::make_unique<MainLoop>(*scene);
         analytics.CompleteInit();
@@ -82,8 +77,10 @@ protected:
         Frames(1);
     }
 
+    Engine engine;  // the test's, around the launches' own
     RecordingAnalytics analytics;
     std::unique_ptr<PreferenceStore> store;
+    std::unique_ptr<Engine> run;
     std::unique_ptr<Scene> scene;
     std::unique_ptr<MainLoop> loop;
 
@@ -92,7 +89,6 @@ private:
         if (!scene) return;
         loop.reset();
         scene->Quit();
-        Scene::Activate(nullptr);
         scene.reset();
     }
 };

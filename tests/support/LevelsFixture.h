@@ -18,7 +18,6 @@ protected:
     LevelsFixture() {
         Assets::SetRoot(std::filesystem::path(SPLASHRUN_SOURCE_DIR) / "tests" / "data" / "levels");
         PrefabLibrary::Clear();
-        LocatorReset::All();
     }
     ~LevelsFixture() override {
         Assets::SetRoot(Assets::DefaultRoot());

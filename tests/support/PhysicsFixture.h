@@ -27,5 +27,5 @@ protected:
         return object;
     }
     SceneObject& Ground() { return Box("Ground", {0, -0.5f, 0}, {40, 1, 40}, false); }
-    PhysicsWorld& world() { return scene.GetSystem<PhysicsWorld>(); }
+    PhysicsWorld& world() { return scene.physics(); }
 };

@@ -8,7 +8,6 @@
 #include "platform/assets/PrefabLibrary.h"
 #include "platform/assets/SceneLoader.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputFeed.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/ui/Image.h"
@@ -42,10 +41,7 @@ protected:
     ResultScreensFixture() {
         Assets::SetRoot(std::filesystem::path(SPLASHRUN_SOURCE_DIR) / "assets");
         PrefabLibrary::Clear();
-        Input::Reset();
         Input::SetScreenSize(540, 960);
-        scene.GetSystem<InputFeed>();
-        scene.GetSystem<UiSystem>();
         LoadContext ctx("results.json");
         SceneLoader::Load(scene, nlohmann::json::parse(SCENE), ctx);
         EXPECT_TRUE(ctx.ok()) << (ctx.ok() ? "" : ctx.problems()[0].ToString());
@@ -55,13 +51,13 @@ protected:
         tutorial = scene.Find("Tutorial");
     }
     ~ResultScreensFixture() override {
-        Input::Reset();
         PrefabLibrary::Clear();
         Assets::SetRoot(Assets::DefaultRoot());
     }
 
     // A tap at window pixels (x, y), `at` seconds from the start of the test's clock.
     void Tap(float x, float y, double at) {
+        at += _clockStart;
         const std::string events = "{\"events\": [{\"t\": " + std::to_string(at) + ", \"type\": \"down\", \"x\": " +
                                    std::to_string(x) + ", \"y\": " + std::to_string(y) + "}, {\"t\": " +
                                    std::to_string(at + 0.02) + ", \"type\": \"up\"}]}";
@@ -70,9 +66,12 @@ protected:
         ASSERT_TRUE(script) << ctx.problems()[0].ToString();
         Input::SetSource(std::move(script));
     }
-    // Frames until `seconds` of game time have passed since the test began.
+    // The test's clock starts again now (time runs unscaled in these tests).
+    void RestartClock() { _clockStart = Time::SecondsExact(); }
+    double Elapsed() const { return Time::SecondsExact() - _clockStart; }
+    // Frames until `seconds` of game time have passed on the test's clock.
     void RunUntil(double seconds) {
-        while (Time::SecondsExact() + 1e-6 < seconds) Frames(1, DT);
+        while (Elapsed() + 1e-6 < seconds) Frames(1, DT);
     }
 
     float ScaleOf(const std::string& path) const { return scene.Find(path)->transform().localScale().x; }
@@ -85,6 +84,7 @@ protected:
     SceneObject* tutorial = nullptr;
 
 private:
+    double _clockStart = 0.0;
     static constexpr const char* SCENE = R"({"type": "Scene", "objects": [
       {"name": "Services", "components": [{"type": "StorageManager"}, {"type": "Money"}]},
       {"name": "Outcome", "components": [{"type": "OutcomeProbe"}]},

@@ -2,7 +2,6 @@
 // Bodies for the physics runner's tests: a ground, balls that stand in for
 // runners and crates, and launch pads; pointer events go straight into Input.
 #include "platform/input/Input.h"
-#include "platform/input/InputFeed.h"
 #include "support/PhysicsFixture.h"
 #include "template/JumpPlatform.h"
 
@@ -13,12 +12,7 @@ using namespace splashrun;
 
 class RunnerBodyFixture : public PhysicsFixture {
 protected:
-    RunnerBodyFixture() {
-        Input::Reset();
-        Input::SetScreenSize(1000, 2000);
-        scene.GetSystem<InputFeed>();
-    }
-    ~RunnerBodyFixture() override { Input::Reset(); }
+    RunnerBodyFixture() { Input::SetScreenSize(1000, 2000); }
 
     SceneObject& Ball(const std::string& name, const std::string& tag, glm::vec3 at) {
         SceneObject& ball = scene.CreateObject(name);

@@ -4,12 +4,11 @@
 // the aim canvas, the water pieces and the aiming services; a fake level
 // outcome records Win and Lose. Pointer events go straight into Input.
 #include "core/GameConfig.h"
-#include "gameplay/LevelOutcome.h"
+#include "core/LevelOutcome.h"
 #include "gameplay/PlayerController.h"
 #include "gameplay/WaterAmount.h"
 #include "platform/assets/SceneLoader.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputFeed.h"
 #include "platform/path/PathFollower.h"
 #include "platform/physics/BoxShape.h"
 #include "platform/physics/Physics.h"
@@ -63,12 +62,8 @@ protected:
     ]})";
 
     RunnerFixture() {
-        Input::Reset();
         Input::SetScreenSize(540, 960);
         Physics::ResetLayerCollisions();
-        scene.GetSystem<InputFeed>();
-        scene.GetSystem<UiSystem>();
-        scene.GetSystem<PhysicsWorld>();
         LoadContext ctx("rig");
         SceneLoader::Load(scene, nlohmann::json::parse(RIG), ctx);
         EXPECT_TRUE(ctx.ok()) << (ctx.ok() ? "" : ctx.problems()[0].ToString());
@@ -78,7 +73,6 @@ protected:
         tank = scene.Find("Player")->FindComponent<WaterAmount>();
         config = GameConfig::Instance();
     }
-    ~RunnerFixture() override { Input::Reset(); }
 
     void Press(glm::vec2 at) { Input::state().Push(InputEvent::Down(0, at)); }
     void MoveTo(glm::vec2 to) { Input::state().Push(InputEvent::Move(to)); }

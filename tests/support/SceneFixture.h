@@ -1,5 +1,6 @@
 #pragma once
-// A fresh live scene and clock for each test.
+// A fresh engine (clock, input, store, locators) and live scene for each test.
+#include "platform/engine/Engine.h"
 #include "platform/loop/MainLoop.h"
 #include "platform/loop/Time.h"
 #include "platform/scene/Scene.h"
@@ -10,17 +11,11 @@ using namespace engine;
 
 class SceneFixture : public ::testing::Test {
 protected:
-    SceneFixture() {
-        Time::Reset();
-        Scene::Activate(&scene);
-    }
-    ~SceneFixture() override {
-        if (Scene::Active() == &scene) Scene::Activate(nullptr);
-    }
     void Frames(int count, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < count; ++i) loop.RunFrame(dt);
     }
 
-    Scene scene;
+    Engine engine;
+    Scene scene;  // the active scene of `engine`
     MainLoop loop{scene};
 };

@@ -4,7 +4,6 @@
 // a game core that records the completions reported to it.
 #include "core/GameManagerBase.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputFeed.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/SphereShape.h"
 #include "platform/ui/Button.h"
@@ -32,8 +31,6 @@ public:
 class TemplateLevelFixture : public GameFixture {
 protected:
     TemplateLevelFixture() {
-        Input::Reset();
-        scene.GetSystem<InputFeed>();
         game = &scene.CreateObject("Game").Add<RecordingGameManager>();
 
         player = &scene.CreateObject("Player");
@@ -84,7 +81,6 @@ protected:
         finish->levelControl = level;
         Frames(1);
     }
-    ~TemplateLevelFixture() override { Input::Reset(); }
 
     void Tap() {
         Input::state().Push(InputEvent::Down(0, {300, 300}));

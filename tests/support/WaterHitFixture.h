@@ -12,7 +12,6 @@ class WaterHitFixture : public GameFixture {
 protected:
     WaterHitFixture() {
         PrefabLibrary::Clear();
-        scene.GetSystem<PhysicsWorld>();
         SceneObject& ground = scene.CreateObject("Ground");
         ground.transform().SetPosition({0, -0.5f, 0});
         ground.Add<BoxShape>().size = {40, 1, 40};

@@ -25,7 +25,6 @@ class PlayerControlTypesTest : public SceneFixture {
 protected:
     PlayerControlTypesTest() {
         Frames(1, 0.05f);
-        Input::Reset();
         Input::SetScreenSize(1000, 500);
         Input::state().Push(InputEvent::Down(0, FINGER - glm::vec2(30, 20)));
         Input::BeginFrame(0);
@@ -35,7 +34,6 @@ protected:
         body = &object->Add<PhysicsBody>();
         controls = &scene.CreateObject("Controls").Add<PlayerControlTypes>();
     }
-    ~PlayerControlTypesTest() override { Input::Reset(); }
 
     SceneObject* object = nullptr;
     PhysicsBody* body = nullptr;

@@ -1,5 +1,4 @@
 #include "platform/input/Input.h"
-#include "platform/input/InputFeed.h"
 #include "support/SceneFixture.h"
 #include "template/PlayerRotation.h"
 
@@ -13,15 +12,12 @@ constexpr float STEP = 0.02f;
 class PlayerRotationTest : public SceneFixture {
 protected:
     PlayerRotationTest() {
-        Input::Reset();
-        scene.GetSystem<InputFeed>();
         lean = &scene.CreateObject("Visual").Add<PlayerRotation>();
         lean->rotationSpeed = 10;
         lean->directionCoef = 20;
         lean->rightAngleLimit = 30;
         lean->leftAngleLimit = 330;
     }
-    ~PlayerRotationTest() override { Input::Reset(); }
 
     void Finger(InputEvent event) {
         Input::state().Push(event);

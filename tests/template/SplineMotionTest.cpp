@@ -1,5 +1,4 @@
 #include "platform/input/Input.h"
-#include "platform/input/InputFeed.h"
 #include "platform/path/LevelPath.h"
 #include "platform/path/PathPositioner.h"
 #include "support/GameFixture.h"
@@ -19,9 +18,7 @@ constexpr float STEP = 0.02f;
 class SplineMotionTest : public GameFixture {
 protected:
     SplineMotionTest() {
-        Input::Reset();
         Input::SetScreenSize(1000, 2000);
-        scene.GetSystem<InputFeed>();
         LevelPath& path = scene.CreateObject("Path").Add<LevelPath>();
         path.smooth = false;
         path.points = {{0, 0, 0}, {0, 0, 100}};
@@ -45,7 +42,6 @@ protected:
         motion->speedHorizontal = 1000;
         motion->offsetLimitX = 1;
     }
-    ~SplineMotionTest() override { Input::Reset(); }
 
     void Finger(InputEvent event) {
         Input::state().Push(event);

@@ -1,6 +1,5 @@
 #include "core/GameConfig.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputFeed.h"
 #include "support/GameFixture.h"
 #include "tutorial/Cursor.h"
 
@@ -12,13 +11,10 @@ namespace {
 class CursorTest : public GameFixture {
 protected:
     CursorTest() {
-        Input::Reset();
-        scene.GetSystem<InputFeed>();
         saved = GameConfig::Instance()->Other;
     }
     ~CursorTest() override {
         GameConfig::Instance()->Other = saved;
-        Input::Reset();
     }
     Cursor& Make(bool enabled, float animCoef) {
         GameConfig::Instance()->Other.enableTheCursor = enabled;

@@ -1,5 +1,4 @@
 #include "platform/input/Input.h"
-#include "platform/input/InputFeed.h"
 #include "platform/ui/Image.h"
 #include "support/GameFixture.h"
 #include "tutorial/FingerDirection.h"
@@ -12,8 +11,6 @@ namespace {
 class FingerDirectionTest : public GameFixture {
 protected:
     FingerDirectionTest() {
-        Input::Reset();
-        scene.GetSystem<InputFeed>();
         outer = &scene.CreateObject("Outer").Add<Image>();
         outer->sceneObject().Activate(false);
         inner = &scene.CreateObject("Inner", &outer->transform()).Add<Image>();
@@ -22,7 +19,6 @@ protected:
         indicator->internalCircle = inner;
         indicator->maxLengthFromCenter = 100;
     }
-    ~FingerDirectionTest() override { Input::Reset(); }
 
     void Finger(InputEvent event) {
         Input::state().Push(event);

@@ -1,6 +1,5 @@
 #include "core/GameConfig.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputFeed.h"
 #include "platform/ui/Image.h"
 #include "support/GameFixture.h"
 #include "tutorial/TutorialCursor.h"
@@ -17,8 +16,6 @@ namespace {
 class TutorialCursorTest : public GameFixture {
 protected:
     TutorialCursorTest() {
-        Input::Reset();
-        scene.GetSystem<InputFeed>();
         settings().isTutorialEnabled = true;
         settings().repeatTime = 3.0f;
         scene.SuspendLifecycle();
@@ -33,7 +30,6 @@ protected:
         scene.ResumeLifecycle();
         Frames(1, 0.02f);
     }
-    ~TutorialCursorTest() override { Input::Reset(); }
     static TutorialSettings& settings() { return GameConfig::Instance()->TutorialSettings; }
     void Touch(int frames) {
         Input::state().Push(InputEvent::Down(0, {100, 100}));

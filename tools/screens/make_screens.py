@@ -129,10 +129,30 @@ def menu():
     # Places for the screens still to come; each is switched on by the change that brings its screen.
     daily = menu_button("Daily Button", (-390, 80), (BLUE_DARK, BLUE), "DAILY", "OpenDaily",
                         placeholder_icon(BLUE_DARK, "7"), False)
-    wheel = menu_button("Wheel Button", (390, -200), (GREEN_DARK, GREEN), "WHEEL", "OpenFortune",
-                        placeholder_icon(GREEN_DARK, "?"), False)
-    chest = menu_button("Chest Button", (-390, -200), (ORANGE_DARK, GOLD_DARK), "CHEST", "OpenChestRandom",
-                        placeholder_icon(GOLD_OUTLINE, "$"), False)
+
+    def counted(button, counts):
+        """The spins or chests left, on a red badge at the control's corner; the control is off at 0."""
+        path = "Menu/Menu Canvas/" + button["name"]
+        button["components"].append({"type": "DropCountBadge", "counts": counts, "label": path + "/Badge/Count",
+                                     "control": path})
+        button["children"].append(obj("Badge", [rect((1, 1), (-14, -14), (84, 84)), image(RED_DARK, 42)], [
+            obj("Inner", [rect(size=(70, 70)), image(RED, 35)]),
+            obj("Count", [rect(stretch=True), text("0", 48, "#FFFFFF", RED_DARK, 4)])]))
+        return button
+
+    wheel_icon = [obj("Icon", [rect((0.5, 0.5), (0, 30), (130, 130)), image("#FFFFFF", 0, sprite="wedge-360")], [
+        obj("Slice A", [rect(size=(130, 130)), image(RED, 0, sprite="wedge-90")]),
+        obj("Slice B", [rect(size=(130, 130)), image(GOLD, 0, sprite="wedge-90"), ]),
+        obj("Hub", [rect(size=(34, 34)), image(NAVY_DARK, 17)])])]
+    wheel_icon[0]["children"][1]["transform"] = {"rotation": [0, 0, 180]}
+    wheel = counted(menu_button("Wheel Button", (390, -200), (GREEN_DARK, GREEN), "WHEEL", "OpenFortune",
+                                wheel_icon, True), "WheelSpins")
+    chest_icon = [obj("Icon", [rect((0.5, 0.5), (0, 26), (130, 100)), image("#8B4A1C", 16)], [
+        obj("Lid", [rect((0.5, 1), (0, -8), (140, 40)), image("#6B3410", 14)]),
+        obj("Band", [rect(size=(22, 100)), image(GOLD, 4)]),
+        obj("Lock", [rect((0.5, 0.5), (0, 10), (30, 34)), image(GOLD_TEXT, 6)])])]
+    chest = counted(menu_button("Chest Button", (-390, -200), (ORANGE_DARK, GOLD_DARK), "CHEST", "OpenChestRandom",
+                                chest_icon, True), "ChestsToOpen")
     canvas = obj("Menu Canvas", [
         {"type": "Canvas", "referenceResolution": [1080, 1920], "sortOrder": 20}, {"type": "LayoutRect"},
         {"type": "ActivationBindings", "onEnabled": [

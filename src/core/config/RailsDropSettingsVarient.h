@@ -1,14 +1,14 @@
 #pragma once
 // Configuration section: a variant's fixed-order drop.
+#include "core/ItemRef.h"
 #include "platform/reflect/ReflectorFwd.h"
-#include "platform/assets/PrefabLibrary.h"
 #include <vector>
 
 namespace splashrun {
 using namespace engine;
 
 struct RailsDropSettingsVarient {
-    std::vector<PrefabRef> railsDropObjects;
+    std::vector<ItemRef> railsDropObjects;  // the fixed drop order
     int railsDropIndex = 0;
 
     static void Reflect(Reflector<RailsDropSettingsVarient>& r);

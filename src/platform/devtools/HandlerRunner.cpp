@@ -7,8 +7,8 @@ namespace engine {
 
 namespace {
 
-// The typed text as the argument a binding would hold: true/false and numbers
-// read as JSON would; text that is neither stays a text, which the check refuses.
+// The typed text as the argument a binding would hold: true/false, numbers and
+// values read as JSON would; text that is not JSON stays a text, which the check refuses.
 HandlerValue ParseArgument(HandlerArg kind, const std::string& text) {
     switch (kind) {
         case HandlerArg::None: return std::monostate{};
@@ -16,7 +16,8 @@ HandlerValue ParseArgument(HandlerArg kind, const std::string& text) {
         case HandlerArg::Object: return text;
         case HandlerArg::Bool:
         case HandlerArg::Int:
-        case HandlerArg::Float: {
+        case HandlerArg::Float:
+        case HandlerArg::Value: {
             const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
             return parsed.is_discarded() ? HandlerValue(text) : HandlerValueFromJson(parsed);
         }
@@ -59,6 +60,7 @@ const char* HandlerRunner::ArgumentHint(const HandlerInfo& handler) {
         case HandlerArg::Float: return "a number";
         case HandlerArg::Text: return "a text";
         case HandlerArg::Object: return "an object path";
+        case HandlerArg::Value: return "a value as JSON";
     }
     return "";
 }

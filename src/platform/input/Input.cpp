@@ -8,8 +8,8 @@
 namespace engine {
 
 float Input::Axis(std::string_view name) {
-    if (name == "Mouse X") return _state.delta().x * MOUSE_AXIS_PER_PIXEL;
-    if (name == "Mouse Y") return _state.delta().y * MOUSE_AXIS_PER_PIXEL;
+    if (name == "Mouse X") return State().delta().x * MOUSE_AXIS_PER_PIXEL;
+    if (name == "Mouse Y") return State().delta().y * MOUSE_AXIS_PER_PIXEL;
     static std::set<std::string, std::less<>> reported;
     if (!reported.contains(name)) {
         reported.emplace(name);
@@ -18,20 +18,14 @@ float Input::Axis(std::string_view name) {
     return 0.0f;
 }
 
-bool Input::KeyPressed(std::string_view key) { return _state.keyDown(KeyNames::Normalise(key)); }
-bool Input::KeyHeld(std::string_view key) { return _state.keyHeld(KeyNames::Normalise(key)); }
-bool Input::KeyReleased(std::string_view key) { return _state.keyUp(KeyNames::Normalise(key)); }
+bool Input::KeyPressed(std::string_view key) { return State().keyDown(KeyNames::Normalise(key)); }
+bool Input::KeyHeld(std::string_view key) { return State().keyHeld(KeyNames::Normalise(key)); }
+bool Input::KeyReleased(std::string_view key) { return State().keyUp(KeyNames::Normalise(key)); }
 
 void Input::BeginFrame(double now) {
-    if (_source) _source->Poll(now, _state);
-    _state.BeginFrame();
-}
-
-void Input::Reset() {
-    _state.Clear();
-    _state.SetMultiTouchEnabled(true);
-    _state.BeginFrame();
-    _source.reset();
+    InputState& state = State();
+    if (InputSource* polled = source()) polled->Poll(now, state);
+    state.BeginFrame();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 namespace engine {
 
 void InputState::BeginFrame() {
+    if (_queue.empty() && !ChangedThisFrame()) return;
     for (Button& button : _buttons) button.down = button.up = false;
     _keysDown.clear();
     _keysUp.clear();

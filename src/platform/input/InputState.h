@@ -55,6 +55,13 @@ private:
         bool down = false, held = false, up = false;
     };
     static bool Valid(int button) { return button >= 0 && button < BUTTON_COUNT; }
+    // Something went down, up or moved this frame: the next frame clears it.
+    bool ChangedThisFrame() const {
+        for (const Button& button : _buttons) {
+            if (button.down || button.up) return true;
+        }
+        return !_keysDown.empty() || !_keysUp.empty() || _delta != glm::vec2(0.0f);
+    }
     // False when the event must wait for the next frame.
     bool Apply(const InputEvent& event, std::array<bool, BUTTON_COUNT>& changed, std::set<std::string>& keysChanged);
 

@@ -1,49 +1,63 @@
 #include "platform/loop/MainLoop.h"
 
+#include "platform/input/Input.h"
 #include "platform/loop/MainThreadQueue.h"
 #include "platform/loop/Time.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/Scene.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/UiSystem.h"
 
 namespace engine {
 
-namespace {
-// By index: a hook may be the first user of a system, which then joins the list.
-template <typename Hook>
-void ForEachSystem(Scene& scene, Hook hook) {
-    for (size_t i = 0; i < scene.systems().size(); ++i) hook(*scene.systems()[i]);
-}
-}  // namespace
-
 void MainLoop::RunFrame(float unscaledDt) {
-    Scene& scene = _scene;
     Time::BeginFrame(unscaledDt);
-    ForEachSystem(scene, [&](SceneSystem& s) { s.BeginFrame(unscaledDt); });
-    MainThreadQueue::Drain();
+    ReadInput();
+    RunFixedSteps();
+    _scene.RunUpdate();
+    _scene.routines().Tick();
+    _scene.tweens().Advance(Time::FrameSeconds(), unscaledDt);
+    _scene.RunAfterUpdate();
+    // Nobody sees a frame that draws nothing (headless without screenshots):
+    // it is neither laid out nor rendered.
+    if (_scene.render().Draws()) {
+        _scene.ui().LayOut();
+        _scene.render().Render();
+    }
+    DrawOverlay();
+    _scene.routines().EndOfFrame();
+    _scene.FlushDestroyed();
+}
 
-    scene.RunPendingStarts();
+void MainLoop::ReadInput() {
+    Input::BeginFrame(Time::RealSecondsExact());
+    _scene.ui().HandlePointer();
+    // Work other threads posted, then the first frames of components made since the last frame.
+    MainThreadQueue::Drain();
+    _scene.RunPendingStarts();
+}
+
+void MainLoop::RunFixedSteps() {
     const float fixedDt = Time::StepSeconds();
     _accumulator += Time::FrameSeconds();
     _fixedStepsLastFrame = 0;
     while (_accumulator >= fixedDt && _fixedStepsLastFrame < MAX_FIXED_STEPS_PER_FRAME) {
         Time::SetInFixedStep(true);
-        scene.RunPhysicsStep();
-        ForEachSystem(scene, [&](SceneSystem& s) { s.FixedStep(fixedDt); });
+        _scene.RunPhysicsStep();
+        _scene.physics().Step(fixedDt);
+        _scene.physics().DispatchContacts();
         Time::SetInFixedStep(false);
         _accumulator -= fixedDt;
         ++_fixedStepsLastFrame;
-        scene.RunPendingStarts();
+        _scene.RunPendingStarts();
     }
     // After a long stall, drop the backlog instead of spiralling.
     if (_accumulator >= fixedDt) _accumulator = 0.0;
+}
 
-    scene.RunUpdate();
-    scene.routines().Tick();
-    ForEachSystem(scene, [&](SceneSystem& s) { s.AdvanceTweens(Time::FrameSeconds(), unscaledDt); });
-    scene.RunAfterUpdate();
-    ForEachSystem(scene, [](SceneSystem& s) { s.Render(); });
+void MainLoop::DrawOverlay() {
     if (_overlay) _overlay();
-    scene.routines().EndOfFrame();
-    scene.FlushDestroyed();
 }
 
 void RunFrames(Scene& scene, int frames, float dt) {

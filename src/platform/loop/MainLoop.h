@@ -1,7 +1,5 @@
 #pragma once
-// Runs frames of a scene in the game's fixed order:
-// input -> work posted to the main thread -> fixed steps -> Update -> routines -> tweens -> OnAfterUpdate ->
-// render -> developer overlay -> end-of-frame routines -> deferred destroys.
+// Runs frames of a scene. RunFrame is the frame, written out in its order.
 #include <functional>
 
 namespace engine {
@@ -21,6 +19,10 @@ public:
     int fixedStepsLastFrame() const { return _fixedStepsLastFrame; }
 
 private:
+    void ReadInput();
+    void RunFixedSteps();
+    void DrawOverlay();
+
     Scene& _scene;
     double _accumulator = 0.0;
     int _fixedStepsLastFrame = 0;

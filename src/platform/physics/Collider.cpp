@@ -16,10 +16,10 @@ void Collider::Reflect(Reflector<Collider>& r) {
 
 PhysicsBody* Collider::attachedPhysicsBody() const { return FindInAncestors<PhysicsBody>(); }
 
-void Collider::OnEnabled() { scene().GetSystem<PhysicsWorld>().Register(*this); }
+void Collider::OnEnabled() { scene().physics().Register(*this); }
 
 void Collider::OnDisabled() {
-    if (PhysicsWorld* world = scene().FindSystem<PhysicsWorld>()) world->Unregister(*this);
+    scene().physics().Unregister(*this);
 }
 
 }  // namespace engine

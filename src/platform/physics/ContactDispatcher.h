@@ -26,6 +26,7 @@ public:
     // callback may destroy either side (or create new bodies). Follows each
     // Gather: the exits it hands out keep their points only until the next one.
     void Dispatch();
+    bool HasPending() const { return !_entered.empty() || !_exited.empty(); }
     // Drops the remembered pairs of a body that left the world: no exit follows.
     void Forget(int key);
     size_t touchingPairCount() const { return _touching.size(); }

@@ -32,10 +32,10 @@ void Joint::Frames(const btRigidBody& own, const btRigidBody& other, int axisCol
     otherFrame = other.getWorldTransform().inverse() * own.getWorldTransform() * ownFrame;
 }
 
-void Joint::OnEnabled() { scene().GetSystem<PhysicsWorld>().Register(*this); }
+void Joint::OnEnabled() { scene().physics().Register(*this); }
 
 void Joint::OnDisabled() {
-    if (PhysicsWorld* world = scene().FindSystem<PhysicsWorld>()) world->Unregister(*this);
+    scene().physics().Unregister(*this);
 }
 
 }  // namespace engine

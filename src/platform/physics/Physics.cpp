@@ -20,8 +20,7 @@ uint32_t* Physics::Matrix() {
 bool Physics::CastRay(glm::vec3 origin, glm::vec3 direction, float maxDistance, RayHit& hit, int layerMask) {
     Scene* scene = Scene::Active();
     if (!scene) return false;
-    return scene->GetSystem<PhysicsWorld>().CastRay(Ray{origin, direction}, maxDistance, hit, layerMask,
-                                                    queriesHitTriggers);
+    return scene->physics().CastRay(Ray{origin, direction}, maxDistance, hit, layerMask, queriesHitTriggers);
 }
 
 bool Physics::CastRay(const Ray& ray, RayHit& hit, float maxDistance, int layerMask) {
@@ -36,7 +35,7 @@ bool Physics::CastLine(glm::vec3 from, glm::vec3 to, RayHit& hit, int layerMask)
 }
 
 void Physics::SyncTransforms() {
-    if (Scene* scene = Scene::Active()) scene->GetSystem<PhysicsWorld>().SyncTransforms();
+    if (Scene* scene = Scene::Active()) scene->physics().SyncTransforms();
 }
 
 void Physics::SetLayerCollision(int a, int b, bool collide) {

@@ -85,10 +85,10 @@ bool PhysicsBody::IsSleeping() const { return _body && _body->IsSleeping(); }
 
 void PhysicsBody::WakeUp() { _wakeRequested = true; }
 
-void PhysicsBody::OnEnabled() { scene().GetSystem<PhysicsWorld>().Register(*this); }
+void PhysicsBody::OnEnabled() { scene().physics().Register(*this); }
 
 void PhysicsBody::OnDisabled() {
-    if (PhysicsWorld* world = scene().FindSystem<PhysicsWorld>()) world->Unregister(*this);
+    scene().physics().Unregister(*this);
 }
 
 }  // namespace engine

@@ -103,7 +103,7 @@ BodyRecord* PhysicsWorld::BodyByKey(int key) const {
     return it == _bodyByKey.end() ? nullptr : it->second;
 }
 
-void PhysicsWorld::FixedStep(float fixedDt) {
+void PhysicsWorld::StepWorld(float fixedDt) {
     Sync();
     for (auto& body : _bodies) {
         body->ApplyRequests();
@@ -117,7 +117,6 @@ void PhysicsWorld::FixedStep(float fixedDt) {
     if (const SleepBehind* viewer = _sleepBehind.Get(); viewer && viewer->IsEnabledInTree()) SleepBehindViewer(*viewer);
     _aabbsStale = true;
     _contacts.Gather(*_dispatcher);
-    _contacts.Dispatch();
 }
 
 void PhysicsWorld::SyncTransforms() { Sync(); }

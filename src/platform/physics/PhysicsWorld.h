@@ -1,15 +1,14 @@
 #pragma once
 // The scene's physics: owns the Bullet world and a record per body. Each fixed
 // step pushes moved transforms and pending requests into Bullet, steps it once
-// by exactly the fixed step (so runs repeat bit for bit), writes the moving
-// bodies back to their transforms and then hands out the step's contacts.
+// by exactly the fixed step (so runs repeat bit for bit) and writes the moving
+// bodies back to their transforms; then the step's contacts are handed out.
 // Registrations made at any time (including inside contact callbacks) take
 // effect at the next step or query.
 #include "platform/math/Ray.h"
 #include "platform/physics/ContactDispatcher.h"
 #include "platform/physics/RayHit.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/SceneSystem.h"
 
 #include <glm/glm.hpp>
 
@@ -33,12 +32,22 @@ class BodyRecord;
 class PhysicsBody;
 class SleepBehind;
 
-class PhysicsWorld final : public SceneSystem {
+class PhysicsWorld final {
 public:
     PhysicsWorld();
-    ~PhysicsWorld() override;
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    void FixedStep(float fixedDt) override;
+    // One fixed step of the simulation, with the world locked; the step's
+    // contacts wait for DispatchContacts. A world with nothing in it skips.
+    void Step(float fixedDt) {
+        if (!Empty()) StepWorld(fixedDt);
+    }
+    // OnTriggerEntered, OnCollisionBegan and OnCollisionEnded for the last step.
+    void DispatchContacts() {
+        if (_contacts.HasPending()) _contacts.Dispatch();
+    }
 
     void Register(PhysicsBody& body);
     void Unregister(PhysicsBody& body);
@@ -86,6 +95,11 @@ private:
     BodyRecord* BodyByKey(int key) const;
     bool IsRegistered(const PhysicsBody* body) const;
     void RefreshWriteOrder();
+    void StepWorld(float fixedDt);
+    bool Empty() const {
+        return _rigidbodies.empty() && _colliders.empty() && _joints.empty() && _bodies.empty() &&
+               _contacts.touchingPairCount() == 0 && !_dirty && !_jointsDirty;
+    }
     // Whole islands only: a part asleep beside an awake one would be woken again.
     void SleepBehindViewer(const SleepBehind& viewer);
 

@@ -11,10 +11,10 @@ REGISTER_COMPONENT(SleepBehind);
 
 void SleepBehind::Reflect(Reflector<SleepBehind>& r) { r.Field("distance", &SleepBehind::distance); }
 
-void SleepBehind::OnEnabled() { scene().GetSystem<PhysicsWorld>().SetSleepBehind(this); }
+void SleepBehind::OnEnabled() { scene().physics().SetSleepBehind(this); }
 
 void SleepBehind::OnDisabled() {
-    if (PhysicsWorld* world = scene().FindSystem<PhysicsWorld>()) world->ReleaseSleepBehind(*this);
+    scene().physics().ReleaseSleepBehind(*this);
 }
 
 }  // namespace engine

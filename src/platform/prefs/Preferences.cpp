@@ -1,20 +1,13 @@
 #include "platform/prefs/Preferences.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
-
-#include <memory>
 
 namespace engine {
 
-PreferenceStore* Preferences::_store = nullptr;
+void Preferences::Use(PreferenceStore* store) { Engine::Current()._store = store; }
 
-void Preferences::Use(PreferenceStore* store) { _store = store; }
-
-PreferenceStore& Preferences::Store() {
-    if (_store) return *_store;
-    static std::unique_ptr<PreferenceStore> memory = PreferenceStore::OpenInMemory();
-    return *memory;
-}
+PreferenceStore& Preferences::Store() { return Engine::Current().Store(); }
 
 int Preferences::GetInt(std::string_view key) { return Store().GetInt(key); }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The game's way into the preference store. The app installs its store with Use();
-// until then (tests, tools) a process-wide memory store stands in, made on first use.
+// The game's way into the current engine's preference store: the one the app
+// handed to its Engine, one installed with Use(), or else (tests, tools) a
+// memory store of that engine, made on first use.
 #include <string_view>
 
 namespace engine {
@@ -9,7 +10,8 @@ class PreferenceStore;
 
 class Preferences {
 public:
-    // The caller keeps ownership and must Use(nullptr) before destroying the store.
+    // The caller keeps ownership and must Use(nullptr) before destroying the store
+    // (or end the engine first).
     static void Use(PreferenceStore* store);
 
     static int GetInt(std::string_view key);   // 0 when absent
@@ -35,7 +37,6 @@ public:
 
 private:
     static PreferenceStore& Store();
-    static PreferenceStore* _store;
 };
 
 }  // namespace engine

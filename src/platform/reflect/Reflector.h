@@ -53,9 +53,11 @@ public:
         return *this;
     }
 
-    template <typename C>
+    // An operation that returns something (whether it acted, say) serves as a
+    // handler too; a binding drops the result.
+    template <typename C, typename R>
         requires std::derived_from<T, C>
-    Reflector& Handler(const char* name, void (C::*method)()) {
+    Reflector& Handler(const char* name, R (C::*method)()) {
         _info.handlers.push_back(HandlerInfo{name, HandlerArg::None,
                                              [method](void* owner, const HandlerCall&) {
                                                  (static_cast<T*>(owner)->*method)();

@@ -2,7 +2,6 @@
 
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
@@ -18,8 +17,6 @@ void Camera::Reflect(Reflector<Camera>& r) {
     r.Field("clearToSky", &Camera::clearToSky);
     r.Field("backgroundColor", &Camera::backgroundColor);
 }
-
-void Camera::OnCreate() { scene().GetSystem<RenderSystem>(); }
 
 Camera* Camera::main() {
     Scene* scene = Scene::Active();

@@ -29,9 +29,6 @@ public:
     glm::vec3 WorldToScreenPoint(glm::vec3 world) const { return View().WorldToScreenPoint(world); }
     glm::vec3 ScreenToWorldPoint(glm::vec3 screenPoint) const { return View().ScreenToWorldPoint(screenPoint); }
 
-protected:
-    void OnCreate() override;
-
 private:
     static inline glm::vec2 _screenSize{540.0f, 960.0f};
 };

@@ -2,7 +2,6 @@
 
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/scene/Scene.h"
 
 namespace engine {
@@ -15,7 +14,5 @@ void Light::Reflect(Reflector<Light>& r) {
     r.Field("intensity", &Light::intensity);
     r.Field("range", &Light::range, {.unit = "m"});
 }
-
-void Light::OnCreate() { scene().GetSystem<RenderSystem>(); }
 
 }  // namespace engine

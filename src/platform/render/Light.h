@@ -25,9 +25,6 @@ public:
     float range = 10.0f;   // world units, point lights
 
     static void Reflect(Reflector<Light>& r);
-
-protected:
-    void OnCreate() override;
 };
 
 }  // namespace engine

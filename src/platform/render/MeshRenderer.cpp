@@ -3,7 +3,6 @@
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/MaterialLibrary.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scene.h"
 
@@ -23,8 +22,6 @@ void MeshRenderer::Reflect(Reflector<MeshRenderer>& r) {
     r.Field("floats", &MeshRenderer::floats);
     r.Field("transparent", &MeshRenderer::transparent);
 }
-
-void MeshRenderer::OnCreate() { scene().GetSystem<RenderSystem>(); }
 
 Material& MeshRenderer::sharedMaterial() {
     if (_shared) return *_shared;

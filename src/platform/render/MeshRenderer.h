@@ -37,9 +37,6 @@ public:
     // What the renderer draws with this frame: the instance if there is one.
     Material& drawnMaterial() { return _instance ? *_instance : sharedMaterial(); }
 
-protected:
-    void OnCreate() override;
-
 private:
     std::shared_ptr<Material> _shared;
     std::shared_ptr<Material> _instance;

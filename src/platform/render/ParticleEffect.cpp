@@ -2,7 +2,6 @@
 
 #include "platform/loop/Time.h"
 #include "platform/reflect/TypeRegistry.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
@@ -73,7 +72,6 @@ ParticleSettings ParticleEffect::BuildSettings() const {
 }
 
 void ParticleEffect::OnCreate() {
-    scene().GetSystem<RenderSystem>();
     _system = ParticleSystem(BuildSettings());
     _material.name = sceneObject().name;
     _material.mainTextureName = texture;

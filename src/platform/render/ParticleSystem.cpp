@@ -143,15 +143,21 @@ void ParticleSystem::Simulate(float dt, const glm::mat4& emitter) {
     if (_playing && !_emitting && _particles.empty()) _playing = false;
 }
 
+ParticleSystem::Look ParticleSystem::LookOf(const Particle& p, const glm::mat4& emitter) const {
+    const float t = p.age / p.lifetime;
+    return {settings.worldSpace ? p.position : glm::vec3(emitter * glm::vec4(p.position, 1.0f)),
+            p.size * glm::mix(settings.sizeOverLifeStart, settings.sizeOverLifeEnd, t),
+            p.color * glm::mix(settings.colorOverLifeStart, settings.colorOverLifeEnd, t), glm::radians(p.rotation)};
+}
+
 void ParticleSystem::BuildBillboards(const glm::mat4& emitter, glm::vec3 cameraRight, glm::vec3 cameraUp,
                                      std::vector<ColorVertex>& out) const {
     for (const Particle& p : _particles) {
-        const float t = p.age / p.lifetime;
-        const float size = p.size * glm::mix(settings.sizeOverLifeStart, settings.sizeOverLifeEnd, t) * 0.5f;
-        const glm::vec4 color = p.color * glm::mix(settings.colorOverLifeStart, settings.colorOverLifeEnd, t);
-        const glm::vec3 centre = settings.worldSpace ? p.position : glm::vec3(emitter * glm::vec4(p.position, 1.0f));
-        const float angle = glm::radians(p.rotation);
-        const float c = std::cos(angle) * size, s = std::sin(angle) * size;
+        const Look look = LookOf(p, emitter);
+        const glm::vec3 centre = look.centre;
+        const glm::vec4 color = look.color;
+        const float half = look.size * 0.5f;
+        const float c = std::cos(look.rotation) * half, s = std::sin(look.rotation) * half;
         const glm::vec3 right = cameraRight * c + cameraUp * s;
         const glm::vec3 up = cameraUp * c - cameraRight * s;
         const ColorVertex v0{centre - right - up, {0.0f, 0.0f}, color};

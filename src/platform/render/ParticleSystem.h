@@ -24,6 +24,14 @@ public:
         float spin;
     };
 
+    // A particle as it is drawn now: its size and colour over its life applied.
+    struct Look {
+        glm::vec3 centre;  // world space
+        float size;        // full width
+        glm::vec4 color;
+        float rotation;    // radians
+    };
+
     ParticleSettings settings;
 
     ParticleSystem() = default;
@@ -39,6 +47,7 @@ public:
 
     // Advances by dt with the emitter at `emitter` (its world matrix).
     void Simulate(float dt, const glm::mat4& emitter);
+    Look LookOf(const Particle& particle, const glm::mat4& emitter) const;
     // Appends two triangles per particle facing a camera with these world axes.
     void BuildBillboards(const glm::mat4& emitter, glm::vec3 cameraRight, glm::vec3 cameraUp,
                          std::vector<ColorVertex>& out) const;

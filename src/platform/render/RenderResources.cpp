@@ -7,9 +7,14 @@
 #include "platform/render/MeshPortrait.h"
 #include "platform/render/TextureFactory.h"
 
+#include <charconv>
+#include <string_view>
+
 namespace engine {
 
 namespace {
+constexpr std::string_view WEDGE_PREFIX = "wedge-";
+
 std::optional<TextureData> Generated(const std::string& name) {
     const glm::vec4 white(1.0f);
     if (name == "white") return TextureFactory::Solid(white);
@@ -21,6 +26,15 @@ std::optional<TextureData> Generated(const std::string& name) {
     if (name == "rounded-rect") return TextureFactory::RoundedRect(128, 128, 32.0f);
     if (name == "star") return TextureFactory::Star(128);
     if (name == "ring") return TextureFactory::Ring(128, 0.14f);
+    // "wedge-45": a wheel segment 45 degrees wide.
+    if (name.starts_with(WEDGE_PREFIX)) {
+        int degrees = 0;
+        const char* first = name.data() + WEDGE_PREFIX.size();
+        const char* last = name.data() + name.size();
+        const auto [end, error] = std::from_chars(first, last, degrees);
+        if (error == std::errc() && end == last && degrees >= 1 && degrees <= 360)
+            return TextureFactory::Wedge(256, static_cast<float>(degrees));
+    }
     return std::nullopt;
 }
 }  // namespace

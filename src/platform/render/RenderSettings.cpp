@@ -24,7 +24,7 @@ void RenderSettings::Reflect(Reflector<RenderSettings>& r) {
 }
 
 void RenderSettings::OnCreate() {
-    RenderSystem& system = scene().GetSystem<RenderSystem>();
+    RenderSystem& system = scene().render();
     RenderEnvironment& env = system.environment;
     env.skyTop = skyTopColor.ToVec4();
     env.skyHorizon = skyHorizonColor.ToVec4();

@@ -5,6 +5,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/ui/Canvas.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenLayer.h"
 #include "platform/render/Trail.h"
@@ -24,14 +25,16 @@ void RenderSystem::RemoveScreenLayer(ScreenLayer* layer) {
     _layers.erase(std::remove(_layers.begin(), _layers.end(), layer), _layers.end());
 }
 
+bool RenderSystem::Draws() const { return Renderer::Current() && Scene::Active() == &_scene; }
+
 void RenderSystem::Render() {
     _stats = {};
     _renderersDrawn = 0;
+    if (!Draws()) return;
     Renderer* device = Renderer::Current();
-    if (!device || Scene::Active() != &scene()) return;
     const glm::ivec2 size = device->BeginPicture();
     Camera::SetScreenSize(glm::vec2(size));
-    Scene& s = scene();
+    Scene& s = _scene;
 
     RenderEnvironment env = environment;
     env.skyMaterial = skyMaterial.get();
@@ -68,7 +71,8 @@ void RenderSystem::Render() {
             ++_renderersDrawn;
         }
         for (ParticleEffect* effect : s.FindAll<ParticleEffect>()) {
-            if (!effect->enabled()) continue;
+            // One on a canvas is drawn with the UI.
+            if (!effect->enabled() || effect->FindInAncestors<Canvas>(true)) continue;
             resources.Resolve(effect->material());
             world.SubmitParticles(effect->system(), effect->transform().localToWorldMatrix(), effect->material());
         }

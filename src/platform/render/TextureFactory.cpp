@@ -2,10 +2,12 @@
 
 #include <glm/common.hpp>
 #include <glm/gtc/constants.hpp>
+#include <glm/trigonometric.hpp>
 #include <glm/vec2.hpp>
 #include <glm/exponential.hpp>
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -155,6 +157,29 @@ TextureData TextureFactory::Stripes(int size, int stripes, glm::vec4 a, glm::vec
     const int band = std::max(1, size / std::max(stripes * 2, 1));
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) t.SetPixel(x, y, (y / band) % 2 == 0 ? a : b);
+    }
+    return t;
+}
+
+TextureData TextureFactory::Wedge(int size, float degrees) {
+    constexpr int SAMPLES = 4;  // per axis and pixel, for smooth edges
+    TextureData t(size, size);
+    const float half = static_cast<float>(size) * 0.5f;
+    const float halfAngle = glm::radians(std::clamp(degrees, 0.0f, 360.0f)) * 0.5f;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            int inside = 0;
+            for (int sy = 0; sy < SAMPLES; ++sy) {
+                for (int sx = 0; sx < SAMPLES; ++sx) {
+                    // Row 0 is the top: up is towards smaller y.
+                    const float px = (static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / SAMPLES - half) / half;
+                    const float py = (half - static_cast<float>(y) - (static_cast<float>(sy) + 0.5f) / SAMPLES) / half;
+                    const float fromUp = std::abs(std::atan2(px, py));
+                    if (px * px + py * py <= 1.0f && fromUp <= halfAngle) ++inside;
+                }
+            }
+            t.SetPixel(x, y, glm::vec4(1.0f, 1.0f, 1.0f, static_cast<float>(inside) / (SAMPLES * SAMPLES)));
+        }
     }
     return t;
 }

@@ -23,6 +23,9 @@ public:
     static TextureData Star(int size, int points = 5, float innerRatio = 0.45f);
     // White ring of the given thickness (a share of the radius) with soft edges.
     static TextureData Ring(int size, float thickness);
+    // White slice of a disc, `degrees` wide and centred on straight up, on a
+    // transparent ground, anti-aliased (the segments of a wheel).
+    static TextureData Wedge(int size, float degrees);
     // Tile of lane stripes for scrolling roads: `stripes` light bands across the height.
     static TextureData Stripes(int size, int stripes, glm::vec4 a, glm::vec4 b);
 };

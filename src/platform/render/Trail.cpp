@@ -3,7 +3,6 @@
 #include "platform/loop/Time.h"
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 
@@ -24,7 +23,6 @@ void Trail::Reflect(Reflector<Trail>& r) {
 }
 
 void Trail::OnCreate() {
-    scene().GetSystem<RenderSystem>();
     _material.mainTextureName = texture;
     _material.transparent = true;
 }

@@ -1,52 +1,48 @@
 #include "platform/scene/Object.h"
 
+#include "platform/engine/Engine.h"
+
 namespace engine {
 
 namespace {
 int nextInstanceId = 1;
 }
 
-// Both tables are never destroyed: objects held by other statics (the prefab
-// templates) die at exit after them, and still give their slots back.
-std::vector<HandleTable::Slot>& HandleTable::Slots() {
-    // Slot 0 is never handed out so that a zeroed Ref reads as none.
-    static auto* slots = new std::vector<Slot>(1, Slot{nullptr, 0});
-    return *slots;
+uint32_t HandleTable::Take(Object* object) {
+    uint32_t index;
+    if (_free.empty()) {
+        index = static_cast<uint32_t>(_slots.size());
+        _slots.push_back({});
+    } else {
+        index = _free.back();
+        _free.pop_back();
+    }
+    _slots[index].object = object;
+    return index;
 }
 
-std::vector<uint32_t>& HandleTable::FreeSlots() {
-    static auto* freeSlots = new std::vector<uint32_t>();
-    return *freeSlots;
+void HandleTable::Free(uint32_t index) {
+    Slot& slot = _slots[index];
+    slot.object = nullptr;
+    // Generation 0 is reserved for "none"; skip it on wrap-around.
+    if (++slot.generation == 0) slot.generation = 1;
+    _free.push_back(index);
 }
 
 Object::Object() : _instanceId(nextInstanceId++) {
-    auto& slots = HandleTable::Slots();
-    auto& freeSlots = HandleTable::FreeSlots();
-    if (freeSlots.empty()) {
-        _handleIndex = static_cast<uint32_t>(slots.size());
-        slots.push_back({});
-    } else {
-        _handleIndex = freeSlots.back();
-        freeSlots.pop_back();
-    }
-    HandleTable::Slot& slot = slots[_handleIndex];
-    slot.object = this;
-    _handleGeneration = slot.generation;
+    Engine::Current();  // the first object of the process makes its engine, and with it the table
+    HandleTable& table = HandleTable::Installed();
+    _handleIndex = table.Take(this);
+    _handleGeneration = table._slots[_handleIndex].generation;
 }
 
 Object::~Object() { Invalidate(); }
 
-bool Object::IsAlive() const {
-    return HandleTable::Slots()[_handleIndex].generation == _handleGeneration;
-}
+bool Object::IsAlive() const { return HandleTable::Installed()._slots[_handleIndex].generation == _handleGeneration; }
 
 void Object::Invalidate() {
-    HandleTable::Slot& slot = HandleTable::Slots()[_handleIndex];
-    if (slot.generation != _handleGeneration) return;
-    slot.object = nullptr;
-    // Generation 0 is reserved for "none"; skip it on wrap-around.
-    if (++slot.generation == 0) slot.generation = 1;
-    HandleTable::FreeSlots().push_back(_handleIndex);
+    HandleTable& table = HandleTable::Installed();
+    if (table._slots[_handleIndex].generation == _handleGeneration) table.Free(_handleIndex);
 }
 
 }  // namespace engine

@@ -2,8 +2,9 @@
 // Base of everything a Ref<T> can point at. Each live object owns one slot of
 // the handle table; destroying it bumps the slot's generation so every handle
 // to it reads as none at once, long before its memory is freed.
+#include "platform/scene/HandleTable.h"
+
 #include <cstdint>
-#include <vector>
 
 namespace engine {
 
@@ -30,25 +31,6 @@ private:
     uint32_t _handleIndex;
     uint32_t _handleGeneration;
     int _instanceId;
-};
-
-// The slots behind Ref<T>. Main thread only, like the rest of the scene.
-class HandleTable {
-public:
-    struct Slot {
-        Object* object = nullptr;
-        uint32_t generation = 1;
-    };
-
-    static Object* Resolve(uint32_t index, uint32_t generation) {
-        const Slot& slot = Slots()[index];
-        return slot.generation == generation ? slot.object : nullptr;
-    }
-
-private:
-    friend class Object;
-    static std::vector<Slot>& Slots();
-    static std::vector<uint32_t>& FreeSlots();
 };
 
 }  // namespace engine

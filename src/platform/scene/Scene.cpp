@@ -1,6 +1,11 @@
 #include "platform/scene/Scene.h"
 
+#include "platform/engine/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/ObjectCloner.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/UiSystem.h"
 
 #include <algorithm>
 #include <cassert>
@@ -12,8 +17,17 @@ enum Step { UPDATE = 0, FIXED_UPDATE = 1, LATE_UPDATE = 2 };
 }
 
 Scene::Scene(Kind kind) : _kind(kind) {
-    if (kind == Kind::Live && !_active) _active = this;
+    if (kind != Kind::Live) return;
+    _physics = std::make_unique<PhysicsWorld>();
+    _tweens = std::make_unique<TweenManager>();
+    _ui = std::make_unique<UiSystem>(*this);
+    _render = std::make_unique<RenderSystem>(*this);
+    if (!Active()) Activate(this);
 }
+
+Scene* Scene::Active() { return Engine::Current()._activeScene; }
+
+void Scene::Activate(Scene* scene) { Engine::Current()._activeScene = scene; }
 
 Scene::~Scene() {
     _tearingDown = true;
@@ -26,9 +40,11 @@ Scene::~Scene() {
                                       [](const auto& o) { return o->_torn; }),
                        _objects.end());
     }
-    _systemOrder.clear();
-    _systems.clear();
-    if (_active == this) _active = nullptr;
+    _render.reset();
+    _ui.reset();
+    _tweens.reset();
+    _physics.reset();
+    if (Active() == this) Activate(nullptr);
 }
 
 SceneObject& Scene::CreateObject(std::string name, Transform* parent) {
@@ -40,12 +56,6 @@ SceneObject& Scene::CreateObject(std::string name, Transform* parent) {
     created.Add<Transform>();
     if (parent) created.transform().SetParent(parent, false);
     return created;
-}
-
-void Scene::AddSystem(std::type_index type, std::unique_ptr<SceneSystem> system) {
-    system->_scene = this;
-    _systemOrder.push_back(system.get());
-    _systems.emplace(type, std::move(system));
 }
 
 void Scene::OnComponentAttached(Component& component) {
@@ -171,7 +181,6 @@ void Scene::DestroyNow(SceneObject& object) {
         if (component._awoken) component.OnDestroyed();
         _routines.StopAll(component);
     }
-    for (size_t i = 0; i < _systemOrder.size(); ++i) _systemOrder[i]->OnObjectDestroyed(object);
     if (Transform* parent = object._transform->parent()) {
         auto& siblings = parent->_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), object._transform), siblings.end());

@@ -1,18 +1,24 @@
 #pragma once
 // Owns the SceneObjects of one world and runs their moments. A template scene
-// (prefab storage) holds objects that never wake; a live scene runs them.
+// (prefab storage) holds objects that never wake; a live scene runs them and
+// owns the engine's systems, made with it in one fixed order: physics,
+// tweens, UI, rendering. MainLoop::RunFrame calls each at its place.
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/ComponentIndex.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/scene/SceneSystem.h"
 
+#include <concepts>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
+
+class PhysicsWorld;
+class RenderSystem;
+class TweenManager;
+class UiSystem;
 
 class Scene {
 public:
@@ -22,9 +28,10 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    // The scene the game is playing; the first live scene made becomes it.
-    static Scene* Active() { return _active; }
-    static void Activate(Scene* scene) { _active = scene; }
+    // The scene the game is playing, held by the current Engine; the first
+    // live scene made becomes it.
+    static Scene* Active();
+    static void Activate(Scene* scene);
 
     bool isLive() const { return _kind == Kind::Live; }
 
@@ -40,11 +47,13 @@ public:
     SceneObject& Spawn(const SceneObject& original, glm::vec3 position, glm::quat rotation,
                             Transform* parent = nullptr);
 
+    // Components of type T on active objects, in creation order; T may also
+    // be an interface that components implement.
     template <typename T>
     T* FindFirst() const {
         for (const Ref<Component>& c : BucketFor<T>()) {
             Component* component = c.Get();
-            if (component && component->sceneObject().IsActiveInTree()) return static_cast<T*>(component);
+            if (component && component->sceneObject().IsActiveInTree()) return As<T>(component);
         }
         return nullptr;
     }
@@ -54,7 +63,7 @@ public:
         for (const Ref<Component>& c : BucketFor<T>()) {
             Component* component = c.Get();
             if (component && (includeInactive || component->sceneObject().IsActiveInTree()))
-                found.push_back(static_cast<T*>(component));
+                found.push_back(As<T>(component));
         }
         return found;
     }
@@ -66,21 +75,11 @@ public:
     // the scene holds stays good while this stays the same.
     uint64_t contentVersion() const { return _contentVersion; }
 
-    template <typename S>
-    S& GetSystem() {
-        auto it = _systems.find(std::type_index(typeid(S)));
-        if (it != _systems.end()) return static_cast<S&>(*it->second);
-        auto system = std::make_unique<S>();
-        S& added = *system;
-        AddSystem(std::type_index(typeid(S)), std::move(system));
-        return added;
-    }
-    template <typename S>
-    S* FindSystem() const {
-        auto it = _systems.find(std::type_index(typeid(S)));
-        return it == _systems.end() ? nullptr : static_cast<S*>(it->second.get());
-    }
-    const std::vector<SceneSystem*>& systems() const { return _systemOrder; }
+    // The systems of a live scene (a template scene has none).
+    PhysicsWorld& physics() const { return *_physics; }
+    TweenManager& tweens() const { return *_tweens; }
+    UiSystem& ui() const { return *_ui; }
+    RenderSystem& render() const { return *_render; }
 
     RoutineScheduler& routines() { return _routines; }
 
@@ -105,11 +104,18 @@ private:
     friend class SceneObject;
     friend class Component;
 
+    // T is a component type or an interface that components implement.
+    template <typename T>
+    static T* As(Component* component) {
+        if constexpr (std::derived_from<T, Component>) return static_cast<T*>(component);
+        else return dynamic_cast<T*>(component);
+    }
     template <typename T>
     const std::vector<Ref<Component>>& BucketFor() const {
-        return _index.Bucket(
-            std::type_index(typeid(T)),
-            [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; },
+        const size_t slot = ComponentIndex::SlotOf<std::remove_cv_t<T>>();
+        if (const ComponentIndex::Bucket* built = _index.Find(slot)) return *built;
+        return _index.Build(
+            slot, [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; },
             [this](std::vector<Ref<Component>>& out) {
                 for (const auto& object : _objects) {
                     for (const auto& c : object->_components) {
@@ -119,7 +125,6 @@ private:
             });
     }
 
-    void AddSystem(std::type_index type, std::unique_ptr<SceneSystem> system);
     void OnComponentAttached(Component& component);
     void Wake(Component& component);
     void Enable(Component& component);
@@ -140,13 +145,16 @@ private:
     std::vector<Ref<Component>> _pendingWake;
     std::vector<SceneObject*> _destroyQueue;
     std::vector<Component*> _componentDestroyQueue;
-    std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> _systems;
-    std::vector<SceneSystem*> _systemOrder;
+    // Live scenes only. Made in the constructor, in this order; gone after
+    // the objects, whose OnDestroyed may still talk to a system.
+    std::unique_ptr<PhysicsWorld> _physics;
+    std::unique_ptr<TweenManager> _tweens;
+    std::unique_ptr<UiSystem> _ui;
+    std::unique_ptr<RenderSystem> _render;
     RoutineScheduler _routines;
     int _lifecycleSuspended = 0;
     bool _quit = false;
     bool _tearingDown = false;
-    static inline Scene* _active = nullptr;
 };
 
 }  // namespace engine

@@ -52,7 +52,7 @@ TweenId TweenManager::Register(std::uint32_t index) {
     return TweenId{index, r.generation, _slot, _slotGeneration};
 }
 
-void TweenManager::Advance(float scaledDt, float unscaledDt) {
+void TweenManager::AdvanceActive(float scaledDt, float unscaledDt) {
     BeginBusy();
     // Tweens created by callbacks during this pass start moving next frame.
     std::size_t count = _active.size();

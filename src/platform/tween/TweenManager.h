@@ -2,7 +2,6 @@
 // Owns every tween of a scene in pooled records and advances them once per frame in
 // the loop's tween stage. Creating a tween reuses a free record; a running tween
 // allocates nothing. Scene code reaches it through the Tweens facade.
-#include "platform/scene/SceneSystem.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenPlayer.h"
@@ -19,16 +18,17 @@
 
 namespace engine {
 
-class TweenManager final : public SceneSystem {
+class TweenManager final {
 public:
     TweenManager();
-    ~TweenManager() override;
+    ~TweenManager();
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
     // The frame's tween stage: scaled tweens by scaledDt, unscaled ones by unscaledDt (seconds).
-    void Advance(float scaledDt, float unscaledDt);
-    void AdvanceTweens(float scaledDt, float unscaledDt) override { Advance(scaledDt, unscaledDt); }
+    void Advance(float scaledDt, float unscaledDt) {
+        if (!_active.empty()) AdvanceActive(scaledDt, unscaledDt);
+    }
 
     // A value (float or glm vector) read by `getter()` when the tween starts and written
     // by `setter(value)` every frame.
@@ -101,6 +101,7 @@ private:
     }
 
     static TweenManager* Owner(TweenId id);
+    void AdvanceActive(float scaledDt, float unscaledDt);
     TweenRecord* Find(TweenId id);
     TweenId Register(std::uint32_t index);
     TweenId CreateValue(TweenMode mode, const TweenTarget& target, TweenSetter&& setter, TweenGetter&& getter,

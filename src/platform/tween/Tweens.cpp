@@ -1,5 +1,6 @@
 #include "platform/tween/Tweens.h"
 
+#include "platform/physics/PhysicsBody2D.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Transform.h"
 
@@ -72,6 +73,12 @@ Tween Tweens::RotateLocalQuat(Transform& transform, glm::quat end, float duratio
     return Of(transform).ToRotation<Transform>(
         Target(transform), [](Transform& t) { return t.localRotation(); },
         [](Transform& t, glm::quat q) { t.SetLocalRotation(q); }, end, duration);
+}
+
+Tween Tweens::Rotate(PhysicsBody2D& body, float endDegrees, float duration) {
+    return Number(
+        body, [](PhysicsBody2D& b) { return b.rotation(); }, [](PhysicsBody2D& b, float a) { b.SetRotation(a); },
+        endDegrees, duration);
 }
 
 Tween Tweens::Scale(Transform& transform, glm::vec3 end, float duration) {

@@ -17,11 +17,12 @@
 
 namespace engine {
 
+class PhysicsBody2D;
 class Transform;
 
 class Tweens {
 public:
-    static TweenManager& Of(Scene& scene) { return scene.GetSystem<TweenManager>(); }
+    static TweenManager& Of(Scene& scene) { return scene.tweens(); }
     static TweenManager& Of(const Component& component) { return Of(component.sceneObject().scene()); }
 
     static Tween Move(Transform& transform, glm::vec3 end, float duration);
@@ -32,6 +33,8 @@ public:
                                RotationStyle mode = RotationStyle::Fast);
     static Tween RotateQuat(Transform& transform, glm::quat end, float duration);
     static Tween RotateLocalQuat(Transform& transform, glm::quat end, float duration);
+    // The body's angle in degrees, unwrapped: an end of 1440 turns it four times.
+    static Tween Rotate(PhysicsBody2D& body, float endDegrees, float duration);
     static Tween Scale(Transform& transform, glm::vec3 end, float duration);
     static Tween Scale(Transform& transform, float end, float duration) {
         return Scale(transform, glm::vec3(end), duration);

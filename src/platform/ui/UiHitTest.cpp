@@ -9,7 +9,7 @@ namespace {
 
 const UiSystem* ActiveUi() {
     Scene* scene = Scene::Active();
-    return scene ? scene->FindSystem<UiSystem>() : nullptr;
+    return scene ? &scene->ui() : nullptr;
 }
 
 }  // namespace

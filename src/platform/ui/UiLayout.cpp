@@ -1,5 +1,6 @@
 #include "platform/ui/UiLayout.h"
 
+#include "platform/render/ParticleEffect.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -16,6 +17,7 @@ namespace engine {
 void UiLayout::Run(Scene& scene, glm::vec2 screen, UiFrame& out) {
     out.elements.clear();
     out.buttons.clear();
+    out.particles.clear();
     std::vector<Canvas*> roots;
     for (Canvas* canvas : scene.FindAll<Canvas>()) {
         if (canvas->enabled() && canvas->isRoot()) roots.push_back(canvas);
@@ -47,6 +49,7 @@ void UiLayout::Visit(Transform& node, const UiRect& parentRect, Group group, boo
     Button* button = nullptr;
     const size_t firstGraphic = out.elements.size();
     Graphic* ownGraphic = nullptr;
+    const ParticleEffect* effect = nullptr;
     for (const auto& component : object.components()) {
         if (!component->IsAlive()) continue;
         const std::type_info& type = typeid(*component);
@@ -57,6 +60,8 @@ void UiLayout::Visit(Transform& node, const UiRect& parentRect, Group group, boo
             auto* graphic = static_cast<Graphic*>(component.get());
             if (!ownGraphic) ownGraphic = graphic;
             if (graphic->enabled()) out.elements.push_back({graphic, nullptr, 0.0f, false});
+        } else if (type == typeid(ParticleEffect)) {
+            effect = static_cast<const ParticleEffect*>(component.get());
         }
     }
 
@@ -82,6 +87,7 @@ void UiLayout::Visit(Transform& node, const UiRect& parentRect, Group group, boo
         element.catchesPointer = element.rect && group.blocksRaycasts && element.graphic->catchesPointer;
     }
     if (button && button->enabled()) out.buttons.push_back({button, ownGraphic, group.interactable});
+    if (effect && effect->enabled()) out.particles.push_back({effect, out.elements.size(), group.alpha});
     for (Transform* child : node.children()) Visit(*child, rect, group, false, out);
 }
 

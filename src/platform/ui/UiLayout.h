@@ -2,7 +2,7 @@
 // The layout pass: places every root canvas over the screen, lays out its
 // tree of LayoutRects, and lists the graphics in draw order (canvases by
 // sortOrder, then depth first in sibling order) with what their groups say,
-// and the buttons met on the way.
+// and the buttons and particle effects met on the way.
 #include "platform/ui/UiRect.h"
 
 #include <glm/glm.hpp>
@@ -13,6 +13,7 @@ namespace engine {
 
 class Button;
 class Graphic;
+class ParticleEffect;
 class LayoutRect;
 class Scene;
 class Transform;
@@ -31,9 +32,18 @@ struct UiButtonEntry {
     bool groupsInteractable;
 };
 
+// A particle effect on a canvas: drawn in the UI, just ahead of the element
+// at index `before` (over its own object's graphics, under its children's).
+struct UiParticles {
+    const ParticleEffect* effect;
+    size_t before;
+    float alpha;  // product of the enclosing groups' alpha
+};
+
 struct UiFrame {
     std::vector<UiElement> elements;
     std::vector<UiButtonEntry> buttons;
+    std::vector<UiParticles> particles;
 };
 
 class UiLayout {

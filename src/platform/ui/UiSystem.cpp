@@ -1,9 +1,10 @@
 #include "platform/ui/UiSystem.h"
 
 #include "platform/input/Input.h"
-#include "platform/input/InputFeed.h"
+#include "platform/render/ParticleEffect.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/Text.h"
@@ -37,14 +38,29 @@ Placement Place(const Transform& t, const UiRect& local) {
 
 }  // namespace
 
-void UiSystem::BeginFrame(float unscaledDt) {
-    if (InputFeed* feed = scene().FindSystem<InputFeed>()) feed->FeedOnce();
-    UiLayout::Run(scene(), ScreenSize(), _frame);
-    Graphic* hit = TopmostAt(_frame.elements, Input::mousePosition());
+void UiSystem::HandlePointer() {
+    Graphic* hit = nullptr;
+    if (_targetsFromLayout) {
+        hit = TopmostTarget(Input::mousePosition());
+    } else if (_scene.FindFirst<Canvas>()) {
+        UiLayout::Run(_scene, ScreenSize(), _frame);
+        hit = TopmostAt(_frame.elements, Input::mousePosition());
+        _frame.elements.clear();
+        _frame.buttons.clear();
+        _frame.particles.clear();
+    }
+    _targetsFromLayout = false;
     _underPointer = hit;
-    _frame.elements.clear();
-    _frame.buttons.clear();
-    HandlePointer(hit);
+    HandlePress(hit);
+}
+
+Graphic* UiSystem::TopmostTarget(glm::vec2 point) const {
+    for (auto it = _targets.rbegin(); it != _targets.rend(); ++it) {
+        Graphic* graphic = it->graphic.Get();
+        const LayoutRect* rect = it->rect.Get();
+        if (graphic && rect && rect->ContainsScreenPoint(point)) return graphic;
+    }
+    return nullptr;
 }
 
 Graphic* UiSystem::TopmostAt(const std::vector<UiElement>& elements, glm::vec2 point) {
@@ -54,7 +70,7 @@ Graphic* UiSystem::TopmostAt(const std::vector<UiElement>& elements, glm::vec2 p
     return nullptr;
 }
 
-void UiSystem::HandlePointer(Graphic* hit) {
+void UiSystem::HandlePress(Graphic* hit) {
     Button* hitButton = hit ? hit->FindInAncestors<Button>() : nullptr;
     if (Input::ButtonPressed(0)) {
         _pressBeganOverUi = hit != nullptr;
@@ -73,8 +89,13 @@ SceneObject* UiSystem::objectUnderPointer() const {
     return graphic ? &graphic->sceneObject() : nullptr;
 }
 
-const UiDrawList& UiSystem::BuildDrawList() {
-    UiLayout::Run(scene(), ScreenSize(), _frame);
+const UiDrawList& UiSystem::LayOut() {
+    UiLayout::Run(_scene, ScreenSize(), _frame);
+    _targets.clear();
+    for (const UiElement& element : _frame.elements) {
+        if (element.catchesPointer) _targets.push_back({element.graphic, element.rect});
+    }
+    _targetsFromLayout = true;
     // The pressed look shows while the pointer is still over the pressed button.
     Graphic* under = TopmostAt(_frame.elements, Input::mousePosition());
     const Button* pressedOver = _pressed && under && under->FindInAncestors<Button>() == _pressed.Get()
@@ -89,12 +110,18 @@ const UiDrawList& UiSystem::BuildDrawList() {
                                            : (&button == pressedOver ? button.pressedColor : button.normalColor));
     }
     _drawList.Clear();
-    for (const UiElement& element : _frame.elements) {
+    size_t nextParticles = 0;
+    for (size_t i = 0; i <= _frame.elements.size(); ++i) {
+        for (; nextParticles < _frame.particles.size() && _frame.particles[nextParticles].before == i; ++nextParticles)
+            AddParticles(_frame.particles[nextParticles]);
+        if (i == _frame.elements.size()) break;
+        const UiElement& element = _frame.elements[i];
         const auto tint = _tints.find(element.graphic);
         AddGraphic(element, tint == _tints.end() ? Color::White() : tint->second);
     }
     _frame.elements.clear();
     _frame.buttons.clear();
+    _frame.particles.clear();
     return _drawList;
 }
 
@@ -135,6 +162,20 @@ void UiSystem::AddGraphic(const UiElement& element, Color tint) {
                                                text->FittedSize(rect->rect().size) * p.pixelsPerUnit.y, color,
                                                text->alignment, outline, text->outlineWidth * p.pixelsPerUnit.y,
                                                shadow, text->shadowOffset * p.pixelsPerUnit});
+    }
+}
+
+void UiSystem::AddParticles(const UiParticles& entry) {
+    const ParticleSystem& system = entry.effect->system();
+    const glm::mat4& emitter = entry.effect->transform().localToWorldMatrix();
+    // Sizes are canvas units, like everything on a canvas, unless simulated in screen pixels.
+    const float pixelsPerUnit = system.settings.worldSpace ? 1.0f : glm::length(glm::vec2(emitter[0]));
+    for (const ParticleSystem::Particle& particle : system.particles()) {
+        const ParticleSystem::Look look = system.LookOf(particle, emitter);
+        Color color{look.color.r, look.color.g, look.color.b, look.color.a * entry.alpha};
+        if (color.a <= 0.0f) continue;
+        _drawList.items.emplace_back(UiQuad{glm::vec2(look.centre), glm::vec2(look.size * pixelsPerUnit), look.rotation,
+                                            color, 0.0f, entry.effect->texture, glm::vec2(0.0f), glm::vec2(1.0f)});
     }
 }
 

@@ -81,7 +81,7 @@ TEST(EventSenderTest, EveryEventArrivesOnceAfterDedupeWhateverTheServerDoes) {
 }
 
 TEST(EventSenderTest, RetryAfterIsHonouredInSecondsAndAsADate) {
-    for (const std::string retryAfter : {std::string("1"), std::string("Thu, 01 Jan 1970 00:00:00 GMT")}) {
+    for (const std::string& retryAfter : {std::string("1"), std::string("Thu, 01 Jan 1970 00:00:00 GMT")}) {
         SCOPED_TRACE(retryAfter);
         TempDirectory temp;
         FaultyCollector collector({FaultyCollector::Status(429, retryAfter)});

@@ -11,13 +11,16 @@ namespace {
 class Door : public Component {
 public:
     int openings = 0;
+    int knocks = 0;
     std::string lastWho;
     void Open() { ++openings; }
+    bool Knock() { return ++knocks == 1; }  // what it returns is no business of a binding's
     void OpenFor(std::string who) { lastWho = std::move(who); }
     static void Reflect(Reflector<Door>& r) {
         r.Field("openings", &Door::openings);
         r.Handler("Open", &Door::Open);
         r.Handler("OpenFor", &Door::OpenFor);
+        r.Handler("Knock", &Door::Knock);
     }
 };
 REGISTER_COMPONENT(Door);
@@ -77,7 +80,8 @@ TEST_F(SceneLoaderTest, ReferencesByPathAndIdAndBindingsByHandlerName) {
         {"name": "Lamp", "tag": "Light", "layer": 3, "active": false, "transform": {"position": [1, 2, 3], "rotation": [0, 90, 0]}},
         {"name": "Switch", "components": [{"type": "Switch", "door": "#7", "lamp": "Lamp", "offset": [0, 1, 0], "tint": "#FF8000",
           "onPress": [{"target": "House/Door", "component": "Door", "handler": "Open"},
-                      {"target": "House/Door", "component": "Door", "handler": "OpenFor", "argument": "cat"}]}]}
+                      {"target": "House/Door", "component": "Door", "handler": "OpenFor", "argument": "cat"},
+                      {"target": "House/Door", "component": "Door", "handler": "Knock"}]}]}
     ]})");
     LoadContext ctx("inline");
     const auto roots = SceneLoader::Load(scene, document, ctx);
@@ -96,6 +100,7 @@ TEST_F(SceneLoaderTest, ReferencesByPathAndIdAndBindingsByHandlerName) {
     for (const HandlerBinding& binding : sw->onPress) EXPECT_TRUE(binding.Invoke());
     EXPECT_EQ(door->openings, 1);
     EXPECT_EQ(door->lastWho, "cat");
+    EXPECT_EQ(door->knocks, 1);
 }
 
 TEST_F(SceneLoaderTest, EachDataErrorNamesItsPathAndWhatWasExpected) {

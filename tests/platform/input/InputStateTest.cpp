@@ -1,3 +1,4 @@
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "support/LogCapture.h"
 
@@ -9,8 +10,7 @@ namespace {
 
 class InputStateTest : public ::testing::Test {
 protected:
-    InputStateTest() { Input::Reset(); }
-    ~InputStateTest() override { Input::Reset(); }
+    Engine engine;
     InputState& state = Input::state();
     void Frame() { Input::BeginFrame(0.0); }
 };

@@ -1,5 +1,4 @@
 #include "platform/input/Input.h"
-#include "platform/input/InputFeed.h"
 #include "platform/input/ScriptedInput.h"
 #include "support/SceneFixture.h"
 
@@ -83,11 +82,8 @@ TEST(ScriptedInputTest, EveryProblemOfAScriptIsReportedAtOnce) {
 class ScriptedRunTest : public SceneFixture {
 protected:
     ScriptedRunTest() {
-        Input::Reset();
         Input::SetScreenSize(540, 960);
-        scene.GetSystem<InputFeed>();
     }
-    ~ScriptedRunTest() override { Input::Reset(); }
 };
 
 // Records, per frame, what Update saw.

@@ -1,3 +1,4 @@
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlInputFeed.h"
 
@@ -10,11 +11,7 @@ namespace {
 
 class SdlInputFeedTest : public ::testing::Test {
 protected:
-    SdlInputFeedTest() {
-        Input::Reset();
-        Input::SetScreenSize(540, 960);
-    }
-    ~SdlInputFeedTest() override { Input::Reset(); }
+    SdlInputFeedTest() { Input::SetScreenSize(540, 960); }
 
     static SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID touch = 7) {
         SDL_Event e{};
@@ -36,6 +33,7 @@ protected:
     }
     void Feed(const SDL_Event& e) { EXPECT_TRUE(feed.Handle(e, Input::state())); }
 
+    Engine engine;
     SdlInputFeed feed;
 };
 
@@ -66,7 +64,8 @@ TEST_F(SdlInputFeedTest, WithMultiTouchOffOnlyTheFirstFingerCounts) {
         int touches;
     };
     for (const Case& c : {Case{false, 1}, Case{true, 2}}) {
-        Input::Reset();
+        Engine run;
+        Input::SetScreenSize(540, 960);
         SdlInputFeed local;
         Input::SetMultiTouchEnabled(c.multiTouch);
         local.Handle(Finger(SDL_FINGERDOWN, 1, 0.25f, 0.75f), Input::state());

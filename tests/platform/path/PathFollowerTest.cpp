@@ -37,9 +37,8 @@ protected:
 
 TEST_F(PathFollowerTest, ReachesTheEndAtLengthOverSpeedAtAnyFrameRateAndReportsOnce) {
     for (float fps : {30.0f, 60.0f, 144.0f}) {
+        Engine run;
         Scene local;
-        Scene::Activate(&local);
-        Time::Reset();
         MainLoop localLoop(local);
         LevelPath& path = local.CreateObject("Path").Add<LevelPath>();
         path.points = {{0, 0, 0}, {0, 0, 10}, {10, 0, 10}};
@@ -66,7 +65,6 @@ TEST_F(PathFollowerTest, ReachesTheEndAtLengthOverSpeedAtAnyFrameRateAndReportsO
         EXPECT_NEAR(end.x, 10.0f, 1e-4f);
         EXPECT_NEAR(end.z, 10.0f, 1e-4f);
         EXPECT_NEAR(runner.transform().forward().x, 1.0f, 1e-4f) << "faces along the last segment";
-        Scene::Activate(&scene);
     }
 }
 

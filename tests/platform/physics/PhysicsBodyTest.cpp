@@ -20,8 +20,8 @@ TEST_F(PhysicsBodyTest, FallsUnderGravityToTheHeightOfEachStepCount) {
         int steps;
     };
     for (const Case& c : std::vector<Case>{{1}, {10}, {50}, {100}}) {
+        Engine run;
         Scene local;
-        Scene::Activate(&local);
         SceneObject& ball = local.CreateObject("Ball");
         ball.transform().SetPosition({0, 100, 0});
         ball.Add<PhysicsBody>().angularDrag = 0.0f;
@@ -31,7 +31,6 @@ TEST_F(PhysicsBodyTest, FallsUnderGravityToTheHeightOfEachStepCount) {
         const double expected = 100.0 - 9.81 * DT * DT * n * (n + 1) / 2.0;
         EXPECT_NEAR(ball.transform().position().y, expected, 1e-3) << c.steps << " steps";
         EXPECT_NEAR(ball.FindComponent<PhysicsBody>()->velocity().y, -9.81 * DT * n, 1e-3) << c.steps << " steps";
-        Scene::Activate(&scene);
     }
 }
 

@@ -32,10 +32,9 @@ uint64_t StateHash(const Scene& scene) {
 
 // Random boxes rain onto a ground around a ragdoll that collapses half way.
 uint64_t RunPile(uint32_t seed) {
-    Time::Reset();
+    Engine engine;
     Random::InitState(seed);
     Scene scene;
-    Scene::Activate(&scene);
     SceneObject& ground = scene.CreateObject("Ground");
     ground.transform().SetPosition({0, -0.5f, 0});
     ground.Add<BoxShape>().size = {30, 1, 30};
@@ -52,9 +51,7 @@ uint64_t RunPile(uint32_t seed) {
         if (frame == 60) ragdoll.EnableRagdoll();
         loop.RunFrame(0.02f);
     }
-    const uint64_t hash = StateHash(scene);
-    Scene::Activate(nullptr);
-    return hash;
+    return StateHash(scene);
 }
 
 TEST(PhysicsDeterminismTest, SameSeedGivesTheSameStateToTheLastBit) {

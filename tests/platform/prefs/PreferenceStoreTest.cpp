@@ -316,7 +316,7 @@ TEST_F(PreferenceStoreTest, StoreThatCannotBeOpenedIsLeftUntouched) {
         ASSERT_EQ(capture.Lines().size(), 1u);
         EXPECT_NE(capture.Lines()[0].find(store.string()), std::string::npos) << capture.Lines()[0];
         EXPECT_NE(capture.Lines()[0].find("left as it is"), std::string::npos) << capture.Lines()[0];
-        if (!watched.empty()) EXPECT_TRUE(ReadBytes(watched) == before);
+        if (!watched.empty()) { EXPECT_TRUE(ReadBytes(watched) == before); }
         EXPECT_TRUE(fs::exists(store.parent_path()) ? AsideCopies(store).empty() : true);
         EXPECT_FALSE(fs::exists(caseDir / "missing"));
     }
@@ -340,7 +340,7 @@ TEST_F(PreferenceStoreTest, StoreWithoutPermissionIsLeftUntouchedAndAReadOnlyOne
     PreferenceStore::Open(file)->SetInt("ScoreMoneyKey", 360);
     const std::string healthyBytes = ReadBytes(file);
     // The directory is the user's; the store in it is not theirs to write.
-    if (geteuid() == 0) ASSERT_EQ(chown(dir.Path().c_str(), 65534, 65534), 0);
+    if (geteuid() == 0) { ASSERT_EQ(chown(dir.Path().c_str(), 65534, 65534), 0); }
     chmod(dir.Path().c_str(), 0755);
 
     chmod(file.c_str(), 0);

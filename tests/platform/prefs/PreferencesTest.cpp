@@ -1,3 +1,4 @@
+#include "platform/engine/Engine.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "support/TempDirectory.h"
@@ -8,8 +9,8 @@ using namespace engine;
 
 namespace {
 
-TEST(PreferencesTest, ServesTheInstalledStoreAndFallsBackToMemoryWithoutOne) {
-    Preferences::Use(nullptr);
+TEST(PreferencesTest, ServesTheInstalledStoreAndFallsBackToTheEnginesMemoryStore) {
+    Engine engine;
     Preferences::SetInt("PreferencesTest.fallback", 4);
     EXPECT_EQ(Preferences::GetInt("PreferencesTest.fallback"), 4);
     EXPECT_TRUE(Preferences::HasKey("PreferencesTest.fallback"));
@@ -28,9 +29,22 @@ TEST(PreferencesTest, ServesTheInstalledStoreAndFallsBackToMemoryWithoutOne) {
 
     Preferences::Use(nullptr);
     EXPECT_FALSE(Preferences::HasKey("ScoreMoneyKey"));
-    EXPECT_EQ(Preferences::GetInt("PreferencesTest.fallback"), 4);
-    Preferences::DeleteKey("PreferencesTest.fallback");
-    EXPECT_FALSE(Preferences::HasKey("PreferencesTest.fallback"));
+    EXPECT_EQ(Preferences::GetInt("PreferencesTest.fallback"), 4) << "back to the engine's own store";
+}
+
+TEST(PreferencesTest, EachEngineHasItsOwnStoreInUse) {
+    Engine outer;
+    Preferences::SetInt("ScoreMoneyKey", 7);
+    TempDirectory dir;
+    {
+        Engine run;
+        EXPECT_FALSE(Preferences::HasKey("ScoreMoneyKey")) << "a new run starts on an empty memory store";
+        auto file = PreferenceStore::Open(dir / "prefs.sqlite3");
+        Preferences::Use(file.get());
+        Preferences::SetInt("ScoreMoneyKey", 300);
+        EXPECT_EQ(file->GetInt("ScoreMoneyKey"), 300);
+    }
+    EXPECT_EQ(Preferences::GetInt("ScoreMoneyKey"), 7) << "the outer run's store again";
 }
 
 }  // namespace

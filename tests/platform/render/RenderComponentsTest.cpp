@@ -89,10 +89,10 @@ TEST_F(RenderComponentsTest, WithoutAGlContextTheSceneStillRunsAndDrawsNothing) 
     scene.CreateObject("Box").Add<MeshRenderer>();
     auto& trail = scene.CreateObject("Hand").Add<Trail>();
     Frames(3);
-    const RenderSystem* system = scene.FindSystem<RenderSystem>();
-    ASSERT_NE(system, nullptr);
-    EXPECT_EQ(system->lastFrameStats().drawCalls, 0);
-    EXPECT_EQ(system->renderersDrawn(), 0);
+    const RenderSystem& system = scene.render();
+    EXPECT_FALSE(system.Draws());
+    EXPECT_EQ(system.lastFrameStats().drawCalls, 0);
+    EXPECT_EQ(system.renderersDrawn(), 0);
     EXPECT_FALSE(trail.geometry().points().empty());
 }
 
@@ -108,7 +108,7 @@ TEST_F(RenderComponentsTest, ComponentsLoadFromSceneJson) {
     LoadContext ctx("test.json");
     SceneLoader::Load(scene, doc, ctx);
     ASSERT_TRUE(ctx.ok()) << ctx.problems().front().ToString();
-    const RenderEnvironment& env = scene.GetSystem<RenderSystem>().environment;
+    const RenderEnvironment& env = scene.render().environment;
     EXPECT_EQ(env.fogColor, glm::vec4(1, 0.4f, 0.8f, 1));
     EXPECT_FLOAT_EQ(env.fogEnd, 60.0f);
     auto* light = scene.Find("Glow")->FindComponent<Light>();

@@ -1,5 +1,6 @@
 #include "platform/assets/Assets.h"
 #include "platform/assets/SceneLoader.h"
+#include "platform/engine/Engine.h"
 #include "platform/loop/MainLoop.h"
 #include "platform/loop/Time.h"
 #include "platform/render/Camera.h"
@@ -29,7 +30,6 @@ protected:
         renderer = Renderer::Create(gl.window(), error);
         ASSERT_TRUE(renderer) << error;
         Assets::SetRoot(std::filesystem::path(SPLASHRUN_SOURCE_DIR) / "assets");
-        Time::Reset();
     }
     void TearDown() override { MaterialLibrary::Clear(); }
 
@@ -58,6 +58,7 @@ protected:
         return picture.GetPixel(static_cast<int>(s.x), picture.height - 1 - static_cast<int>(s.y));
     }
 
+    Engine engine;
     std::unique_ptr<Renderer> renderer;
     int drawCalls = 0;
 };
@@ -70,10 +71,9 @@ public:
 
 TEST_F(RenderSystemGLTest, DrawsEnabledRenderersOfActiveObjectsOnly) {
     Scene scene;
-    Scene::Activate(&scene);
     AddCameraAndSun(scene);
     MeshRenderer& cube = AddCube(scene, {0.0f, 1.5f, 0.0f}, {1, 0, 0, 1});
-    RenderSystem& system = scene.GetSystem<RenderSystem>();
+    RenderSystem& system = scene.render();
     Badge badge;
     system.AddScreenLayer(&badge);
     RunFrames(scene, 1);
@@ -92,7 +92,6 @@ TEST_F(RenderSystemGLTest, DrawsEnabledRenderersOfActiveObjectsOnly) {
     cube.sceneObject().Activate(false);
     RunFrames(scene, 1);
     EXPECT_EQ(system.renderersDrawn(), 0);
-    Scene::Activate(nullptr);
 }
 
 TEST_F(RenderSystemGLTest, MaterialInstancesChangeOneRendererAndSharedMaterialsChangeAll) {
@@ -101,7 +100,6 @@ TEST_F(RenderSystemGLTest, MaterialInstancesChangeOneRendererAndSharedMaterialsC
     shared->color = {1, 0, 0, 1};
     MaterialLibrary::Register("Red", shared);
     Scene scene;
-    Scene::Activate(&scene);
     AddCameraAndSun(scene);
     MeshRenderer& left = AddCube(scene, {-1.0f, 1.5f, 0.0f}, Color::White());
     MeshRenderer& right = AddCube(scene, {1.0f, 1.5f, 0.0f}, Color::White());
@@ -118,20 +116,17 @@ TEST_F(RenderSystemGLTest, MaterialInstancesChangeOneRendererAndSharedMaterialsC
     picture = renderer->ReadPixels();
     EXPECT_LT(Difference(PixelAt(picture, {-1.0f, 1.5f, -0.5f}), {0, 0, 1, 1}), 0.02f);
     EXPECT_LT(Difference(PixelAt(picture, {1.0f, 1.5f, -0.5f}), {0, 1, 0, 1}), 0.02f);
-    Scene::Activate(nullptr);
 }
 
 TEST_F(RenderSystemGLTest, ShowcaseSceneLoadsAndRendersTheSameBytesEachRun) {
     auto renderShowcase = [&] {
-        Time::Reset();
+        Engine run;
         Scene scene;
-        Scene::Activate(&scene);
         EXPECT_TRUE(SceneLoader::LoadSceneAsset(scene, "Showcase"));
         RunFrames(scene, 30, 1.0f / 30.0f);
         TextureData picture = renderer->ReadPixels();
-        drawCalls = scene.GetSystem<RenderSystem>().lastFrameStats().drawCalls;
+        drawCalls = scene.render().lastFrameStats().drawCalls;
         scene.Quit();
-        Scene::Activate(nullptr);
         return picture;
     };
     const TextureData first = renderShowcase();

@@ -1,3 +1,4 @@
+#include "platform/engine/Engine.h"
 #include "platform/loop/MainLoop.h"
 #include "platform/loop/Time.h"
 #include "platform/render/Camera.h"
@@ -25,9 +26,8 @@ TEST(ScreenOutputGLTest, HeadlessRunSavesTheScreenshotOnceItsTimeComes) {
         auto output = ScreenOutput::Open(options, error);
         ASSERT_NE(output, nullptr) << error;
         ASSERT_TRUE(output->rendering());
-        Time::Reset();
+        Engine engine;
         Scene scene;
-        Scene::Activate(&scene);
         SceneObject& camera = scene.CreateObject("Main Camera");
         camera.Add<Camera>();
         camera.transform().SetPosition({0, 0, -5});
@@ -47,7 +47,6 @@ TEST(ScreenOutputGLTest, HeadlessRunSavesTheScreenshotOnceItsTimeComes) {
         EXPECT_FALSE(output->screenshotPending());
         EXPECT_FALSE(output->screenshotFailed());
         scene.Quit();
-        Scene::Activate(nullptr);
     }
     std::string error;
     auto picture = TextureData::LoadPng(path, error);

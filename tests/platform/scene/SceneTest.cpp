@@ -59,12 +59,11 @@ TEST_F(SceneTest, FixedStepsFollowTheAccumulatorAndAreCapped) {
     };
     for (const Case& c : std::vector<Case>{{0.02f, 10, 10}, {0.01f, 10, 5}, {0.05f, 2, 5}, {1.0f, 1, 8}}) {
         journal.clear();
+        Engine run;
         Scene local;
-        Scene::Activate(&local);
         local.CreateObject("A").Add<Recorder>();
         RunFrames(local, c.frames, c.frameDt);
         EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.OnPhysicsStep"), c.expectedSteps) << c.frameDt;
-        Scene::Activate(&scene);
     }
 }
 

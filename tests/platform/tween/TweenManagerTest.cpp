@@ -319,6 +319,7 @@ TEST_F(TweenManagerTest, AnEndedTweenLetsGoOfItsCaptures) {
                   .OnDone([state] {});
     EXPECT_EQ(state.use_count(), 4);
     Run(10);
+    EXPECT_FALSE(t.IsActive());
     EXPECT_EQ(*state, 1.0f);
     EXPECT_EQ(state.use_count(), 1);
 }

@@ -1,6 +1,7 @@
 #include "platform/tween/Tweens.h"
 
 #include "platform/loop/Time.h"
+#include "platform/physics/PhysicsBody2D.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Transform.h"
 #include "support/SceneFixture.h"
@@ -165,4 +166,16 @@ TEST_F(TweensTest, ComponentValuesEndWithTheirComponent) {
     scene.Destroy(object);
     Frames(1, 0.02f);
     EXPECT_FALSE(t.IsActive());
+}
+
+TEST_F(TweensTest, BodyAngleRunsUnwrappedPastWholeTurnsToItsEnd) {
+    SceneObject& wheel = scene.CreateObject("wheel");
+    PhysicsBody2D& body = wheel.Add<PhysicsBody2D>();
+    body.SetRotation(-90.0f);
+    Tweens::Rotate(body, 1530.0f, 1.0f).WithEase(Ease::Linear);
+    Frames(25, 0.02f);
+    EXPECT_NEAR(body.rotation(), 720.0f, 1e-2f) << "half way from -90 to 1530, not a short way round";
+    Frames(25, 0.02f);
+    EXPECT_FLOAT_EQ(body.rotation(), 1530.0f);
+    EXPECT_NEAR(wheel.transform().localEulerAngles().z, 90.0f, 1e-3f);
 }

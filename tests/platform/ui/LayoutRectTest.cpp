@@ -10,9 +10,6 @@ namespace {
 
 class LayoutRectTest : public SceneFixture {
 protected:
-    LayoutRectTest() { Input::Reset(); }
-    ~LayoutRectTest() override { Input::Reset(); }
-
     Canvas& MakeCanvas(float match = 0.0f) {
         SceneObject& object = scene.CreateObject("Canvas");
         object.Add<LayoutRect>();

@@ -1,5 +1,4 @@
 #include "platform/input/Input.h"
-#include "platform/input/InputFeed.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FadeGroup.h"
@@ -18,13 +17,10 @@ namespace {
 class UiDrawListTest : public SceneFixture {
 protected:
     UiDrawListTest() {
-        Input::Reset();
         Input::SetScreenSize(540, 960);  // half the reference size
-        scene.GetSystem<InputFeed>();
-        ui = &scene.GetSystem<UiSystem>();
+        ui = &scene.ui();
         canvas = &scene.CreateObject("Canvas").Add<Canvas>();
     }
-    ~UiDrawListTest() override { Input::Reset(); }
 
     SceneObject& Element(const char* name, Transform& parent, glm::vec2 position, glm::vec2 size) {
         SceneObject& object = scene.CreateObject(name, &parent);
@@ -32,6 +28,11 @@ protected:
         rect.SetAnchoredPosition(position);
         rect.sizeDelta = size;
         return object;
+    }
+    // A frame, laid out as one that draws would be (the test has no renderer).
+    void DrawnFrame() {
+        Frames(1);
+        ui->LayOut();
     }
     const UiQuad& QuadAt(size_t i) const { return std::get<UiQuad>(ui->drawList().items.at(i)); }
     const UiTextRun& TextAt(size_t i) const { return std::get<UiTextRun>(ui->drawList().items.at(i)); }
@@ -58,7 +59,7 @@ TEST_F(UiDrawListTest, ItemsComeBackToFrontInScreenPixelsWithGroupAlpha) {
     under.sortOrder = -1;
     Element("Floor", under.transform(), {0, 0}, {10, 10}).Add<Image>();
 
-    Frames(1);
+    DrawnFrame();
     ASSERT_EQ(ui->drawList().items.size(), 3u);
     EXPECT_EQ(QuadAt(0).size, glm::vec2(5, 5)) << "the lower canvas first";
     const UiQuad& quad = QuadAt(1);
@@ -76,7 +77,7 @@ TEST_F(UiDrawListTest, ItemsComeBackToFrontInScreenPixelsWithGroupAlpha) {
     EXPECT_EQ(run.alignment, TextAlign::MiddleCenter);
 
     panel.FindComponent<FadeGroup>()->alpha = 0.0f;
-    ui->BuildDrawList();
+    ui->LayOut();
     EXPECT_EQ(ui->drawList().items.size(), 1u) << "a faded-out group draws nothing";
 }
 
@@ -85,7 +86,7 @@ TEST_F(UiDrawListTest, PartialFillsShrinkTheQuadAndItsTexturePart) {
     bar.sprite = "bar";
     bar.fillMethod = ImageFill::Horizontal;
     bar.fillAmount = 0.25f;
-    Frames(1);
+    DrawnFrame();
     const UiQuad& quad = QuadAt(0);
     EXPECT_EQ(quad.texture, "bar");
     EXPECT_EQ(quad.size, glm::vec2(50, 20));
@@ -101,13 +102,13 @@ TEST_F(UiDrawListTest, ButtonsTintTheirGraphicByState) {
     button.disabledColor = {1, 1, 1, 0.25f};
 
     Input::state().Push(InputEvent::Down(0, {270, 480}));
-    Frames(1);
+    DrawnFrame();
     EXPECT_FLOAT_EQ(QuadAt(0).color.r, 0.5f) << "pressed while held over it";
     Input::state().Push(InputEvent::Move({10, 10}));
-    Frames(1);
+    DrawnFrame();
     EXPECT_FLOAT_EQ(QuadAt(0).color.r, 1.0f) << "normal once the finger slides off";
     button.interactable = false;
-    Frames(1);
+    DrawnFrame();
     EXPECT_FLOAT_EQ(QuadAt(0).color.a, 0.25f);
 }
 

@@ -1,8 +1,8 @@
 // The showcase's canvas drawn over its 3D picture, read back as pixels.
 #include "platform/assets/Assets.h"
 #include "platform/assets/SceneLoader.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputFeed.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/loop/MainLoop.h"
 #include "platform/loop/Time.h"
@@ -31,18 +31,15 @@ TEST(UiScreenLayerGLTest, ShowcaseButtonAndTitleAreDrawnAndATapCountsOnTheButton
     auto renderer = Renderer::Create(gl.window(), error);
     ASSERT_TRUE(renderer) << error;
     Assets::SetRoot(std::filesystem::path(SPLASHRUN_SOURCE_DIR) / "assets");
-    Time::Reset();
     const glm::ivec2 size = renderer->BeginPicture();
-    Input::Reset();
-    Input::SetScreenSize(size.x, size.y);
     {
+        Engine engine;
+        Input::SetScreenSize(size.x, size.y);
         Scene scene;
-        Scene::Activate(&scene);
-        UiSystem& ui = scene.GetSystem<UiSystem>();
-        scene.GetSystem<InputFeed>();
+        UiSystem& ui = scene.ui();
         ASSERT_TRUE(SceneLoader::LoadSceneAsset(scene, "Showcase"));
         UiScreenLayer layer(ui, renderer->defaultFont(), renderer->resources());
-        scene.GetSystem<RenderSystem>().AddScreenLayer(&layer);
+        scene.render().AddScreenLayer(&layer);
         RunFrames(scene, 2);
         auto screenRect = [&](const char* path) {
             const auto corners = scene.Find(path)->FindComponent<LayoutRect>()->GetWorldCorners();
@@ -58,7 +55,6 @@ TEST(UiScreenLayerGLTest, ShowcaseButtonAndTitleAreDrawnAndATapCountsOnTheButton
         auto script = ScriptedInput::Parse(nlohmann::json::parse(tap), size.x, size.y, ctx);
         ASSERT_TRUE(script) << (ctx.ok() ? "" : ctx.problems()[0].ToString());
         Input::SetSource(std::move(script));
-        Time::Reset();
         RunFrames(scene, 20);
         const TextureData picture = renderer->ReadPixels();
         OffscreenGl::Keep(picture, "showcase_ui");
@@ -80,11 +76,9 @@ TEST(UiScreenLayerGLTest, ShowcaseButtonAndTitleAreDrawnAndATapCountsOnTheButton
         EXPECT_GT(white, 50);
         EXPECT_GT(outline, 50);
         EXPECT_EQ(scene.Find("Canvas/Play/Label")->FindComponent<Text>()->text, "TAPS: 1");
-        scene.GetSystem<RenderSystem>().RemoveScreenLayer(&layer);
+        scene.render().RemoveScreenLayer(&layer);
         scene.Quit();
-        Scene::Activate(nullptr);
     }
-    Input::Reset();
     MaterialLibrary::Clear();
 }
 

@@ -1,8 +1,8 @@
 #include "platform/assets/SceneLoader.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputFeed.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/render/ParticleEffect.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FadeGroup.h"
@@ -12,6 +12,7 @@
 #include "platform/ui/UiHitTest.h"
 #include "platform/ui/UiSystem.h"
 #include "support/SceneFixture.h"
+#include "support/ScriptFromNow.h"
 
 using namespace engine;
 
@@ -62,10 +63,7 @@ const char* MENU = R"({"type": "Scene", "objects": [
 class UiSystemTest : public SceneFixture {
 protected:
     UiSystemTest() {
-        Input::Reset();
         Input::SetScreenSize(540, 960);
-        scene.GetSystem<InputFeed>();
-        scene.GetSystem<UiSystem>();
         LoadContext ctx("menu.json");
         SceneLoader::Load(scene, nlohmann::json::parse(MENU), ctx);
         EXPECT_TRUE(ctx.ok()) << (ctx.ok() ? "" : ctx.problems()[0].ToString());
@@ -73,12 +71,20 @@ protected:
         button = scene.Find("Canvas/Play")->FindComponent<Button>();
         probe = &scene.CreateObject("Aiming").Add<AimProbe>();
     }
-    ~UiSystemTest() override { Input::Reset(); }
 
-    void Play(const std::string& events, int frames = 40) {
+    // Event times are seconds since the run began.
+    void Play(const std::string& events, int frames = 40) { Run(Script(events), frames); }
+    // Event times are seconds from now.
+    void PlayFromNow(const std::string& events, int frames) {
+        Run(std::make_unique<ScriptFromNow>(Script(events)), frames);
+    }
+    static std::unique_ptr<InputSource> Script(const std::string& events) {
         LoadContext ctx("tap.json");
         auto script = ScriptedInput::Parse(nlohmann::json::parse("{\"events\": [" + events + "]}"), 540, 960, ctx);
-        ASSERT_TRUE(script) << ctx.problems()[0].ToString();
+        EXPECT_TRUE(script) << ctx.problems()[0].ToString();
+        return script;
+    }
+    void Run(std::unique_ptr<InputSource> script, int frames) {
         Input::SetSource(std::move(script));
         Frames(frames, 0.02f);
     }
@@ -165,13 +171,49 @@ TEST_F(UiSystemTest, ClicksNeedAnInteractableButtonAndAPressThatStartsAndEndsOnI
         if (auto* group = scene.Find("Canvas")->FindComponent<FadeGroup>()) scene.Destroy(*group);
         if (SceneObject* overlay = scene.Find("Canvas/Overlay")) scene.Destroy(*overlay);
         scene.FlushDestroyed();
-        Time::Reset();
         c.arrange();
-        Play(c.events, 15);
+        PlayFromNow(c.events, 15);
         EXPECT_EQ(!log->calls.empty(), c.clicks);
         EXPECT_EQ(probe->presses, 1);
         EXPECT_EQ(probe->aims, c.overUi ? 0 : 1);
     }
+}
+
+TEST_F(UiSystemTest, AParticleEffectOnACanvasDrawsAmongItsGraphicsInCanvasUnits) {
+    // Under the Play button (centre 0, -660 in canvas units: screen 270, 140), ahead of its caption.
+    SceneObject& sparks = scene.CreateObject("Sparks", &scene.Find("Canvas/Play")->transform());
+    sparks.Add<LayoutRect>();
+    scene.SuspendLifecycle();  // the effect reads its settings when created
+    ParticleEffect& effect = sparks.Add<ParticleEffect>();
+    effect.playOnAwake = false;
+    effect.looping = false;
+    effect.emissionRate = 0.0f;
+    effect.burstCount = 6;
+    effect.shape = ParticleSettings::Shape::Point;
+    effect.speed = {0.0f, 0.0f};
+    effect.size = {40.0f, 40.0f};
+    effect.endSize = 1.0f;
+    effect.lifetime = {1.0f, 1.0f};
+    effect.worldSpace = false;
+    effect.texture = "soft-circle";
+    scene.ResumeLifecycle();
+    effect.Play();
+    Frames(2, 0.02f);
+    const UiDrawList& list = scene.ui().LayOut();
+    std::vector<std::string> order;
+    for (const UiDrawItem& item : list.items) {
+        if (const auto* quad = std::get_if<UiQuad>(&item)) {
+            order.push_back(quad->texture == "soft-circle" ? "spark" : "image");
+            if (quad->texture != "soft-circle") continue;
+            EXPECT_NEAR(quad->center.x, 270.0f, 0.5f);
+            EXPECT_NEAR(quad->center.y, 140.0f, 0.5f);
+            EXPECT_NEAR(quad->size.x, 20.0f, 0.01f) << "40 canvas units at half scale";
+        } else {
+            order.push_back("text");
+        }
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"image", "text", "spark", "spark", "spark", "spark", "spark", "spark"}))
+        << "the caption is a sibling before it; the sparks come after";
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST(WindowOptionsTest, ParsesWindowSizes) {
     for (const Case& c : cases) {
         auto size = WindowOptions::ParseSize(c.text);
         ASSERT_EQ(size.has_value(), c.valid) << c.text;
-        if (size) EXPECT_EQ(*size, glm::ivec2(c.w, c.h)) << c.text;
+        if (size) { EXPECT_EQ(*size, glm::ivec2(c.w, c.h)) << c.text; }
     }
 }
 

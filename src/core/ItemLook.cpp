@@ -1,4 +1,4 @@
-#include "economy/ItemLook.h"
+#include "core/ItemLook.h"
 
 #include "platform/reflect/Reflector.h"
 

@@ -1,4 +1,4 @@
-#include "economy/ItemLibrary.h"
+#include "core/ItemLibrary.h"
 
 #include "core/LocatorReset.h"
 #include "platform/assets/AssetChecker.h"

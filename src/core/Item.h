@@ -2,7 +2,7 @@
 // A collectable item, authored as assets/items/NAME.json with "type": "Item".
 // The catalogue, the shop and the reward lists name it by its file name; its
 // ID comes from its path (ItemLibrary), so it is the same on every launch.
-#include "economy/ItemLook.h"
+#include "core/ItemLook.h"
 #include "platform/reflect/ReflectorFwd.h"
 
 #include <string>

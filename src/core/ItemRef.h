@@ -2,7 +2,7 @@
 // A field or handler argument naming an item asset by its file name
 // ("RedCap"); null or "" is an empty catalogue entry. It is authored through
 // ItemRefCodec.h, which the files that load such fields include.
-#include "economy/ItemLibrary.h"
+#include "core/ItemLibrary.h"
 
 #include <string>
 

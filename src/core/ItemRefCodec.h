@@ -1,6 +1,6 @@
 #pragma once
 // An item field is authored as the item asset's name, or null for none.
-#include "economy/ItemRef.h"
+#include "core/ItemRef.h"
 #include "platform/reflect/FieldCodec.h"
 
 template <>

@@ -1,7 +1,7 @@
-#include "economy/ItemLibrary.h"
+#include "core/ItemLibrary.h"
 
 #include "core/LocatorReset.h"
-#include "economy/ItemRef.h"
+#include "core/ItemRef.h"
 #include "platform/assets/AssetChecker.h"
 #include "platform/assets/Assets.h"
 #include "support/TempDirectory.h"

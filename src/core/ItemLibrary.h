@@ -6,7 +6,7 @@
 // on every launch and machine, and kept by ownership across launches. 0 is
 // never an item's ID (it reads as "no item"); `--check-assets` names any two
 // items whose IDs collide, and an item whose ID would be 0.
-#include "economy/Item.h"
+#include "core/Item.h"
 
 #include <string>
 #include <string_view>

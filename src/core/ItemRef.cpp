@@ -1,4 +1,4 @@
-#include "economy/ItemRefCodec.h"
+#include "core/ItemRefCodec.h"
 
 #include "platform/assets/Assets.h"
 

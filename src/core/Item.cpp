@@ -1,4 +1,4 @@
-#include "economy/Item.h"
+#include "core/Item.h"
 
 #include "platform/reflect/Reflector.h"
 
