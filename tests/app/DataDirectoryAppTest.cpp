@@ -44,8 +44,9 @@ pid_t StartGame(const std::string& dataDir, const char* seconds) {
     return child;
 }
 
+// Generous: a sanitized build on a busy machine takes seconds to check its assets.
 bool WaitForFile(const fs::path& file) {
-    for (int i = 0; i < 200 && !fs::exists(file); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    for (int i = 0; i < 2400 && !fs::exists(file); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
     return fs::exists(file);
 }
 
