@@ -49,6 +49,14 @@ std::optional<Options> CommandLine::Parse(int argc, char** argv, int& exitCode) 
         ->excludes("--input-script");
     app.add_option("--levels", options.levels, "Stop after this many level outcomes (wins or losses)")
         ->check(CLI::PositiveNumber);
+    app.add_option("--bot-skill", options.botSkill,
+                   "With --autoplay: 1 (default) reacts at once and aims true; lower reacts later and aims wider")
+        ->check(CLI::Range(0.0f, 1.0f));
+    app.add_option("--analytics-endpoint", options.analyticsEndpoint,
+                   "Also deliver analytics events to this http(s) URL (kept in an outbox until acknowledged)");
+    app.add_option("--analytics-format", options.analyticsFormat,
+                   "json: {\"events\": [...]} batches; clickhouse: INSERT ... FORMAT JSONEachRow")
+        ->check(CLI::IsMember({"json", "clickhouse"}));
     app.add_option("--screenshot", options.screenshots, "Save a PNG of the rendered frame (repeatable)");
     app.add_option("--screenshot-at", options.screenshotAt,
                    "Game seconds at which each --screenshot is taken (one for all, or one each; default 1)")
