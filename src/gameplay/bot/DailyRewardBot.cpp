@@ -33,12 +33,14 @@ Button* DailyControl() {
     Scene* scene = Scene::Active();
     const UIManager* menu = scene ? scene->FindFirst<UIManager>() : nullptr;
     if (!menu || !menu->canvasMenu || !menu->canvasMenu->IsActiveInTree()) return nullptr;
-    for (Button* button : menu->canvasMenu->FindAllInDescendants<Button>()) {
-        for (const HandlerBinding& binding : button->onClick) {
-            if (binding.handler == "OpenDaily") return Usable(button);
+    // Looked for every frame the menu shows: a walk that allocates nothing.
+    Button* open = menu->canvasMenu->FindInDescendantsWhere<Button>([](const Button& button) {
+        for (const HandlerBinding& binding : button.onClick) {
+            if (binding.handler == "OpenDaily") return true;
         }
-    }
-    return nullptr;
+        return false;
+    });
+    return open ? Usable(open) : nullptr;
 }
 }  // namespace
 

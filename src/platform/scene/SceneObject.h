@@ -75,6 +75,18 @@ public:
         }
         return nullptr;
     }
+    // The same walk, stopping at the first for which `accepts` holds; allocates nothing.
+    template <typename T, typename Predicate>
+    T* FindInDescendantsWhere(Predicate accepts, bool includeInactive = false) const {
+        if (!includeInactive && !IsActiveInTree()) return nullptr;
+        for (const auto& component : _components) {
+            if (auto* match = dynamic_cast<T*>(component.get()); match && match->IsAlive() && accepts(*match)) return match;
+        }
+        for (Transform* child : _transform->children()) {
+            if (T* found = child->sceneObject().template FindInDescendantsWhere<T>(accepts, includeInactive)) return found;
+        }
+        return nullptr;
+    }
     template <typename T>
     std::vector<T*> FindAllInDescendants(bool includeInactive = false) const {
         std::vector<T*> found;
@@ -95,7 +107,9 @@ private:
     template <typename T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !IsActiveInTree()) return;
-        for (T* match : FindComponents<T>()) found.push_back(match);
+        for (const auto& component : _components) {
+            if (auto* match = dynamic_cast<T*>(component.get()); match && match->IsAlive()) found.push_back(match);
+        }
         for (Transform* child : _transform->children()) child->sceneObject().CollectInChildren(found, includeInactive);
     }
 
