@@ -7,6 +7,7 @@
 #include "gameplay/AimUI.h"
 #include "gameplay/ObstacleButton.h"
 #include "gameplay/PlayerController.h"
+#include "gameplay/bot/PressTiming.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/InputState.h"
 #include "platform/loop/Time.h"
@@ -199,7 +200,8 @@ std::optional<AutoplayBot::Target> AutoplayBot::NearestTarget() const {
     // A button still up on its wall: the stream on it sinks the wall.
     for (const Ref<ObstacleButton>& ref : _targets.obstacleButtons()) {
         ObstacleButton* button = TargetCache::Live(ref);
-        if (button && button->transform().position().y > from.y) consider(button->sceneObject(), 0.0f);
+        if (button && button->transform().position().y > from.y && PressTiming::Due(*button, from, player->speedMotion))
+            consider(button->sceneObject(), 0.0f);
     }
     return best;
 }
