@@ -8,9 +8,11 @@
 #include "gameplay/ObstacleButton.h"
 #include "gameplay/PlayerController.h"
 #include "gameplay/bot/PressTiming.h"
+#include "gameplay/bot/RunnersLane.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/InputState.h"
 #include "platform/loop/Time.h"
+#include "platform/path/PathFollower.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
@@ -194,7 +196,8 @@ std::optional<AutoplayBot::Target> AutoplayBot::NearestTarget() const {
         // A wall with a button is opened by the button, not pushed.
         if (obstacle->FindInDescendants<ObstacleButton>()) continue;
         const PhysicsBody* body = obstacle->FindComponent<PhysicsBody>();
-        if (body && !body->isKinematic && std::abs(obstacle->transform().position().x - from.x) < 1.5f)
+        const PathFollower* runner = player->splineFollower.Get();
+        if (body && !body->isKinematic && runner && RunnersLane::Blocks(*runner, obstacle->transform().position()))
             consider(*obstacle);
     }
     // A button still up on its wall: the stream on it sinks the wall.

@@ -74,11 +74,11 @@ DESIGNS = [
     # 4: the first chaser, with a clear run up to it.
     level(170, spaced("enemy", 24, 3, 20) + [("chaser", 100, 0.0)] + spaced("enemy", 128, 2, 18),
           [50, 90, 140], amplitude=3.0, wavelength=80),
-    # 5: the first loose barrel and the first wall with a button.
-    level(175, spaced("enemy", 22, 2, 18) + [("blocker", 70, 0.0), ("enemy", 92, 0.3), ("wall", 118, 0.0),
+    # 5: the first wall with a button.
+    level(175, spaced("enemy", 22, 2, 18) + [("enemy", 70, 0.0), ("enemy", 92, 0.3), ("wall", 118, 0.0),
                                             ("chaser", 150, 0.0)], [45, 100, 140], amplitude=3.5, wavelength=90),
-    # 6: climbs onto a raised run; two chasers.
-    level(180, spaced("enemy", 20, 3, 14) + [("chaser", 78, 0.0), ("enemy", 104, -0.3), ("chaser", 132, 0.0),
+    # 6: the first loose barrel; climbs onto a raised run; two chasers.
+    level(180, spaced("enemy", 20, 2, 14) + [("blocker", 50, 0.0), ("chaser", 78, 0.0), ("enemy", 104, -0.3), ("chaser", 132, 0.0),
                                             ("cube", 150, 0.8), ("enemy", 160, 0.0)],
           [35, 90, 120, 150], amplitude=2.5, wavelength=70, climbs=((60, 110, 1.6),)),
     # 7: a zigzag with two walls and breakable cubes.
@@ -87,14 +87,14 @@ DESIGNS = [
                                             ("enemy", 164, 0.0)],
           [35, 70, 100, 130, 170], amplitude=3.0, wavelength=45),
     # 8: the first closing wall, after a calm stretch.
-    level(185, spaced("enemy", 22, 3, 16) + [("closing", 90, 0.0), ("enemy", 112, 0.0), ("blocker", 135, 0.0),
+    level(185, spaced("enemy", 22, 3, 16) + [("closing", 90, 0.0, {"open": 2.0}), ("enemy", 112, 0.0), ("blocker", 135, 0.0),
                                             ("chaser", 160, 0.0)], [40, 80, 125, 150], amplitude=3.0, wavelength=100),
     # 9: pairs of enemies 8 m apart, a chaser between pairs.
     level(190, spaced("enemy", 20, 2, 8) + spaced("enemy", 60, 2, 8, (0.4, -0.4)) + [("chaser", 95, 0.0)]
           + spaced("enemy", 120, 2, 8) + [("wall", 150, 0.0), ("enemy", 172, 0.0)],
           [40, 85, 110, 140, 165], amplitude=3.5, wavelength=60),
     # 10: long and mixed: a heavier barrel, a climb, a closing wall.
-    level(200, spaced("enemy", 20, 3, 9) + [("blocker", 62, 0.0, HEAVY), ("chaser", 90, 0.0), ("closing", 118, 0.0),
+    level(200, spaced("enemy", 20, 3, 9) + [("blocker", 62, 0.0, HEAVY), ("chaser", 90, 0.0), ("closing", 118, 0.0, {"open": 2.0}),
                                            ("enemy", 138, 0.3), ("enemy", 146, -0.3), ("chaser", 175, 0.0)],
           [40, 80, 110, 130, 160], amplitude=3.0, wavelength=70, climbs=((100, 150, 1.6),)),
     # 11: a row of four enemies 6 m apart.
@@ -103,12 +103,12 @@ DESIGNS = [
     # 12: chasers that wake while the runner deals with a pair.
     level(205, spaced("enemy", 22, 2, 10) + [("enemy", 60, 0.0), ("enemy", 66, 0.3), ("chaser", 76, 0.0),
                                             ("enemy", 110, 0.0), ("enemy", 116, -0.3), ("chaser", 126, 0.0),
-                                            ("closing", 160, 0.0), ("enemy", 185, 0.0)],
+                                            ("closing", 160, 0.0, {"open": 1.8}), ("enemy", 185, 0.0)],
           [40, 90, 140, 170], amplitude=3.5, wavelength=65),
     # 13: water runs short: twelve enemies, three drops.
     level(210, spaced("enemy", 20, 12, 15, (0.0, 0.4, -0.4)), [60, 110, 160], amplitude=3.0, wavelength=90),
     # 14: two heavy barrels and a closing wall between them.
-    level(210, spaced("enemy", 20, 2, 9) + [("blocker", 50, 0.0, HEAVY), ("enemy", 72, 0.0), ("closing", 98, 0.0),
+    level(210, spaced("enemy", 20, 2, 9) + [("blocker", 50, 0.0, HEAVY), ("enemy", 72, 0.0), ("closing", 98, 0.0, {"open": 1.6}),
                                            ("enemy", 118, 0.3), ("blocker", 140, 0.0, HEAVY), ("chaser", 170, 0.0),
                                            ("enemy", 195, 0.0)],
           [38, 85, 130, 160, 185], amplitude=2.5, wavelength=75, climbs=((120, 170, 1.6),)),
@@ -118,8 +118,8 @@ DESIGNS = [
                                                              ("enemy", 181, 0.3)],
           [20, 65, 105, 140, 165], amplitude=3.5, wavelength=55),
     # 16: closing walls one after another.
-    level(215, spaced("enemy", 20, 2, 10) + [("closing", 58, 0.0), ("enemy", 78, 0.0), ("closing", 100, 0.0),
-                                            ("enemy", 120, 0.3), ("closing", 142, 0.0), ("chaser", 175, 0.0),
+    level(215, spaced("enemy", 20, 2, 10) + [("closing", 58, 0.0, {"open": 1.6}), ("enemy", 78, 0.0), ("closing", 100, 0.0, {"open": 1.5}),
+                                            ("enemy", 120, 0.3), ("closing", 142, 0.0, {"open": 1.4}), ("chaser", 175, 0.0),
                                             ("enemy", 198, 0.0)],
           [40, 90, 130, 160, 190], amplitude=3.0, wavelength=80),
     # 17: an ambush: a row, then a chaser close behind it.
@@ -131,16 +131,16 @@ DESIGNS = [
           amplitude=3.5, wavelength=70),
     # 19: rows of four, 4.5 m apart.
     level(225, spaced("enemy", 24, 4, 4.5) + [("wall", 64, 0.0)] + spaced("enemy", 90, 4, 4.5, (0.3, -0.3))
-          + [("chaser", 135, 0.0), ("closing", 165, 0.0), ("enemy", 190, 0.0), ("enemy", 196, -0.3)],
+          + [("chaser", 135, 0.0), ("closing", 165, 0.0, {"open": 1.5}), ("enemy", 190, 0.0), ("enemy", 196, -0.3)],
           [15, 75, 120, 150, 180], amplitude=3.0, wavelength=85),
     # 20: everything at once on a climb.
     level(230, spaced("enemy", 20, 3, 6) + [("blocker", 50, 0.0, HEAVY), ("chaser", 74, 0.0, SWIFT),
-                                           ("closing", 116, 0.0), ("enemy", 128, 0.0), ("enemy", 133, 0.3),
+                                           ("closing", 116, 0.0, {"open": 1.4}), ("enemy", 128, 0.0), ("enemy", 133, 0.3),
                                            ("wall", 162, 0.0), ("chaser", 170, 0.0, SWIFT), ("enemy", 196, 0.0),
                                            ("enemy", 201, -0.3)],
           [40, 90, 135, 160, 185, 210], amplitude=3.0, wavelength=65, climbs=((90, 150, 1.8),)),
     # 21: a row of six, 4 m apart.
-    level(230, spaced("enemy", 26, 6, 4, (0.0, 0.3, -0.3)) + [("chaser", 90, 0.0, SWIFT), ("closing", 120, 0.0)]
+    level(230, spaced("enemy", 26, 6, 4, (0.0, 0.3, -0.3)) + [("chaser", 90, 0.0, SWIFT), ("closing", 120, 0.0, {"open": 1.4})]
           + spaced("enemy", 145, 4, 5) + [("chaser", 200, 0.0, SWIFT)],
           [15, 70, 110, 135, 175, 195], amplitude=3.5, wavelength=70),
     # 22: swift chasers in pairs.
@@ -153,9 +153,9 @@ DESIGNS = [
     level(240, spaced("enemy", 20, 18, 11, (0.0, 0.4, -0.4)), [70, 130, 190], amplitude=3.0, wavelength=80,
           climbs=((100, 160, 1.6),)),
     # 24: closing walls with enemies just before them.
-    level(240, spaced("enemy", 20, 2, 8) + [("enemy", 56, 0.0), ("closing", 66, 0.0), ("enemy", 96, 0.3),
-                                           ("closing", 106, 0.0), ("enemy", 138, 0.0), ("enemy", 143, -0.3),
-                                           ("closing", 153, 0.0), ("chaser", 190, 0.0, SWIFT), ("enemy", 215, 0.0)],
+    level(240, spaced("enemy", 20, 2, 8) + [("enemy", 56, 0.0), ("closing", 66, 0.0, {"open": 1.3}), ("enemy", 96, 0.3),
+                                           ("closing", 106, 0.0, {"open": 1.3}), ("enemy", 138, 0.0), ("enemy", 143, -0.3),
+                                           ("closing", 153, 0.0, {"open": 1.3}), ("chaser", 190, 0.0, SWIFT), ("enemy", 215, 0.0)],
           [40, 85, 125, 170, 200], amplitude=3.0, wavelength=90),
     # 25: rows of seven, 3.5 m apart.
     level(245, spaced("enemy", 26, 7, 3.5, (0.0, 0.3, -0.3)) + [("wall", 80, 0.0)]
@@ -164,27 +164,27 @@ DESIGNS = [
           [15, 70, 100, 150, 185, 215], amplitude=3.5, wavelength=75),
     # 26: ambushes on a zigzag.
     level(245, spaced("enemy", 20, 3, 5) + [("chaser", 40, 0.0, SWIFT)] + spaced("enemy", 80, 3, 5, (0.3, -0.3))
-          + [("chaser", 100, 0.0, SWIFT), ("closing", 135, 0.0)] + spaced("enemy", 160, 3, 5)
+          + [("chaser", 100, 0.0, SWIFT), ("closing", 135, 0.0, {"open": 1.3})] + spaced("enemy", 160, 3, 5)
           + [("chaser", 180, 0.0, SWIFT), ("enemy", 220, 0.0)],
           [60, 120, 150, 200, 230], amplitude=3.0, wavelength=45),
     # 27: heavy barrels behind enemies, a closing wall behind a barrel.
     level(250, spaced("enemy", 20, 2, 6) + [("blocker", 36, 0.0, HEAVY)] + spaced("enemy", 70, 3, 5)
-          + [("blocker", 90, 0.0, HEAVY), ("closing", 112, 0.0), ("chaser", 140, 0.0, SWIFT)]
+          + [("blocker", 90, 0.0, HEAVY), ("closing", 112, 0.0, {"open": 1.3}), ("chaser", 140, 0.0, SWIFT)]
           + spaced("enemy", 170, 4, 4.5) + [("blocker", 200, 0.0, HEAVY), ("chaser", 225, 0.0, SWIFT)],
           [55, 100, 125, 160, 190, 215], amplitude=3.0, wavelength=80, climbs=((150, 210, 1.8),)),
     # 28: twenty enemies in close pairs, four drops.
     level(255, spaced("enemy", 20, 10, 22) + spaced("enemy", 24, 10, 22, (0.5, -0.5)), [60, 110, 160, 210],
           amplitude=3.5, wavelength=65),
     # 29: a row of eight, then swift chasers and closing walls.
-    level(255, spaced("enemy", 24, 8, 3.5, (0.0, 0.3, -0.3)) + [("chaser", 80, 0.0, SWIFT), ("closing", 108, 0.0),
+    level(255, spaced("enemy", 24, 8, 3.5, (0.0, 0.3, -0.3)) + [("chaser", 80, 0.0, SWIFT), ("closing", 108, 0.0, {"open": 1.2}),
                                                                ("chaser", 135, 0.0, SWIFT), ("chaser", 141, 0.4, SWIFT)]
-          + spaced("enemy", 170, 5, 4) + [("closing", 205, 0.0), ("chaser", 235, 0.0, SWIFT)],
+          + spaced("enemy", 170, 5, 4) + [("closing", 205, 0.0, {"open": 1.2}), ("chaser", 235, 0.0, SWIFT)],
           [15, 65, 100, 125, 160, 195, 225], amplitude=3.0, wavelength=70),
     # 30: the last: every kind, the closest spacing.
     level(260, spaced("enemy", 22, 6, 3.5, (0.0, 0.3, -0.3)) + [("chaser", 52, 0.0, SWIFT),
-                                                               ("blocker", 75, 0.0, HEAVY), ("closing", 98, 0.0)]
+                                                               ("blocker", 75, 0.0, HEAVY), ("closing", 98, 0.0, {"open": 1.2})]
           + spaced("enemy", 120, 5, 4, (0.3, -0.3)) + [("chaser", 146, 0.0, SWIFT), ("chaser", 152, -0.4, SWIFT),
-                                                     ("closing", 188, 0.0), ("blocker", 200, 0.0, HEAVY)]
+                                                     ("closing", 188, 0.0, {"open": 1.2}), ("blocker", 200, 0.0, HEAVY)]
           + spaced("enemy", 215, 4, 3.5) + [("chaser", 245, 0.0, SWIFT)],
           [14, 65, 90, 112, 138, 170, 195, 208, 235], amplitude=3.5, wavelength=60, climbs=((160, 215, 1.8),)),
 ]
