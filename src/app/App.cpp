@@ -32,6 +32,7 @@
 #include "platform/ui/UiSystem.h"
 #include "template/LevelControl.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 
@@ -49,6 +50,9 @@ ScreenOutputOptions OutputOptionsOf(const Options& options) {
                                                              : options.screenshotAt[i];
         output.screenshots.push_back({options.screenshots[i], at});
     }
+    // Taken as game time reaches each: in time order, whatever order they were asked in.
+    std::stable_sort(output.screenshots.begin(), output.screenshots.end(),
+                     [](const ScreenshotRequest& a, const ScreenshotRequest& b) { return a.at < b.at; });
     return output;
 }
 }  // namespace
@@ -79,6 +83,9 @@ int App::Play(Scene& scene, ScreenOutput* output, const Options& options) {
         Log::Warning("Stopped by signal {}; progress is saved", StopSignals::Signal());
         return EXIT_SIGNAL_BASE + StopSignals::Signal();
     }
+    for (const ScreenshotRequest& late : output->pendingScreenshots())
+        Log::Warning("The screenshot {} at {} s was not taken: the run ended at {:.2f} game seconds", late.path, late.at,
+                     Time::SecondsExact());
     if (output->screenshotFailed() || output->screenshotPending()) {
         Log::Error("A requested screenshot was not written");
         return EXIT_NO_SCREENSHOT;
