@@ -25,7 +25,6 @@ public:
     // Seconds from a press to the start of the rise: what a player judges
     // the press by.
     float RiseDelay() const;
-    bool rising() const { return _rise.IsActive(); }
 
 protected:
     void OnFirstFrame() override;
