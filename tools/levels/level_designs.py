@@ -74,19 +74,19 @@ DESIGNS = [
     # 4: the first chaser, with a clear run up to it.
     level(170, spaced("enemy", 24, 3, 20) + [("chaser", 100, 0.0)] + spaced("enemy", 128, 2, 18),
           [50, 90, 140], amplitude=3.0, wavelength=80),
-    # 5: the first wall with a button.
-    level(175, spaced("enemy", 22, 2, 18) + [("enemy", 70, 0.0), ("enemy", 92, 0.3), ("wall", 118, 0.0),
+    # 5: two chasers, an enemy beside the lane.
+    level(175, spaced("enemy", 22, 2, 18) + [("enemy", 70, 0.0), ("chaser", 92, 0.0), ("enemy", 118, 1.2),
                                             ("chaser", 150, 0.0)], [45, 100, 140], amplitude=3.5, wavelength=90),
-    # 6: the first loose barrel; climbs onto a raised run; two chasers.
-    level(180, spaced("enemy", 20, 2, 14) + [("blocker", 50, 0.0), ("chaser", 78, 0.0), ("enemy", 104, -0.3), ("chaser", 132, 0.0),
+    # 6: the first wall with a button; climbs onto a raised run; two chasers.
+    level(180, spaced("enemy", 20, 2, 14) + [("wall", 50, 0.0), ("chaser", 78, 0.0), ("enemy", 104, -0.3), ("chaser", 132, 0.0),
                                             ("cube", 150, 0.8), ("enemy", 160, 0.0)],
           [35, 90, 120, 150], amplitude=2.5, wavelength=70, climbs=((60, 110, 1.6),)),
-    # 7: a zigzag with two walls and breakable cubes.
+    # 7: a zigzag with a wall and breakable cubes.
     level(185, spaced("enemy", 20, 2, 10) + [("cube", 44, 0.0), ("wall", 62, 0.0), ("enemy", 80, 0.3),
-                                            ("enemy", 88, -0.3), ("wall", 112, 0.0), ("chaser", 140, 0.0),
-                                            ("enemy", 164, 0.0)],
-          [35, 70, 100, 130, 170], amplitude=3.0, wavelength=45),
-    # 8: the first closing wall, after a calm stretch.
+                                            ("enemy", 88, -0.3), ("cube", 112, 0.6), ("enemy", 120, 0.0),
+                                            ("chaser", 140, 0.0), ("enemy", 164, 0.0)],
+          [35, 70, 100, 130, 170], amplitude=3.0, wavelength=55),
+    # 8: the first closing wall, after a calm stretch; the first loose barrel.
     level(185, spaced("enemy", 22, 3, 16) + [("closing", 90, 0.0, {"open": 2.0}), ("enemy", 112, 0.0), ("blocker", 135, 0.0),
                                             ("chaser", 160, 0.0)], [40, 80, 125, 150], amplitude=3.0, wavelength=100),
     # 9: pairs of enemies 8 m apart, a chaser between pairs.

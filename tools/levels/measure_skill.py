@@ -8,8 +8,9 @@ wallet, the way a player meets it after winning the one before.
 
     python3 tools/levels/measure_skill.py [--skills 1,0.75,0.5] [--seeds 5] [--jobs 8]
 
-Prints one row per level: its number, the bot's game seconds at skill 1 on
-the first seed (the start screen's tap included), and wins/seeds per skill."""
+Prints one row per level: its number, the bot's game seconds at the first
+skill on the first seed (the start screen's tap included), and wins/seeds
+per skill."""
 import argparse
 import concurrent.futures
 import os
@@ -61,7 +62,7 @@ def main():
     runs = [(level, skill, seed) for level in levels for skill in skills for seed in range(1, args.seeds + 1)]
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         results = dict(zip(runs, pool.map(lambda r: attempt(args.binary, *r), runs)))
-    print("level  seconds@1  " + "  ".join(f"skill {s:<4g}" for s in skills))
+    print(f"level  seconds@{skills[0]:<4g} " + "  ".join(f"skill {s:<4g}" for s in skills))
     totals = {s: 0 for s in skills}
     for level in levels:
         cells = []
