@@ -9,8 +9,8 @@ wallet, the way a player meets it after winning the one before.
     python3 tools/levels/measure_skill.py [--skills 1,0.75,0.5] [--seeds 5] [--jobs 8]
 
 Prints one row per level: its number, the bot's game seconds at the first
-skill on the first seed (the start screen's tap included), and wins/seeds
-per skill."""
+skill on the first seed (from the start of the run, so the menu's daily
+reward and the start screen's tap are included), and wins/seeds per skill."""
 import argparse
 import concurrent.futures
 import os
@@ -32,8 +32,9 @@ def level_count():
 def attempt(binary, level, skill, seed):
     with tempfile.TemporaryDirectory(prefix="splashrun-skill-") as temp:
         data = os.path.join(temp, "data")
-        # One frame makes the data directory and its store; then the level index is set in it.
-        subprocess.run([binary, "--headless", "--frames", "1", "--log-level", "off", "--data-dir", data],
+        # One frame makes the data directory and its store (and draws the install's variant
+        # from the seed); then the level index is set in it.
+        subprocess.run([binary, "--headless", "--frames", "1", "--seed", str(seed), "--log-level", "off", "--data-dir", data],
                        check=True, stdout=subprocess.DEVNULL)
         with sqlite3.connect(os.path.join(data, "preferences.sqlite3")) as db:
             for key in ("HighScoreLevelIndex", "LevelIndexSortKey"):
