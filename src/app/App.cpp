@@ -189,6 +189,8 @@ int App::Run(const Options& options) {
     StopSignals::Install();
     Random::InitState(options.seed ? *options.seed : static_cast<uint32_t>(DeviceClock::EpochMilliseconds()));
     GameManagerBase::SetReplaySeed(options.seed ? std::optional<uint64_t>(*options.seed) : std::nullopt);
+    // The set clock moves on from the run's time 0, which the engine started.
+    DeviceClock::Set(options.clock);
     DeveloperMode::EnableKeys(options.devKeys);
 
     int exitCode = EXIT_OK;
@@ -218,6 +220,7 @@ int App::Run(const Options& options) {
     store.reset();
     StopSignals::Uninstall();
     DataDirectory::SetCurrent({});
+    DeviceClock::Set(std::nullopt);
     AnalyticsSettings::SetCurrent({});
     DeveloperMode::EnableKeys(false);
     Log::StopWritingFiles();

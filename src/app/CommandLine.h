@@ -1,5 +1,7 @@
 #pragma once
 // Every flag of `splashrun`, parsed once at start-up.
+#include "platform/clock/DeviceClock.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +28,8 @@ struct Options {
     std::string analyticsFormat;    // "json" or "clickhouse"; empty: the settings file's
     std::vector<std::string> screenshots;  // PNG paths
     std::vector<double> screenshotAt;       // game seconds, one per screenshot (or one for all)
+    // The device clock's local time at the start; it then moves with the game's unscaled time.
+    std::optional<engine::LocalDateTime> clock;
     bool devKeys = false;  // the developer keys and buttons work
 };
 

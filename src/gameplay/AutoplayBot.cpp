@@ -66,17 +66,21 @@ void AutoplayBot::Poll(double now, InputState& state) {
         _tapping = false;
         return;
     }
+    BotChoice rewards = _daily.Choose(now);
+    if (!rewards.busy) rewards = _chestRoom.Choose(now);
+    if (rewards.busy) {
+        LetGo(state);
+        if (rewards.tap) TapWhenRead(*rewards.tap, state, now);
+        else _seenButton = nullptr;
+        return;
+    }
     if (_shop.Poll(now, state) || _drops.Poll(now, state)) {
         _seenButton = nullptr;
         return;
     }
     if (Button* offered = OfferedButton(static_cast<float>(state.screenWidth()))) {
-        if (offered != _seenButton) {
-            _seenButton = offered;
-            _seenSince = now;
-        }
         LetGo(state);
-        if (now - _seenSince >= TAP_DELAY) Tap(*offered, state);
+        TapWhenRead(*offered, state, now);
         return;
     }
     _seenButton = nullptr;
@@ -202,6 +206,14 @@ std::optional<AutoplayBot::Target> AutoplayBot::NearestTarget() const {
         if (button && button->transform().position().y > from.y) consider(button->sceneObject(), 0.0f);
     }
     return best;
+}
+
+void AutoplayBot::TapWhenRead(Button& button, InputState& state, double now) {
+    if (&button != _seenButton) {
+        _seenButton = &button;
+        _seenSince = now;
+    }
+    if (now - _seenSince >= TAP_DELAY) Tap(button, state);
 }
 
 void AutoplayBot::Tap(Button& button, InputState& state) {

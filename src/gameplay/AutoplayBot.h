@@ -5,11 +5,14 @@
 // sprays, and lets go when nothing is left to hit. It prints one line per
 // level outcome: "level=3 outcome=win coins=127 wallet=380 game_seconds=24.6".
 // In a physics runner template scene TemplateBot plays instead.
-// It shops when it can (ShopBot), uses its wheel spins and chests (DropsBot)
-// and reports piggy bank payouts; every line ends with the wallet after what
-// it reports, so the lines add up.
+// It claims the daily reward and plays the chest room it leads to
+// (DailyRewardBot, ChestRoomBot), shops when it can (ShopBot), uses its wheel
+// spins and chests (DropsBot) and reports piggy bank payouts; every line ends
+// with the wallet after what it reports, so the lines add up.
 // Its skill (0..1) sets how long it takes to react to a new target and how
 // far off it aims; at 1 it reacts at once and aims true.
+#include "gameplay/bot/ChestRoomBot.h"
+#include "gameplay/bot/DailyRewardBot.h"
 #include "gameplay/bot/DropsBot.h"
 #include "gameplay/bot/ShopBot.h"
 #include "gameplay/bot/TargetCache.h"
@@ -79,6 +82,8 @@ private:
     void Tap(Button& button, InputState& state);
     void Aim(glm::vec3 target, InputState& state);
     void LetGo(InputState& state);
+    // Taps `button` once it has been on offer for TAP_DELAY.
+    void TapWhenRead(Button& button, InputState& state, double now);
 
     const Button* _seenButton = nullptr;
     double _seenSince = 0.0;
@@ -90,6 +95,8 @@ private:
     std::optional<Outcome> _pendingWin;  // reported once its coins are banked
     int _reported = 0;
     ShopBot _shop;
+    DailyRewardBot _daily;
+    ChestRoomBot _chestRoom;
     DropsBot _drops;
     TargetCache _targets;
     TemplateBot _template;  // plays a physics runner template scene instead

@@ -91,7 +91,8 @@ TEST(DataDirectoryAppTest, FilesAreOwnerOnlyAndAnOpenDirectoryIsClosedWithAWarni
 TEST(DataDirectoryAppTest, ASecondCopyOnTheSameDataSaysItIsInUseAndTouchesNothing) {
     TempDirectory temp;
     const fs::path data = temp / "data";
-    const pid_t first = StartGame(data.string(), "60");
+    // Long enough in game time to outlast the test: a headless run plays many times faster than real time.
+    const pid_t first = StartGame(data.string(), "3600");
     ASSERT_TRUE(WaitForFile(data / "preferences.sqlite3"));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const GameRun second = RunGame("--headless --frames 5 --data-dir " + data.string());

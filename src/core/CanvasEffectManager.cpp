@@ -1,4 +1,4 @@
-#include "screens/CanvasEffectManager.h"
+#include "core/CanvasEffectManager.h"
 
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
