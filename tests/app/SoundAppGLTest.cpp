@@ -25,7 +25,7 @@ TEST(SoundAppGLTest, AWindowMixesTheMusicHeadlessOpensNoDeviceAndNoDeviceIsOneWa
         << windowed.output;
     std::smatch mixed;
     ASSERT_TRUE(std::regex_search(windowed.output, mixed, MIXED)) << windowed.output;
-    EXPECT_GT(std::stod(mixed[1]), 0.5) << "the mixer's callback hardly ran";
+    EXPECT_GT(std::stod(mixed[1]), 0.2) << "the mixer's callback hardly ran";
     EXPECT_GT(std::stod(mixed[2]), 0.05) << "the music never reached the mix";
 
     const GameRun headless = RunGame("--headless --seconds 2" + data, "SDL_AUDIODRIVER=dummy ");

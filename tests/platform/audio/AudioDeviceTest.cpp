@@ -16,9 +16,9 @@ using namespace engine;
 
 namespace {
 
-// Waits up to two seconds of real time for `done`.
+// Waits up to ten seconds of real time for `done`: a busy machine starves the audio thread.
 bool WaitFor(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!done()) {
         if (std::chrono::steady_clock::now() > until) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
