@@ -10,7 +10,7 @@ PACKAGES=(
     libspdlog-dev libfmt-dev libimgui-dev libstb-dev fonts-dejavu-core
     libcli11-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth libtweeny-dev
-    clang libclang-rt-14-dev strace sqlite3
+    clang libclang-rt-14-dev lld strace sqlite3
 )
 
 missing=()
