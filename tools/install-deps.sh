@@ -10,6 +10,8 @@ PACKAGES=(
     libspdlog-dev libfmt-dev libimgui-dev libstb-dev fonts-dejavu-core
     libcli11-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth libtweeny-dev
+    libcurl4-openssl-dev zlib1g-dev libcpp-httplib-dev
+    clickhouse-server clickhouse-client python3-pandas python3-matplotlib
     clang libclang-rt-14-dev lld strace sqlite3
 )
 

@@ -3,6 +3,8 @@
 // scene and its main loop.
 #include "app/CommandLine.h"
 
+#include <filesystem>
+
 namespace engine {
 class Scene;
 class ScreenOutput;
@@ -36,6 +38,8 @@ private:
     // Sets the screen size and installs --input-script; false (with one
     // error line per problem) when the script is broken.
     static bool PrepareInput(const Options& options);
+    // settings.json in the data directory, then the command line over it; one warning per problem.
+    static void PrepareAnalytics(const Options& options, const std::filesystem::path& dataDir);
 };
 
 }  // namespace splashrun

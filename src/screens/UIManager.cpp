@@ -4,7 +4,7 @@
 #include "platform/log/Log.h"
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
-#include "screens/CanvasEffectManager.h"
+#include "core/CanvasEffectManager.h"
 
 namespace splashrun {
 using namespace engine;

@@ -128,7 +128,12 @@ def menu():
     shop["components"].append({"type": "ButtonScaler", "MaxScale": [1.08, 1.08, 1], "Easing": "InOutSine", "time": 0.6})
     # Places for the screens still to come; each is switched on by the change that brings its screen.
     daily = menu_button("Daily Button", (-390, 80), (BLUE_DARK, BLUE), "DAILY", "OpenDaily",
-                        placeholder_icon(BLUE_DARK, "7"), False)
+                        placeholder_icon(BLUE_DARK, "7"), True)
+    # A mark while a day's reward is due.
+    daily["components"].append({"type": "DailyBadge", "badge": "Menu/Menu Canvas/Daily Button/Badge"})
+    daily["children"].append(obj("Badge", [rect((1, 1), (-14, -14), (84, 84)), image(RED_DARK, 42)], [
+        obj("Inner", [rect(size=(70, 70)), image(RED, 35)]),
+        obj("Mark", [rect(stretch=True), text("!", 52, "#FFFFFF", RED_DARK, 4)])], active=False))
 
     def counted(button, counts):
         """The spins or chests left, on a red badge at the control's corner; the control is off at 0."""
