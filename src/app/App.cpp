@@ -7,6 +7,7 @@
 #include "gameplay/AutoplayBot.h"
 #include "platform/analytics/AnalyticsSettings.h"
 #include "platform/assets/AssetChecker.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/PrefabLibrary.h"
 #include "platform/assets/SceneLoader.h"
@@ -110,6 +111,14 @@ int App::CheckAssets() {
     return problems.empty() ? EXIT_OK : EXIT_BAD_ASSETS;
 }
 
+std::unique_ptr<AudioDevice> App::OpenAudio() {
+    std::string error;
+    std::unique_ptr<AudioDevice> audio = AudioDevice::Open(error);
+    if (!audio) Log::Warning("{}", error);
+    AudioDevice::Use(audio.get());
+    return audio;
+}
+
 bool App::PrepareInput(const Options& options) {
     Input::SetScreenSize(options.windowWidth, options.windowHeight);
     // A run that draws nothing never tells the camera the screen's size; its
@@ -193,6 +202,8 @@ int App::Run(const Options& options) {
         Log::Error("{}", error);
         exitCode = EXIT_NO_WINDOW;
     } else {
+        // Sound in a window only: a headless run opens no audio device at all.
+        const std::unique_ptr<AudioDevice> audio = options.headless ? nullptr : OpenAudio();
         Scene scene;
         if (!SceneLoader::LoadSceneAsset(scene, options.scene)) {
             exitCode = EXIT_BAD_ASSETS;
@@ -200,6 +211,7 @@ int App::Run(const Options& options) {
             exitCode = Play(scene, output.get(), options);
             scene.Quit();
         }
+        AudioDevice::Use(nullptr);
     }
     PrefabLibrary::Clear();
     output.reset();
