@@ -12,7 +12,7 @@ PACKAGES=(
     xvfb xauth libtweeny-dev
     libcurl4-openssl-dev zlib1g-dev libcpp-httplib-dev
     clickhouse-server clickhouse-client python3-pandas python3-matplotlib
-    clang libclang-rt-14-dev strace sqlite3
+    clang libclang-rt-14-dev lld strace sqlite3
 )
 
 missing=()
