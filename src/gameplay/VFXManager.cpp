@@ -2,7 +2,9 @@
 
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/loop/Time.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
 namespace splashrun {
@@ -38,6 +40,12 @@ void VFXManager::SetWaterCollision(glm::vec3 collisionPos) {
     Transform& t = splash->transform();
     t.SetPosition(collisionPos);
     t.SetLocalPosition(t.localPosition() - glm::vec3(0, SPLASH_DROP, 0));
+    Marks().Wet(collisionPos, Time::Seconds());
+}
+
+WetMarks& VFXManager::Marks() {
+    if (WetMarks* marks = FindComponent<WetMarks>()) return *marks;
+    return sceneObject().Add<WetMarks>();
 }
 
 void VFXManager::RemoveWaterStream() { StopIfPlaying(waterStream.Get()); }

@@ -8,6 +8,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenLayer.h"
+#include "platform/render/ShadowBlob.h"
+#include "platform/render/WetMarks.h"
 #include "platform/render/Trail.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scene.h"
@@ -54,6 +56,12 @@ void RenderSystem::Render() {
         }
     }
     env.hasSun = sunFound;
+    env.wetSpotCount = 0;
+    for (WetMarks* marks : s.FindAll<WetMarks>()) {
+        if (!marks->enabled()) continue;
+        env.wetSpotCount = marks->Collect(Time::Seconds(), env.wetSpots, env.wetness);
+        break;   // one set of marks per scene
+    }
 
     ForwardRenderer& world = device->world();
     Camera* camera = Camera::main();
@@ -75,6 +83,9 @@ void RenderSystem::Render() {
             if (!effect->enabled() || effect->FindInAncestors<Canvas>(true)) continue;
             resources.Resolve(effect->material());
             world.SubmitParticles(effect->system(), effect->transform().localToWorldMatrix(), effect->material());
+        }
+        for (ShadowBlob* shadow : s.FindAll<ShadowBlob>()) {
+            if (shadow->enabled()) world.SubmitShadow(shadow->Disc());
         }
         for (Trail* trail : s.FindAll<Trail>()) {
             if (!trail->enabled()) continue;
