@@ -1,7 +1,10 @@
 #include "gameplay/BodyPartShape.h"
 
 #include "platform/reflect/Reflector.h"
+#include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
+
+#include <algorithm>
 
 #include "platform/reflect/TypeRegistry.h"
 
@@ -31,9 +34,11 @@ void BodyPartShape::OnCreate() {
             transform().SetLocalScale(size);
             break;
         case BodyShape::Capsule:
-            // The primitive capsule is 2 high and 1 across.
-            renderer->mesh = "Capsule";
-            transform().SetLocalScale({size.x, size.y * 0.5f, size.z});
+            // Round caps whatever the proportions. The caps reach past both ends of the
+            // limb's length by its radius, so the joint it shares with the next limb lies
+            // inside both and a bent knee or elbow shows no gap.
+            renderer->mesh = MeshFactory::CapsuleName((size.y + size.x) / std::max(size.x, 1e-4f));
+            transform().SetLocalScale({size.x, size.x, size.z});
             break;
     }
 }

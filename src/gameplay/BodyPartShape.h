@@ -1,8 +1,9 @@
 #pragma once
 // What one body part looks like: a primitive centred on its object, its full
-// extents and its colour. A capsule stands along its local y (size.y end to
-// end, size.x across). On waking it gives its object the MeshRenderer and
-// scale that draw it.
+// extents and its colour. A capsule limb stands along its local y: size.y is
+// the limb's length between its joints, size.x across; its round caps reach
+// past both joints by half of that, so jointed limbs always overlap. On
+// waking it gives its object the MeshRenderer and scale that draw it.
 #include "platform/math/Color.h"
 #include "platform/reflect/EnumNames.h"
 #include "platform/reflect/ReflectorFwd.h"
