@@ -116,8 +116,8 @@ vec3 Shade(vec3 albedo, vec3 n, float wet) {
     // Powers by repeated squaring: pow() costs software GL several times more.
     float s = max(dot(n, h), 0.0);
     s *= s; s *= s; s *= s; s *= s; s *= s;
-    // A wet surface is darker and glossier.
-    float shine = s * (_Specular + wet * 0.6);
+    float shine = s * _Specular;
+    // A wet surface is darker: water fills its pores.
     albedo *= 1.0 - wet * 0.45;
     float r = 1.0 - max(dot(n, v), 0.0);
     float rim = r * r * r * _Rim;
