@@ -17,6 +17,7 @@ void BodyPartShape::Reflect(Reflector<BodyPartShape>& r) {
     r.Field("shape", &BodyPartShape::shape);
     r.Field("size", &BodyPartShape::size, {.unit = "m"});
     r.Field("color", &BodyPartShape::color);
+    r.Field("drawDistance", &BodyPartShape::drawDistance, {.unit = "m"});
 }
 
 void BodyPartShape::OnCreate() {
@@ -24,6 +25,7 @@ void BodyPartShape::OnCreate() {
     if (!renderer) renderer = &sceneObject().Add<MeshRenderer>();
     renderer->flatShading = true;
     renderer->color = color;
+    renderer->drawDistance = drawDistance;
     switch (shape) {
         case BodyShape::Box:
             renderer->mesh = "RoundedBox";

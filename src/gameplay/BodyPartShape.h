@@ -32,6 +32,7 @@ public:
     BodyShape shape = BodyShape::Box;
     glm::vec3 size{0.25f};  // metres
     Color color = Color::White();
+    float drawDistance = 0.0f;  // metres from the camera it is drawn within; 0: always
 
     static void Reflect(Reflector<BodyPartShape>& r);
 

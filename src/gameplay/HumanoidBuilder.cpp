@@ -44,6 +44,9 @@ constexpr BoneSpec SKELETON[] = {
 constexpr float BASE_HEIGHT = 1.8f;
 // A brute's torso and arms are this much broader than the runner's.
 constexpr float BRUTE_BULK = 1.15f;
+// Beyond these distances from the camera a feature is a pixel or two: not drawn.
+constexpr float FACE_DISTANCE = 22.0f;
+constexpr float FEATURE_DISTANCE = 35.0f;
 
 enum class Piece { Capsule, Box, Sphere, Cone };
 constexpr int RUNNER = 1, BRUTE = 2, BOTH = RUNNER | BRUTE;
@@ -199,6 +202,7 @@ void HumanoidBuilder::AddFeatures(Scene& scene, SceneObject& root, const Humanoi
             renderer.mesh = MeshOf(feature.piece);
             renderer.color = feature.fixed;
             renderer.floats["_Rim"] = 0.0f;
+            renderer.drawDistance = FACE_DISTANCE * scale;
             piece.transform().SetLocalScale(feature.size * scale);
             continue;
         }
@@ -206,6 +210,7 @@ void HumanoidBuilder::AddFeatures(Scene& scene, SceneObject& root, const Humanoi
         part.shape = PartShape(feature.piece);
         part.size = feature.size * scale;
         part.color = ShadeOf(look, feature.shade);
+        part.drawDistance = FEATURE_DISTANCE * scale;
     }
     scene.ResumeLifecycle();
 }

@@ -81,14 +81,6 @@ const ShaderProgram& ForwardRenderer::Prepare(const std::string& shader) {
             program.SetArray("uPointColor", colors, count);
         }
     }
-    if (program.Has("uWetCount")) {
-        const int wet = std::clamp(env.wetSpotCount, 0, RenderEnvironment::MAX_WET_SPOTS);
-        program.Set("uWetCount", wet);
-        if (wet > 0) {
-            program.SetArray("uWetSpots", env.wetSpots, wet);
-            program.SetArray("uWetness", env.wetness, wet);
-        }
-    }
     return program;
 }
 
@@ -155,12 +147,12 @@ void ForwardRenderer::SubmitParticles(const ParticleSystem& system, const glm::m
                             static_cast<int>(_transient.size()) - first, system.settings.additive});
 }
 
-void ForwardRenderer::SubmitShadow(const ShadowDisc& disc) {
+void ForwardRenderer::SubmitDisc(const ShadowDisc& disc) {
     if (disc.darkness <= 0.0f || disc.radius <= 0.0f) return;
     // Lifted a little off the ground so it never fights the road for depth.
     const glm::vec3 c = disc.centre + glm::vec3(0.0f, SHADOW_LIFT, 0.0f);
     const float r = disc.radius;
-    const glm::vec4 shade(0.0f, 0.0f, 0.0f, std::min(disc.darkness, 1.0f));
+    const glm::vec4 shade(disc.tint, std::min(disc.darkness, 1.0f));
     const ColorVertex a{c + glm::vec3(-r, 0, -r), {0, 0}, shade}, b{c + glm::vec3(r, 0, -r), {1, 0}, shade},
         d{c + glm::vec3(r, 0, r), {1, 1}, shade}, e{c + glm::vec3(-r, 0, r), {0, 1}, shade};
     const auto first = static_cast<int>(_transient.size());

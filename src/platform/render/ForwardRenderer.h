@@ -36,8 +36,8 @@ public:
     void Submit(const Mesh& mesh, const Material& material, const glm::mat4& model);
     void SubmitParticles(const ParticleSystem& system, const glm::mat4& emitter, const Material& material);
     void SubmitTrail(const TrailGeometry& trail, float now, const Material& material);
-    // A soft dark disc lying flat on the ground.
-    void SubmitShadow(const ShadowDisc& disc);
+    // A soft dark disc lying flat on the ground: a shadow, a wet patch.
+    void SubmitDisc(const ShadowDisc& disc);
     void Flush();
     DrawStats& stats() { return _stats; }
 

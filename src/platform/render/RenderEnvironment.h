@@ -1,6 +1,6 @@
 #pragma once
 // What lights a frame: one sun, up to MAX_POINT_LIGHTS point lights, hemisphere ambient,
-// the sky, the fog and where water has wetted surfaces. Colours are as authored (sRGB);
+// the sky and the fog. Colours are as authored (sRGB);
 // the renderer turns the light colours linear. Defaults give a bright daytime look.
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -20,7 +20,6 @@ struct PointLightData {
 
 struct RenderEnvironment {
     static constexpr int MAX_POINT_LIGHTS = 8;
-    static constexpr int MAX_WET_SPOTS = 8;
 
     bool hasSun = true;
     glm::vec3 sunDirection{-0.35f, -0.8f, 0.45f};   // the way the light travels
@@ -35,10 +34,6 @@ struct RenderEnvironment {
     glm::vec4 skyHorizon{0.72f, 0.88f, 1.0f, 1.0f};
     glm::vec4 skyBottom{0.62f, 0.76f, 0.92f, 1.0f};
     const Material* skyMaterial = nullptr;   // "Sky" material; when set, its colours and texture win
-
-    int wetSpotCount = 0;
-    glm::vec4 wetSpots[MAX_WET_SPOTS]{};   // centre, radius
-    float wetness[MAX_WET_SPOTS]{};        // 1 soaked, 0 dry
 
     bool fog = true;
     glm::vec4 fogColor{0.72f, 0.88f, 1.0f, 1.0f};

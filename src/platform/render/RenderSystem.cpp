@@ -15,6 +15,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 
 namespace engine {
@@ -56,12 +58,6 @@ void RenderSystem::Render() {
         }
     }
     env.hasSun = sunFound;
-    env.wetSpotCount = 0;
-    for (WetMarks* marks : s.FindAll<WetMarks>()) {
-        if (!marks->enabled()) continue;
-        env.wetSpotCount = marks->Collect(Time::Seconds(), env.wetSpots, env.wetness);
-        break;   // one set of marks per scene
-    }
 
     ForwardRenderer& world = device->world();
     Camera* camera = Camera::main();
@@ -70,8 +66,13 @@ void RenderSystem::Render() {
         world.Clear(camera->clearToSky ? env.skyHorizon : camera->backgroundColor.ToVec4());
         if (camera->clearToSky) world.DrawSky();
         RenderResources& resources = device->resources();
+        const glm::vec3 eye = camera->transform().position();
         for (MeshRenderer* renderer : s.FindAll<MeshRenderer>()) {
             if (!renderer->enabled()) continue;
+            // Eyes and fingers too small to see at that range cost a draw each.
+            if (renderer->drawDistance > 0.0f &&
+                glm::distance(renderer->transform().position(), eye) > renderer->drawDistance)
+                continue;
             Material& material = renderer->drawnMaterial();
             resources.Resolve(material);
             auto mesh = resources.GetMesh(renderer->mesh, renderer->flatShading);
@@ -85,7 +86,15 @@ void RenderSystem::Render() {
             world.SubmitParticles(effect->system(), effect->transform().localToWorldMatrix(), effect->material());
         }
         for (ShadowBlob* shadow : s.FindAll<ShadowBlob>()) {
-            if (shadow->enabled()) world.SubmitShadow(shadow->Disc());
+            if (shadow->enabled()) world.SubmitDisc(shadow->Disc());
+        }
+        for (WetMarks* marks : s.FindAll<WetMarks>()) {
+            if (!marks->enabled()) continue;
+            glm::vec4 spots[WetMarks::MAX_SPOTS];
+            float wetness[WetMarks::MAX_SPOTS];
+            const int count = marks->Collect(Time::Seconds(), spots, wetness);
+            for (int i = 0; i < count; ++i)
+                world.SubmitDisc({glm::vec3(spots[i]), spots[i].w, WetMarks::DARKNESS * wetness[i], WetMarks::TINT});
         }
         for (Trail* trail : s.FindAll<Trail>()) {
             if (!trail->enabled()) continue;

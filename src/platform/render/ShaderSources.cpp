@@ -72,9 +72,6 @@ uniform vec3 uAmbientGround;
 uniform int uPointCount;
 uniform vec4 uPointPosRange[8];
 uniform vec4 uPointColor[8];
-uniform int uWetCount;
-uniform vec4 uWetSpots[8];
-uniform float uWetness[8];
 uniform vec4 uFogColor;
 uniform vec2 uFogRange;
 uniform float uTime;
@@ -86,20 +83,7 @@ uniform float _WaterFill;
 uniform float _FillMin;
 uniform float _FillMax;
 #endif
-// How soaked this point is by the water that landed near it lately.
-float Wet() {
-    float wet = 0.0;
-    for (int i = 0; i < 8; ++i) {
-        if (i >= uWetCount) break;
-        vec3 d = vWorldPos - uWetSpots[i].xyz;
-        float r = uWetSpots[i].w;
-        float edge = clamp(1.0 - dot(d, d) / (r * r), 0.0, 1.0);
-        wet = max(wet, edge * uWetness[i]);
-    }
-    return wet;
-}
-
-vec3 Shade(vec3 albedo, vec3 n, float wet) {
+vec3 Shade(vec3 albedo, vec3 n) {
     vec3 v = normalize(uCameraPos - vWorldPos);
     float wrap = clamp(dot(n, uLightDir) * 0.5 + 0.5, 0.0, 1.0);
     float soft = mix(wrap, smoothstep(0.35, 0.65, wrap), 0.5);
@@ -117,8 +101,6 @@ vec3 Shade(vec3 albedo, vec3 n, float wet) {
     float s = max(dot(n, h), 0.0);
     s *= s; s *= s; s *= s; s *= s; s *= s;
     float shine = s * _Specular;
-    // A wet surface is darker: water fills its pores.
-    albedo *= 1.0 - wet * 0.45;
     float r = 1.0 - max(dot(n, v), 0.0);
     float rim = r * r * r * _Rim;
     return albedo * light + uLightColor * shine + uAmbientSky * rim;
@@ -144,7 +126,7 @@ void main() {
 #ifdef UNLIT
     vec3 color = base.rgb;
 #else
-    vec3 lit = ToDisplay(Shade(ToLinear(base.rgb), n, Wet()));
+    vec3 lit = ToDisplay(Shade(ToLinear(base.rgb), n));
     vec3 color = mix(lit, base.rgb, clamp(_Emission, 0.0, 1.0));
 #endif
     // Fog blends on the screen's colours, so the far road meets the sky's horizon exactly.

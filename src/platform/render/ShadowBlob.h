@@ -14,7 +14,8 @@ namespace engine {
 struct ShadowDisc {
     glm::vec3 centre{0.0f};
     float radius = 0.5f;
-    float darkness = 0.5f;   // 0 invisible, 1 black at the centre
+    float darkness = 0.5f;      // 0 invisible, 1 the tint itself at the centre
+    glm::vec3 tint{0.0f};       // black for a shadow
 };
 
 class ShadowBlob : public Component {

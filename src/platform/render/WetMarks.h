@@ -1,6 +1,7 @@
 #pragma once
-// Where water has landed lately: a few spots that darken whatever surface they touch
-// (road, wall, enemy) and dry out again. The lit shader reads them each frame.
+// Where water has landed lately on the ground: a few soft dark patches that dry out
+// again. Drawn as discs lying on the ground, as cheap as a shadow; a per-pixel wet
+// term in the lit shader cost a third of the busiest level's frame.
 #include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 
@@ -20,6 +21,8 @@ struct WetSpot {
 class WetMarks : public Component {
 public:
     static constexpr int MAX_SPOTS = 8;
+    static constexpr float DARKNESS = 0.32f;   // a fresh patch at its centre
+    static constexpr glm::vec3 TINT{0.05f, 0.1f, 0.2f};   // wet ground goes a little blue
 
     float radius = 0.55f;          // world units, a fresh spot
     float grownRadius = 1.1f;      // a spot kept under the stream spreads to this
@@ -29,13 +32,13 @@ public:
     static void Reflect(Reflector<WetMarks>& r);
 
     // Water lands at `point` now: the nearest spot is refreshed and spreads, or the
-    // driest one moves here.
+    // driest one moves here. The caller wets only ground (surfaces facing up).
     void Wet(glm::vec3 point, float now);
     // 1 just wetted, 0 dry.
     float Wetness(const WetSpot& spot, float now) const;
     const std::array<WetSpot, MAX_SPOTS>& spots() const { return _spots; }
-    // The spots that are still wet, as (centre, radius) and wetness, for the shader;
-    // returns how many were written.
+    // The spots that are still wet, as (centre, radius) and wetness; returns how many
+    // were written.
     int Collect(float now, glm::vec4* spots, float* wetness) const;
 
 private:

@@ -6,6 +6,7 @@
 #include "platform/render/Screenshot.h"
 #include "platform/render/TextureFactory.h"
 #include "platform/render/TrailGeometry.h"
+#include "platform/render/WetMarks.h"
 #include "support/OffscreenGl.h"
 
 #include <gtest/gtest.h>
@@ -125,16 +126,14 @@ TEST_F(ForwardRendererGLTest, AWhiteRoadInFullSunKeepsItsStripesBelowFullWhite) 
 TEST_F(ForwardRendererGLTest, ShadowsAndWetSpotsDarkenTheGroundWhereTheyLie) {
     RenderEnvironment env;
     env.fog = false;
-    env.wetSpotCount = 1;
-    env.wetSpots[0] = {1.2f, 0.0f, 4.0f, 0.6f};
-    env.wetness[0] = 1.0f;
     Material ground;
     ground.color = {0.86f, 0.87f, 0.93f, 1.0f};
     auto plane = Mesh::Upload(MeshFactory::Plane(6.0f, 8.0f, 1));
     const TextureData picture = Render(
         [&](ForwardRenderer& r) {
             r.Submit(*plane, ground, Place({0, 0, 4}));
-            r.SubmitShadow({{-1.2f, 0.0f, 4.0f}, 0.6f, 0.5f});
+            r.SubmitDisc({{-1.2f, 0.0f, 4.0f}, 0.6f, 0.5f});
+            r.SubmitDisc({{1.2f, 0.0f, 4.0f}, 0.6f, WetMarks::DARKNESS, WetMarks::TINT});
         },
         env);
     OffscreenGl::Keep(picture, "shadow_and_wet");
