@@ -45,8 +45,8 @@ constexpr float BASE_HEIGHT = 1.8f;
 // A brute's torso and arms are this much broader than the runner's.
 constexpr float BRUTE_BULK = 1.15f;
 // Beyond these distances from the camera a feature is a pixel or two: not drawn.
-constexpr float FACE_DISTANCE = 22.0f;
-constexpr float FEATURE_DISTANCE = 35.0f;
+constexpr float FACE_DISTANCE = 16.0f;
+constexpr float FEATURE_DISTANCE = 22.0f;
 
 enum class Piece { Capsule, Box, Sphere, Cone };
 constexpr int RUNNER = 1, BRUTE = 2, BOTH = RUNNER | BRUTE;
