@@ -84,7 +84,8 @@ int main(int argc, char** argv) {
         // Nobody touches the screen: the menu stays up.
         for (int i = 0; i < frames; ++i) frame(&menu);
         Input::SetSource(std::make_unique<AutoplayBot>());
-        while (screens && screens->canvasMenu->IsActiveInTree() && Time::SecondsExact() < 60.0) frame(nullptr);
+        // The bot may claim the daily reward first; the run has started when the top bar shows.
+        while (screens && !screens->topBar->IsActiveInTree() && Time::SecondsExact() < 60.0) frame(nullptr);
         for (int i = 0; i < frames; ++i) frame(&level);
         scene.render().RemoveScreenLayer(&layer);
         scene.Quit();

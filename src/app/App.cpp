@@ -5,7 +5,9 @@
 #include "core/GameConfig.h"
 #include "core/GameManagerBase.h"
 #include "gameplay/AutoplayBot.h"
+#include "platform/analytics/AnalyticsSettings.h"
 #include "platform/assets/AssetChecker.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/PrefabLibrary.h"
 #include "platform/assets/SceneLoader.h"
@@ -109,13 +111,21 @@ int App::CheckAssets() {
     return problems.empty() ? EXIT_OK : EXIT_BAD_ASSETS;
 }
 
+std::unique_ptr<AudioDevice> App::OpenAudio() {
+    std::string error;
+    std::unique_ptr<AudioDevice> audio = AudioDevice::Open(error);
+    if (!audio) Log::Warning("{}", error);
+    AudioDevice::Use(audio.get());
+    return audio;
+}
+
 bool App::PrepareInput(const Options& options) {
     Input::SetScreenSize(options.windowWidth, options.windowHeight);
     // A run that draws nothing never tells the camera the screen's size; its
     // rays must meet the pointer on the same screen all the same.
     Camera::SetScreenSize(glm::vec2(options.windowWidth, options.windowHeight));
     if (options.autoplay) {
-        Input::SetSource(std::make_unique<AutoplayBot>());
+        Input::SetSource(std::make_unique<AutoplayBot>(options.botSkill, options.seed.value_or(0)));
         return true;
     }
     if (options.inputScript.empty()) return true;
@@ -125,6 +135,16 @@ bool App::PrepareInput(const Options& options) {
     if (!script) return false;
     Input::SetSource(std::move(script));
     return true;
+}
+
+void App::PrepareAnalytics(const Options& options, const std::filesystem::path& dataDir) {
+    std::vector<std::string> problems;
+    AnalyticsSettings settings = AnalyticsSettings::Load(dataDir / AnalyticsSettings::FILE_NAME, problems);
+    if (!options.analyticsEndpoint.empty()) settings.endpoint = options.analyticsEndpoint;
+    if (!options.analyticsFormat.empty()) AnalyticsSettings::ParseFormat(options.analyticsFormat, settings.format);
+    settings.Validate(problems);
+    for (const std::string& problem : problems) Log::Warning("Settings: {}", problem);
+    AnalyticsSettings::SetCurrent(std::move(settings));
 }
 
 int App::Run(const Options& options) {
@@ -164,10 +184,13 @@ int App::Run(const Options& options) {
         return EXIT_NO_DATA_DIR;
     }
     DataDirectory::SetCurrent(dataDir.path);
+    PrepareAnalytics(options, dataDir.path);
     Preferences::Use(store.get());
     StopSignals::Install();
     Random::InitState(options.seed ? *options.seed : static_cast<uint32_t>(DeviceClock::EpochMilliseconds()));
     GameManagerBase::SetReplaySeed(options.seed ? std::optional<uint64_t>(*options.seed) : std::nullopt);
+    // The set clock moves on from the run's time 0, which the engine started.
+    DeviceClock::Set(options.clock);
     DeveloperMode::EnableKeys(options.devKeys);
 
     int exitCode = EXIT_OK;
@@ -179,6 +202,8 @@ int App::Run(const Options& options) {
         Log::Error("{}", error);
         exitCode = EXIT_NO_WINDOW;
     } else {
+        // Sound in a window only: a headless run opens no audio device at all.
+        const std::unique_ptr<AudioDevice> audio = options.headless ? nullptr : OpenAudio();
         Scene scene;
         if (!SceneLoader::LoadSceneAsset(scene, options.scene)) {
             exitCode = EXIT_BAD_ASSETS;
@@ -186,6 +211,7 @@ int App::Run(const Options& options) {
             exitCode = Play(scene, output.get(), options);
             scene.Quit();
         }
+        AudioDevice::Use(nullptr);
     }
     PrefabLibrary::Clear();
     output.reset();
@@ -194,6 +220,8 @@ int App::Run(const Options& options) {
     store.reset();
     StopSignals::Uninstall();
     DataDirectory::SetCurrent({});
+    DeviceClock::Set(std::nullopt);
+    AnalyticsSettings::SetCurrent({});
     DeveloperMode::EnableKeys(false);
     Log::StopWritingFiles();
     return exitCode;

@@ -49,12 +49,30 @@ std::optional<Options> CommandLine::Parse(int argc, char** argv, int& exitCode) 
         ->excludes("--input-script");
     app.add_option("--levels", options.levels, "Stop after this many level outcomes (wins or losses)")
         ->check(CLI::PositiveNumber);
+    app.add_option("--bot-skill", options.botSkill,
+                   "With --autoplay: 1 (default) reacts at once and aims true; lower reacts later and aims wider")
+        ->check(CLI::Range(0.0f, 1.0f));
+    app.add_option("--analytics-endpoint", options.analyticsEndpoint,
+                   "Also deliver analytics events to this http(s) URL (kept in an outbox until acknowledged)");
+    app.add_option("--analytics-format", options.analyticsFormat,
+                   "json: {\"events\": [...]} batches; clickhouse: INSERT ... FORMAT JSONEachRow")
+        ->check(CLI::IsMember({"json", "clickhouse"}));
     app.add_option("--screenshot", options.screenshots, "Save a PNG of the rendered frame (repeatable)");
     app.add_option("--screenshot-at", options.screenshotAt,
                    "Game seconds at which each --screenshot is taken (one for all, or one each; default 1)")
         ->check(SECONDS);
+    std::string clock;
+    app.add_option("--clock", clock,
+                   "Run with the device clock set to this local time, YYYY-MM-DDTHH:MM:SS; it then moves on "
+                   "with the game's unscaled time, so a headless run repeats")
+        ->check([](const std::string& text) {
+            return engine::LocalDateTime::Parse(text) ? std::string()
+                                                      : std::string("expected a local date and time such as "
+                                                                    "2026-12-24T10:00:00");
+        });
     app.add_flag("--dev-keys", options.devKeys,
-                 "Developer keys and buttons: the right mouse button takes every item away, 5 fills the piggy bank");
+                 "Developer keys and buttons: the right mouse button takes every item away, 5 fills the piggy "
+                 "bank, C makes the daily reward due");
     try {
         app.parse(argc, argv);
         if (options.screenshotAt.size() > 1 && options.screenshotAt.size() != options.screenshots.size())
@@ -65,6 +83,7 @@ std::optional<Options> CommandLine::Parse(int argc, char** argv, int& exitCode) 
         return std::nullopt;
     }
     if (!window.empty()) std::sscanf(window.c_str(), "%dx%d", &options.windowWidth, &options.windowHeight);
+    if (!clock.empty()) options.clock = engine::LocalDateTime::Parse(clock);
     return options;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // Every flag of `splashrun`, parsed once at start-up.
+#include "platform/clock/DeviceClock.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,8 +23,13 @@ struct Options {
     int windowHeight = 960;
     bool autoplay = false;
     std::optional<int> levels;  // stop after this many level outcomes
+    float botSkill = 1.0f;      // 1 plays as well as the bot can; 0 reacts slowly and aims loosely
+    std::string analyticsEndpoint;  // overrides the data directory's settings.json
+    std::string analyticsFormat;    // "json" or "clickhouse"; empty: the settings file's
     std::vector<std::string> screenshots;  // PNG paths
     std::vector<double> screenshotAt;       // game seconds, one per screenshot (or one for all)
+    // The device clock's local time at the start; it then moves with the game's unscaled time.
+    std::optional<engine::LocalDateTime> clock;
     bool devKeys = false;  // the developer keys and buttons work
 };
 

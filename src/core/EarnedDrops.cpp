@@ -1,5 +1,6 @@
 #include "core/EarnedDrops.h"
 
+#include "core/StorageManager.h"
 #include "platform/prefs/Preferences.h"
 
 namespace splashrun {
@@ -13,9 +14,10 @@ int EarnedDrops::WheelSpinsTaken() { return Preferences::GetInt(WHEEL_SPINS_TAKE
 
 void EarnedDrops::EarnForWonLevel(int wonLevels) {
     Preferences::Batch batch;
-    Preferences::SetInt(WHEEL_SPINS_KEY, WheelSpins() + 1);
+    // Saturating, like the level count: an edited store near the top must not wrap to negative counts.
+    Preferences::SetInt(WHEEL_SPINS_KEY, StorageManager::SaturatingAdd(WheelSpins(), 1));
     if (wonLevels > 0 && wonLevels % WON_LEVELS_PER_CHEST == 0)
-        Preferences::SetInt(CHESTS_TO_OPEN_KEY, ChestsToOpen() + 1);
+        Preferences::SetInt(CHESTS_TO_OPEN_KEY, StorageManager::SaturatingAdd(ChestsToOpen(), 1));
 }
 
 bool EarnedDrops::TakeWheelSpin() {
@@ -23,7 +25,7 @@ bool EarnedDrops::TakeWheelSpin() {
     if (spins < 1) return false;
     Preferences::Batch batch;
     Preferences::SetInt(WHEEL_SPINS_KEY, spins - 1);
-    Preferences::SetInt(WHEEL_SPINS_TAKEN_KEY, WheelSpinsTaken() + 1);
+    Preferences::SetInt(WHEEL_SPINS_TAKEN_KEY, StorageManager::SaturatingAdd(WheelSpinsTaken(), 1));
     return true;
 }
 

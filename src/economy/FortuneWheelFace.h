@@ -26,9 +26,6 @@ public:
 
     static void Reflect(Reflector<FortuneWheelFace>& r);
 
-    // The segments drawn, by item name, in segment order.
-    const std::vector<std::string>& drawnItems() const { return _drawn; }
-
 protected:
     void OnEnabled() override;
 

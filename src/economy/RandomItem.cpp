@@ -23,8 +23,6 @@ void RandomItem::Reflect(Reflector<RandomItem>& r) {
 
 void RandomItem::ItemsQuantityInit() { _bag.ItemsQuantityInit(eachItemProcentDrop, PoolSize()); }
 
-int RandomItem::RandomDrop() { return _bag.RandomDrop(eachItemProcentDrop, PoolSize()); }
-
 std::optional<int> RandomItem::DrawPosition() { return _bag.DrawPosition(eachItemProcentDrop, PoolSize()); }
 
 std::optional<int> RandomItem::DrawAndGrant() {

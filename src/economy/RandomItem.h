@@ -27,15 +27,11 @@ public:
     static void Reflect(Reflector<RandomItem>& r);
 
     void ItemsQuantityInit();
-    // Fills the bag and returns an entry position 0..99; the entry is the
-    // drawn item's position in `items`. Only for pools whose weights total
-    // 100 or more (DrawPosition serves every pool).
-    int RandomDrop();
+    // A position in `items`, drawn from the bag (DropBag::RandomDrop) or, for
+    // a pool whose weights total less than 100, by cumulative weight.
     std::optional<int> DrawPosition();
     const ItemRef* GetItemFortuneWheel();
     const ItemRef* GetItemChest();
-
-    const DropBag& bag() const { return _bag; }
 
 protected:
     void OnFirstFrame() override { ItemsQuantityInit(); }

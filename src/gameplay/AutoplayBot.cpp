@@ -53,6 +53,8 @@ bool OnScreen(glm::vec2 p, const InputState& state) {
 
 }  // namespace
 
+AutoplayBot::AutoplayBot(float skill, uint32_t seed) : _skill(std::clamp(skill, 0.0f, 1.0f)), _misses(seed) {}
+
 void AutoplayBot::Poll(double now, InputState& state) {
     if (_template.Poll(now, state)) return;
     if (const Scene* scene = Scene::Active()) _targets.Refresh(*scene);
@@ -64,22 +66,45 @@ void AutoplayBot::Poll(double now, InputState& state) {
         _tapping = false;
         return;
     }
+    BotChoice rewards = _daily.Choose(now);
+    if (!rewards.busy) rewards = _chestRoom.Choose(now);
+    if (rewards.busy) {
+        LetGo(state);
+        if (rewards.tap) TapWhenRead(*rewards.tap, state, now);
+        else _seenButton = nullptr;
+        return;
+    }
     if (_shop.Poll(now, state) || _drops.Poll(now, state)) {
         _seenButton = nullptr;
         return;
     }
     if (Button* offered = OfferedButton(static_cast<float>(state.screenWidth()))) {
-        if (offered != _seenButton) {
-            _seenButton = offered;
-            _seenSince = now;
-        }
         LetGo(state);
-        if (now - _seenSince >= TAP_DELAY) Tap(*offered, state);
+        TapWhenRead(*offered, state, now);
         return;
     }
     _seenButton = nullptr;
-    if (const auto target = NearestTarget()) Aim(*target, state);
-    else LetGo(state);
+    if (const auto target = NearestTarget()) {
+        Follow(*target, now, state);
+    } else {
+        _target = nullptr;
+        LetGo(state);
+    }
+}
+
+void AutoplayBot::Follow(const Target& target, double now, InputState& state) {
+    if (target.identity != _target) {
+        _target = target.identity;
+        _targetSince = now;
+        const float widest = (1.0f - _skill) * WIDEST_AIM_ERROR * static_cast<float>(state.screenWidth());
+        if (widest > 0.0f) {
+            std::uniform_real_distribution<float> within(-widest, widest);
+            _aimOffset = {within(_misses), within(_misses)};
+        }
+    }
+    // Still taking the new target in: the finger stays where it is.
+    if (now - _targetSince < (1.0 - _skill) * SLOWEST_REACTION) return;
+    Aim(target.position, state);
 }
 
 void AutoplayBot::WatchOutcomes() {
@@ -146,20 +171,20 @@ Button* AutoplayBot::OfferedButton(float screenWidth) const {
     return best;
 }
 
-std::optional<glm::vec3> AutoplayBot::NearestTarget() const {
+std::optional<AutoplayBot::Target> AutoplayBot::NearestTarget() const {
     Scene* scene = Scene::Active();
     PlayerController* player = scene ? scene->FindFirst<PlayerController>() : nullptr;
     Camera* camera = Camera::main();
     if (!player || !camera || !player->isPlayerControlActive) return std::nullopt;
     const glm::vec3 from = player->transform().position();
-    std::optional<glm::vec3> best;
+    std::optional<Target> best;
     float bestAhead = std::numeric_limits<float>::max();
     auto consider = [&](const SceneObject& object, float lift = 0.8f) {
         const glm::vec3 at = object.transform().position() + glm::vec3(0.0f, lift, 0.0f);
         const float ahead = at.z - from.z;
         if (ahead < MIN_AHEAD || ahead > MAX_AHEAD || ahead >= bestAhead) return;
         bestAhead = ahead;
-        best = at;
+        best = Target{at, &object};
     };
     // Standing enemies keep their tag; downed ones lose it.
     for (const Ref<SceneObject>& ref : _targets.enemies()) {
@@ -183,6 +208,14 @@ std::optional<glm::vec3> AutoplayBot::NearestTarget() const {
     return best;
 }
 
+void AutoplayBot::TapWhenRead(Button& button, InputState& state, double now) {
+    if (&button != _seenButton) {
+        _seenButton = &button;
+        _seenSince = now;
+    }
+    if (now - _seenSince >= TAP_DELAY) Tap(button, state);
+}
+
 void AutoplayBot::Tap(Button& button, InputState& state) {
     _pointer = ScreenCentreOf(button);
     state.Push(InputEvent::Down(0, _pointer));
@@ -195,7 +228,7 @@ void AutoplayBot::Aim(glm::vec3 target, InputState& state) {
     Scene* scene = Scene::Active();
     AimUI* marker = scene ? scene->FindFirst<AimUI>() : nullptr;
     if (!camera || !marker || !marker->aim) return;
-    const glm::vec2 wanted(camera->WorldToScreenPoint(target));
+    const glm::vec2 wanted = glm::vec2(camera->WorldToScreenPoint(target)) + _aimOffset;
     if (!OnScreen(wanted, state)) return LetGo(state);
     if (!_held) {
         // Press low on the open screen, away from any button, then steer.

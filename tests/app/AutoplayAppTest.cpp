@@ -1,6 +1,7 @@
 // The bot plays the real game headless; what it prints, what the store keeps
 // and what analytics received must agree.
 #include "platform/prefs/PreferenceStore.h"
+#include "support/BotLedger.h"
 #include "support/GameProcess.h"
 #include "support/TempDirectory.h"
 
@@ -45,31 +46,6 @@ int CountEvents(const std::filesystem::path& file, const std::string& name) {
         if (event.is_object() && event.value("name", "") == name) ++count;
     }
     return count;
-}
-
-// The bot's lines are a ledger: a win adds its coins, a purchase takes its
-// price, a piggy bank payout adds the payout, and each line's wallet is the
-// running total after it. Returns the wallet after the last line.
-int CheckLedger(const std::string& output, int wallet) {
-    static const std::regex level(R"(^level=\d+ outcome=(win|loss) coins=(-?\d+) wallet=(-?\d+) game_seconds=\d+\.\d$)");
-    static const std::regex shop(R"(^shop item=\w+ price=(\d+) wallet=(-?\d+)$)");
-    static const std::regex piggy(R"(^piggy payout=(\d+) wallet=(-?\d+)$)");
-    std::istringstream in(output);
-    std::string text;
-    std::smatch m;
-    while (std::getline(in, text)) {
-        if (std::regex_match(text, m, level)) {
-            if (m[1] == "win") wallet += std::stoi(m[2]);
-            EXPECT_EQ(std::stoi(m[3]), wallet) << text;
-        } else if (std::regex_match(text, m, shop)) {
-            wallet -= std::stoi(m[1]);
-            EXPECT_EQ(std::stoi(m[2]), wallet) << text;
-        } else if (std::regex_match(text, m, piggy)) {
-            wallet += std::stoi(m[1]);
-            EXPECT_EQ(std::stoi(m[2]), wallet) << text;
-        }
-    }
-    return wallet;
 }
 
 TEST(AutoplayAppTest, TheBotWinsLevelsAndTheNextRunGoesOnWhereItStopped) {

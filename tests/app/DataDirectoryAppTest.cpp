@@ -44,8 +44,9 @@ pid_t StartGame(const std::string& dataDir, const char* seconds) {
     return child;
 }
 
+// Generous: a sanitized build on a busy machine takes seconds to check its assets.
 bool WaitForFile(const fs::path& file) {
-    for (int i = 0; i < 200 && !fs::exists(file); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    for (int i = 0; i < 2400 && !fs::exists(file); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
     return fs::exists(file);
 }
 
@@ -90,7 +91,8 @@ TEST(DataDirectoryAppTest, FilesAreOwnerOnlyAndAnOpenDirectoryIsClosedWithAWarni
 TEST(DataDirectoryAppTest, ASecondCopyOnTheSameDataSaysItIsInUseAndTouchesNothing) {
     TempDirectory temp;
     const fs::path data = temp / "data";
-    const pid_t first = StartGame(data.string(), "60");
+    // Long enough in game time to outlast the test: a headless run plays many times faster than real time.
+    const pid_t first = StartGame(data.string(), "3600");
     ASSERT_TRUE(WaitForFile(data / "preferences.sqlite3"));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const GameRun second = RunGame("--headless --frames 5 --data-dir " + data.string());

@@ -1,6 +1,7 @@
 // The bot shops in the real game: what it prints, what the store keeps and
 // what analytics received agree, and no kill splits a purchase in two.
 #include "core/ItemLibrary.h"
+#include "platform/clock/DeviceClock.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "support/GameProcess.h"
 #include "support/StoredWealth.h"
@@ -170,7 +171,15 @@ TEST(ShopAppTest, AKillAtAnyMomentOfShoppingKeepsTheCoinsAndWhatTheyBoughtTogeth
     TempDirectory temp;
     const fs::path data = temp / "data";
     ASSERT_EQ(RunGame("--headless --frames 1 --log-level off --data-dir " + data.string()).exitCode, 0);
-    PreferenceStore::Open(data / PreferenceStore::FILE_NAME)->SetInt("ScoreMoneyKey", START_WALLET);
+    {
+        auto store = PreferenceStore::Open(data / PreferenceStore::FILE_NAME);
+        store->SetInt("ScoreMoneyKey", START_WALLET);
+        // A daily reward claimed just now: no claim of coins comes between the kills and the purchases.
+        const LocalDateTime now = DeviceClock::Now();
+        for (const auto& [key, value] : {std::pair{"YearSYS", now.year}, {"MonthSYS", now.month}, {"DaySYS", now.day},
+                                         {"HourSYS", now.hour}, {"MinuteSYS", now.minute}, {"SecondSYS", now.second}})
+            store->SetInt(key, value);
+    }
 
     // How long a first purchase takes on this machine now; kills fall anywhere
     // from the start to half as long again.

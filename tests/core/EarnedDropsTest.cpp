@@ -3,6 +3,8 @@
 #include "platform/prefs/Preferences.h"
 #include "support/GameFixture.h"
 
+#include <climits>
+
 using namespace engine;
 using namespace splashrun;
 
@@ -26,4 +28,8 @@ TEST_F(EarnedDropsTest, WinsEarnSpinsAndEveryThirdAChestThatAreTakenOneByOne) {
     EXPECT_FALSE(EarnedDrops::TakeChest());
     EXPECT_EQ(EarnedDrops::ChestsToOpen(), 0);
     EXPECT_EQ(Preferences::GetInt("WheelSpins"), 0);
+
+    Preferences::SetInt(EarnedDrops::WHEEL_SPINS_KEY, INT_MAX);
+    EarnedDrops::EarnForWonLevel(3);
+    EXPECT_EQ(EarnedDrops::WheelSpins(), INT_MAX) << "no wrap to a negative count";
 }

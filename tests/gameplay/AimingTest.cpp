@@ -117,7 +117,7 @@ TEST_F(AimingTest, TheRayHitsTheBodyUnderTheMarkerAndPushesIt) {
         const glm::vec3 before = crate.FindComponent<PhysicsBody>()->velocity();
         Frames(1, 0.02f);
         EXPECT_EQ(Singleton<Aiming>::Instance()->CatchedAim(), &crate) << c.name;
-        // A shooting origin made up at the world origin would push just the same:
+        // A player control made up at the world origin would push just the same:
         // only looking for one shows it was made.
         EXPECT_EQ(scene.FindAll<PlayerControl>(true).size(), c.withOrigin ? 1u : 0u) << c.name << ": a stray origin";
         const glm::vec3 hit = ray->HitCameraPos();

@@ -7,7 +7,7 @@
 #include "gameplay/BodyPartShape.h"
 #include "gameplay/PlayerOutfit.h"
 #include "platform/ui/Text.h"
-#include "screens/CanvasEffectManager.h"
+#include "core/CanvasEffectManager.h"
 #include "support/GameSceneFixture.h"
 
 using namespace engine;
@@ -33,7 +33,8 @@ TEST_F(UIManagerTest, AFreshGameOpensOnTheMenuAndTheTapToStartSwapsItForTheTopBa
     EXPECT_TRUE(Shown(OVERLAY));
     EXPECT_EQ(TextOf("Menu/Menu Canvas/Wallet/Amount"), "0");
     EXPECT_TRUE(Shown("Menu/Menu Canvas/Shop Button"));
-    EXPECT_FALSE(Shown("Menu/Menu Canvas/Daily Button")) << "waits for its screen";
+    EXPECT_TRUE(Shown("Menu/Menu Canvas/Daily Button"));
+    EXPECT_TRUE(Shown("Menu/Menu Canvas/Daily Button/Badge")) << "a fresh install's first day is due";
     EXPECT_TRUE(Shown("Menu/Menu Canvas/Wheel Button"));
     EXPECT_TRUE(Shown("Menu/Menu Canvas/Chest Button"));
     EXPECT_FALSE(Shown("Shop"));

@@ -11,6 +11,8 @@ resolution, 1080 x 1920. Run from anywhere: python3 tools/screens/make_screens.p
 import json
 import os
 
+from settings_screen import settings_button
+
 PRODUCTS = [  # (item asset, price in coins)
     ("RedCap", 100), ("PartyCone", 150), ("StarShades", 200), ("SkiGoggles", 250),
     ("SharkFin", 300), ("TopHat", 400), ("SnorkelMask", 450), ("VikingHelmet", 500),
@@ -128,7 +130,12 @@ def menu():
     shop["components"].append({"type": "ButtonScaler", "MaxScale": [1.08, 1.08, 1], "Easing": "InOutSine", "time": 0.6})
     # Places for the screens still to come; each is switched on by the change that brings its screen.
     daily = menu_button("Daily Button", (-390, 80), (BLUE_DARK, BLUE), "DAILY", "OpenDaily",
-                        placeholder_icon(BLUE_DARK, "7"), False)
+                        placeholder_icon(BLUE_DARK, "7"), True)
+    # A mark while a day's reward is due.
+    daily["components"].append({"type": "DailyBadge", "badge": "Menu/Menu Canvas/Daily Button/Badge"})
+    daily["children"].append(obj("Badge", [rect((1, 1), (-14, -14), (84, 84)), image(RED_DARK, 42)], [
+        obj("Inner", [rect(size=(70, 70)), image(RED, 35)]),
+        obj("Mark", [rect(stretch=True), text("!", 52, "#FFFFFF", RED_DARK, 4)])], active=False))
 
     def counted(button, counts):
         """The spins or chests left, on a red badge at the control's corner; the control is off at 0."""
@@ -158,7 +165,7 @@ def menu():
         {"type": "ActivationBindings", "onEnabled": [
             bind("Menu", "UIManager", "RenewMoneyCount"),
             bind("Menu/Menu Canvas/Shop Button", "ButtonScaler", "StartScaling")]}],
-        [wallet, piggy, shop, daily, wheel, chest])
+        [wallet, piggy, settings_button(), shop, daily, wheel, chest])
 
     level = obj("Level", [rect((0.5, 1), (0, -40), (320, 100), (0.5, 1)), image(NAVY, 50)], [
         obj("Label", [rect(stretch=True), text("Level 1", 58, "#FFFFFF", NAVY_DARK, 4)])])

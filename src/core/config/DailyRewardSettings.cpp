@@ -1,5 +1,6 @@
 #include "core/config/DailyRewardSettings.h"
 
+#include "core/ItemRefCodec.h"
 #include "platform/reflect/Reflector.h"
 
 namespace splashrun {

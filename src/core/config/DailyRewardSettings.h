@@ -1,7 +1,7 @@
 #pragma once
 // Configuration section: daily reward calendar.
 #include "platform/reflect/ReflectorFwd.h"
-#include "platform/assets/PrefabLibrary.h"
+#include "core/ItemRef.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +12,7 @@ using namespace engine;
 struct DailyRewardSettings {
     int dayIndex = 0;
     std::vector<int> coinsReward;
-    std::vector<PrefabRef> dropItems;
+    std::vector<ItemRef> dropItems;
     std::vector<std::string> itemsImages;  // sprite names
     int dropIndex = 0;
     std::vector<std::string> roomsIcons;

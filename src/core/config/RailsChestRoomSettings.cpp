@@ -1,5 +1,6 @@
 #include "core/config/RailsChestRoomSettings.h"
 
+#include "core/ItemRefCodec.h"
 #include "platform/reflect/Reflector.h"
 
 namespace splashrun {

@@ -1,7 +1,7 @@
 #pragma once
 // Configuration section: chest room reward order and coin range.
 #include "platform/reflect/ReflectorFwd.h"
-#include "platform/assets/PrefabLibrary.h"
+#include "core/ItemRef.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +12,7 @@ using namespace engine;
 struct RailsChestRoomSettings {
     std::vector<int> orderDrop;
     int orderIndex = 0;
-    std::vector<PrefabRef> orderDropObjects;
+    std::vector<ItemRef> orderDropObjects;
     int orderDropObjectsIndex = 0;
     std::vector<std::string> imagesForBestReward;  // sprite names
     int minCoinsReward = 0;

@@ -9,7 +9,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutRect.h"
-#include "screens/CanvasEffectManager.h"
+#include "core/CanvasEffectManager.h"
 #include "screens/UIManager.h"
 
 #include <cstdio>

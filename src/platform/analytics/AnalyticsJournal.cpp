@@ -1,5 +1,6 @@
 #include "platform/analytics/AnalyticsJournal.h"
 
+#include "platform/analytics/InstallIdentity.h"
 #include "platform/clock/DeviceClock.h"
 #include "platform/log/Log.h"
 
@@ -12,19 +13,11 @@
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <random>
 #include <unistd.h>
 
 namespace engine {
 
 namespace {
-
-std::string NewSessionId() {
-    std::random_device device;
-    std::mt19937_64 generator((static_cast<uint64_t>(device()) << 32) ^ device() ^
-                              static_cast<uint64_t>(DeviceClock::EpochMilliseconds()));
-    return fmt::format("{:016x}", generator());
-}
 
 std::string UtcNow() {
     const long long ms = DeviceClock::EpochMilliseconds();
@@ -91,7 +84,15 @@ int OpenJournal(const std::filesystem::path& path) {
 }  // namespace
 
 AnalyticsJournal::AnalyticsJournal(std::filesystem::path path, size_t maxPendingLines)
-    : _path(std::move(path)), _maxPendingLines(maxPendingLines), _sessionId(NewSessionId()) {}
+    : _path(std::move(path)),
+      _maxPendingLines(maxPendingLines),
+      _installId(InstallIdentity::InstallId()),
+      _sessionId(InstallIdentity::NewSessionId()) {}
+
+void AnalyticsJournal::UseOutbox(std::shared_ptr<EventOutbox> outbox, bool queue) {
+    _outbox = std::move(outbox);
+    _queue = _outbox && queue;
+}
 
 AnalyticsJournal::~AnalyticsJournal() {
     std::lock_guard<std::mutex> guard(_lock);
@@ -127,8 +128,13 @@ void AnalyticsJournal::Append(const std::string& service, const std::string& kin
     record["name"] = name;
     record["parameters"] = Encode(parameters);
     record["time"] = UtcNow();
+    record["install"] = _installId;
     record["session"] = _sessionId;
-    std::string line = record.dump() + "\n";
+    const int64_t sequence = _outbox ? _outbox->NextSequence() : _memorySequence++;
+    record["event_id"] = fmt::format("{}-{}", _installId, sequence);
+    std::string line = record.dump();
+    if (_queue) _outbox->Add(sequence, line);
+    line += "\n";
 
     std::lock_guard<std::mutex> guard(_lock);
     if (_pending.size() >= _maxPendingLines && _pending.size() > 1) {

@@ -1,5 +1,6 @@
 #include "platform/analytics/AnalyticsServices.h"
 
+#include "platform/analytics/AnalyticsSettings.h"
 #include "platform/analytics/JournalEventService.h"
 #include "platform/analytics/JournalProgressionService.h"
 #include "platform/prefs/DataDirectory.h"
@@ -22,8 +23,16 @@ AnalyticsServices AnalyticsServices::Make() {
 
 AnalyticsServices AnalyticsServices::Embedded() {
     const auto& dir = DataDirectory::Current();
+    const AnalyticsSettings& settings = AnalyticsSettings::Current();
     auto journal = std::make_shared<AnalyticsJournal>(dir.empty() ? dir : dir / AnalyticsJournal::FILE_NAME);
     AnalyticsServices services;
+    if (!dir.empty() || settings.Delivers()) {
+        auto outbox = EventOutbox::Open(dir.empty() ? dir : dir / EventOutbox::FILE_NAME,
+                                        {settings.maxEvents, settings.maxBytes});
+        journal->UseOutbox(outbox, settings.Delivers());
+        if (settings.Delivers())
+            services.sender = std::make_unique<EventSender>(outbox, DeliveryFormat::For(settings), EventSender::Options{});
+    }
     services.progression = std::make_unique<JournalProgressionService>(journal);
     services.events = std::make_unique<JournalEventService>(journal);
     return services;

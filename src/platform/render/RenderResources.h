@@ -2,8 +2,9 @@
 // GL meshes and textures by name, made on first use and kept for the context's life.
 // Mesh names: a primitive ("Cube", "Sphere", ...) or a mesh file below the assets folder
 // ("meshes/robot.json"). Texture names: "white", "checker", "noise", "stripes",
-// "gradient", "soft-circle", "rounded-rect", "star", "ring", "portrait:MESH" (MeshPortrait of a mesh
-// file, such as "portrait:meshes/items/RedCap.json"), or a PNG below the assets folder.
+// "gradient", "soft-circle", "rounded-rect", "star", "ring", "wedge-DEGREES" (a wheel segment,
+// "wedge-45"), "portrait:MESH" (MeshPortrait of a mesh file, such as
+// "portrait:meshes/items/RedCap.json"), or a PNG below the assets folder.
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <thread>
 
 using namespace engine;
@@ -23,7 +24,7 @@ std::vector<nlohmann::ordered_json> ReadLines(const std::filesystem::path& file)
     return lines;
 }
 
-TEST(AnalyticsJournalTest, EachEventIsOneLineWithTypedParametersTimeAndSession) {
+TEST(AnalyticsJournalTest, EachEventIsOneLineWithTypedParametersTimeAndIds) {
     TempDirectory temp;
     AnalyticsJournal journal(temp / AnalyticsJournal::FILE_NAME);
     journal.Append("event", "event", "SpendResources",
@@ -34,7 +35,8 @@ TEST(AnalyticsJournalTest, EachEventIsOneLineWithTypedParametersTimeAndSession) 
     const auto& first = lines[0];
     std::vector<std::string> keys;
     for (auto it = first.begin(); it != first.end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"service", "kind", "name", "parameters", "time", "session"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"service", "kind", "name", "parameters", "time", "install", "session",
+                                              "event_id"}));
     EXPECT_EQ(first["name"], "SpendResources");
     EXPECT_EQ(first["parameters"].dump(),
               R"([{"key":"CurrencyType","type":"text","value":"Coins"},)"
@@ -43,6 +45,9 @@ TEST(AnalyticsJournalTest, EachEventIsOneLineWithTypedParametersTimeAndSession) 
     EXPECT_TRUE(std::regex_match(first["time"].get<std::string>(),
                                  std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)")));
     EXPECT_TRUE(std::regex_match(first["session"].get<std::string>(), std::regex("[0-9a-f]{16}")));
+    EXPECT_TRUE(std::regex_match(first["install"].get<std::string>(), std::regex("[0-9a-f]{16}")));
+    EXPECT_EQ(first["event_id"], first["install"].get<std::string>() + "-1");
+    EXPECT_EQ(lines[1]["event_id"], first["install"].get<std::string>() + "-2");
     EXPECT_EQ(lines[1]["session"], first["session"]);
     EXPECT_EQ(lines[1]["parameters"], nlohmann::ordered_json::array());
 }
@@ -100,6 +105,40 @@ TEST(AnalyticsJournalTest, AFullDiskKeepsABoundedNumberOfTheNewestEvents) {
     EXPECT_EQ(journal.pendingLines(), 3u);
     EXPECT_EQ(log.Count("Analytics: cannot write"), 1);
     EXPECT_EQ(log.Count("the oldest are dropped"), 1);
+}
+
+TEST(AnalyticsJournalTest, RunsOfOneInstallShareItsIdAndNeverRepeatAnEventId) {
+    TempDirectory temp;
+    std::set<std::string> installs, sessions, eventIds;
+    int lines = 0;
+    for (int run = 0; run < 3; ++run) {
+        auto outbox = EventOutbox::Open(temp / EventOutbox::FILE_NAME, {});
+        AnalyticsJournal journal(temp / AnalyticsJournal::FILE_NAME);
+        journal.UseOutbox(outbox, run == 1);
+        for (int i = 0; i < 4; ++i) journal.Append("event", "event", "LevelStart", {});
+        EXPECT_EQ(outbox->pendingEvents(), run == 0 ? 0 : 4) << "queued only when delivering, and kept";
+    }
+    for (const auto& line : ReadLines(temp / AnalyticsJournal::FILE_NAME)) {
+        installs.insert(line["install"]);
+        sessions.insert(line["session"]);
+        eventIds.insert(line["event_id"]);
+        ++lines;
+    }
+    EXPECT_EQ(lines, 12);
+    EXPECT_EQ(installs.size(), 1u);
+    EXPECT_EQ(sessions.size(), 3u);
+    EXPECT_EQ(eventIds.size(), 12u);
+}
+
+TEST(AnalyticsJournalTest, AQueuedEventIsTheSameObjectAsItsLine) {
+    TempDirectory temp;
+    auto outbox = EventOutbox::Open({}, {});
+    AnalyticsJournal journal(temp / AnalyticsJournal::FILE_NAME);
+    journal.UseOutbox(outbox, true);
+    journal.Append("event", "event", "AddItem", {{"ItemID", std::string("7")}});
+    const auto batch = outbox->Read(10, 1 << 20);
+    ASSERT_EQ(batch.bodies.size(), 1u);
+    EXPECT_EQ(nlohmann::ordered_json::parse(batch.bodies[0]), ReadLines(temp / AnalyticsJournal::FILE_NAME)[0]);
 }
 
 TEST(JournalEventServiceTest, InitialisesOnAWorkerAndCompletesOnTheMainThread) {

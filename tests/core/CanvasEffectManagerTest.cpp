@@ -1,4 +1,4 @@
-#include "screens/CanvasEffectManager.h"
+#include "core/CanvasEffectManager.h"
 
 #include "platform/assets/SceneLoader.h"
 #include "platform/input/Input.h"

@@ -1,4 +1,4 @@
-#include "screens/CanvasEffectManager.h"
+#include "core/CanvasEffectManager.h"
 
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
@@ -25,12 +25,18 @@ void CanvasEffectManager::BlackEffectForSwitching(std::function<void()> atDark) 
     if (Image* image = blackEffect.Get()) image->catchesPointer = true;
     // One fade at a time: a second call carries on from where the first stands.
     _fade.Kill();
+    // The sequence has no target of its own: its calls check that this component still lives.
+    const Ref<CanvasEffectManager> self(this);
     _fade = Tweens::Of(*this).CreateSequence();
     _fade.Append(FadeTo(1.0f))
-        .AppendCallback([this] { RunAtDark(); })
+        .AppendCallback([self] {
+            if (CanvasEffectManager* fade = self.Get()) fade->RunAtDark();
+        })
         .Append(FadeTo(0.0f))
         .UseRealTime(true)
-        .OnDone([this] { EnableCkick(); });
+        .OnDone([self] {
+            if (CanvasEffectManager* fade = self.Get()) fade->EnableCkick();
+        });
 }
 
 Tween CanvasEffectManager::FadeTo(float alpha) {
