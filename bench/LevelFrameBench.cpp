@@ -1,6 +1,7 @@
 // Frame times of the real game in a visible window while the bot plays one
 // level: median and 99th percentile. Usage: LevelFrameBench [LEVEL_INDEX] [FRAMES]
-// (run under xvfb-run on a machine without a display).
+// (run under xvfb-run on a machine without a display). SPLASHRUN_BENCH_ASSETS names
+// another assets folder, so a saved build can be timed on the assets it shipped with.
 #include "core/GameConfig.h"
 #include "core/StorageManager.h"
 #include "gameplay/AutoplayBot.h"
@@ -43,7 +44,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    Assets::SetRoot(std::filesystem::path(SPLASHRUN_SOURCE_DIR) / "assets");
+    const char* assets = std::getenv("SPLASHRUN_BENCH_ASSETS");
+    Assets::SetRoot(assets ? std::filesystem::path(assets) : std::filesystem::path(SPLASHRUN_SOURCE_DIR) / "assets");
     std::vector<double> ms;
     Engine engine;
     Preferences::SetInt(StorageManager::HIGH_SCORE_LEVEL_KEY, level);

@@ -18,9 +18,12 @@ public:
     // hit point, (0, 0, 0) for a miss.
     SceneObject* GetAimInf(glm::vec3 startPos);
     glm::vec3 HitCameraPos() const { return _hitCameraPos; }
+    // The struck surface's normal; (0, 0, 0) for a miss.
+    glm::vec3 HitNormal() const { return _hitNormal; }
 
 private:
     glm::vec3 _hitCameraPos{0.0f};
+    glm::vec3 _hitNormal{0.0f};
 };
 
 }  // namespace splashrun

@@ -1,7 +1,10 @@
 #include "gameplay/BodyPartShape.h"
 
 #include "platform/reflect/Reflector.h"
+#include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
+
+#include <algorithm>
 
 #include "platform/reflect/TypeRegistry.h"
 
@@ -14,6 +17,7 @@ void BodyPartShape::Reflect(Reflector<BodyPartShape>& r) {
     r.Field("shape", &BodyPartShape::shape);
     r.Field("size", &BodyPartShape::size, {.unit = "m"});
     r.Field("color", &BodyPartShape::color);
+    r.Field("drawDistance", &BodyPartShape::drawDistance, {.unit = "m"});
 }
 
 void BodyPartShape::OnCreate() {
@@ -21,6 +25,7 @@ void BodyPartShape::OnCreate() {
     if (!renderer) renderer = &sceneObject().Add<MeshRenderer>();
     renderer->flatShading = true;
     renderer->color = color;
+    renderer->drawDistance = drawDistance;
     switch (shape) {
         case BodyShape::Box:
             renderer->mesh = "RoundedBox";
@@ -31,9 +36,11 @@ void BodyPartShape::OnCreate() {
             transform().SetLocalScale(size);
             break;
         case BodyShape::Capsule:
-            // The primitive capsule is 2 high and 1 across.
-            renderer->mesh = "Capsule";
-            transform().SetLocalScale({size.x, size.y * 0.5f, size.z});
+            // Round caps whatever the proportions. The caps reach past both ends of the
+            // limb's length by its radius, so the joint it shares with the next limb lies
+            // inside both and a bent knee or elbow shows no gap.
+            renderer->mesh = MeshFactory::CapsuleName((size.y + size.x) / std::max(size.x, 1e-4f));
+            transform().SetLocalScale({size.x, size.x, size.z});
             break;
     }
 }

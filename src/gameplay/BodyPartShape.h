@@ -1,8 +1,9 @@
 #pragma once
 // What one body part looks like: a primitive centred on its object, its full
-// extents and its colour. A capsule stands along its local y (size.y end to
-// end, size.x across). On waking it gives its object the MeshRenderer and
-// scale that draw it.
+// extents and its colour. A capsule limb stands along its local y: size.y is
+// the limb's length between its joints, size.x across; its round caps reach
+// past both joints by half of that, so jointed limbs always overlap. On
+// waking it gives its object the MeshRenderer and scale that draw it.
 #include "platform/math/Color.h"
 #include "platform/reflect/EnumNames.h"
 #include "platform/reflect/ReflectorFwd.h"
@@ -31,6 +32,7 @@ public:
     BodyShape shape = BodyShape::Box;
     glm::vec3 size{0.25f};  // metres
     Color color = Color::White();
+    float drawDistance = 0.0f;  // metres from the camera it is drawn within; 0: always
 
     static void Reflect(Reflector<BodyPartShape>& r);
 

@@ -40,6 +40,8 @@ void PlayerOutfit::Update() {
 void PlayerOutfit::Dress(const Item* item) {
     if (SceneObject* old = _accessory.Get()) scene().Destroy(*old);
     _accessory = nullptr;
+    // A hat goes on instead of the runner's own cap.
+    HumanoidBuilder::ShowCap(sceneObject(), !item || item->look.kind != ItemKind::Hat);
     if (!item) {
         HumanoidBuilder::Recolor(sceneObject(), _authored);
         return;

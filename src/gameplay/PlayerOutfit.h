@@ -1,7 +1,8 @@
 #pragma once
 // On the player: wears what the Wardrobe says, in every level. The item's
-// look recolours the body by shade and hangs its accessory mesh on its bone;
-// taking it off brings back the colours the player was authored with.
+// look recolours the body by shade and hangs its accessory mesh on its bone (a
+// hat in place of the runner's cap); taking it off brings back the colours the
+// player was authored with.
 #include "gameplay/HumanoidLook.h"
 #include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"

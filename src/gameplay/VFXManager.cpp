@@ -3,7 +3,11 @@
 #include "core/sound/GameSounds.h"
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "core/Singleton.h"
+#include "gameplay/AimRaycastCallback.h"
+#include "platform/loop/Time.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
 namespace splashrun {
@@ -43,6 +47,14 @@ void VFXManager::SetWaterCollision(glm::vec3 collisionPos) {
     Transform& t = splash->transform();
     t.SetPosition(collisionPos);
     t.SetLocalPosition(t.localPosition() - glm::vec3(0, SPLASH_DROP, 0));
+    // Only ground keeps a puddle: walls and bodies shed the water.
+    const AimRaycastCallback* aim = Singleton<AimRaycastCallback>::Find();
+    if (aim && aim->HitNormal().y > GROUND_FACING) Marks().Wet(collisionPos, Time::Seconds());
+}
+
+WetMarks& VFXManager::Marks() {
+    if (WetMarks* marks = FindComponent<WetMarks>()) return *marks;
+    return sceneObject().Add<WetMarks>();
 }
 
 void VFXManager::RemoveWaterStream() {

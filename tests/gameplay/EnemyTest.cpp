@@ -11,6 +11,7 @@
 #include "gameplay/HumanoidLook.h"
 #include "gameplay/MovingEnemyAnimator.h"
 #include "gameplay/PlayerController.h"
+#include "gameplay/RagdollPusher.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/PrefabLibrary.h"
 #include "platform/physics/BoxShape.h"
@@ -287,3 +288,36 @@ TEST_F(EnemyTest, RebuildingTheLevelEndsItsCoinFlightsAndFragmentRoutines) {
 }
 
 }  // namespace
+
+TEST_F(EnemyTest, ADownedRagdollIsShovedAsideByThePlayerRunningThroughIt) {
+    PlayerController& player = Player({0, 0, 1});
+    player.sceneObject().Add<RagdollPusher>();
+    SceneObject& enemy = Spawn("Enemy", {0, 0, 4});
+    Frames(3, 0.02f);
+    enemy.FindComponent<AnimatorDisabler>()->OnTriggerEntered(*projectile);
+    Frames(150, 0.02f);  // it lies still on the road
+    std::vector<PhysicsBody*> parts;
+    for (PhysicsBody* body : enemy.FindAllInDescendants<PhysicsBody>()) {
+        if (!body->isKinematic) parts.push_back(body);
+    }
+    ASSERT_EQ(parts.size(), 12u);
+    for (PhysicsBody* part : parts) EXPECT_EQ(part->sceneObject().layer, RagdollPusher::RAGDOLL_LAYER);
+    Transform& runner = player.transform();
+    int inside = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        runner.SetPosition(runner.position() + glm::vec3(0, 0, 10.0f * 0.02f));
+        Frames(1, 0.02f);
+        const glm::vec3 feet = runner.position();
+        for (PhysicsBody* part : parts) {
+            // Within the runner's legs, from its feet to its knees.
+            const glm::vec3 d = part->transform().position() - feet;
+            if (std::abs(d.x) < 0.25f && std::abs(d.z) < 0.2f && d.y < 0.6f) ++inside;
+        }
+    }
+    int ahead = 0;
+    for (PhysicsBody* part : parts) ahead += part->transform().position().z > 4.5f ? 1 : 0;
+    EXPECT_GT(runner.position().z, 8.5f);
+    // The capsule alone lets 9 part-frames through here: it rides over the limbs.
+    EXPECT_LE(inside, 4) << "part-frames inside the runner's legs";
+    EXPECT_GT(ahead, 6) << "the body was shoved along the road";
+}

@@ -4,6 +4,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetChecker.h"
 #include "platform/assets/Assets.h"
+#include "platform/assets/PrefabLibrary.h"
+#include "platform/render/MeshRenderer.h"
 #include "support/SceneFixture.h"
 
 #include <algorithm>
@@ -66,7 +68,10 @@ TEST_F(HumanoidBuilderTest, BuildsANamedSkeletonStandingOnTheGroundWithColouredP
             ASSERT_NE(visual, nullptr) << name;
             ASSERT_NE(visual->FindComponent<BodyPartShape>(), nullptr) << name;
         }
-        const auto parts = root.FindAllInDescendants<BodyPartShape>();
+        std::vector<BodyPartShape*> parts;
+        for (BodyPartShape* part : root.FindAllInDescendants<BodyPartShape>()) {
+            if (part->sceneObject().name == HumanoidBuilder::VISUAL) parts.push_back(part);
+        }
         EXPECT_EQ(parts.size(), HumanoidBuilder::BONE_NAMES.size());
         float lowest = 1e9f, highest = -1e9f;
         for (BodyPartShape* part : parts) {
@@ -88,6 +93,87 @@ TEST_F(HumanoidBuilderTest, BuildsANamedSkeletonStandingOnTheGroundWithColouredP
             EXPECT_EQ(part->color, HumanoidLook::DOWNED_COLOR);
         }
     }
+}
+
+// A limb's capsule in world space: the segment between its cap centres and its radius.
+struct Limb {
+    glm::vec3 a, b;
+    float radius;
+};
+Limb LimbOf(Transform& bone) {
+    const BodyPartShape& part = *bone.Find(HumanoidBuilder::VISUAL)->FindComponent<BodyPartShape>();
+    const glm::vec3 centre = part.transform().position();
+    const glm::vec3 axis = glm::normalize(part.transform().up()) * (part.size.y * 0.5f);
+    return {centre - axis, centre + axis, part.size.x * 0.5f};
+}
+float DistanceToSegment(glm::vec3 p, const Limb& limb) {
+    const glm::vec3 ab = limb.b - limb.a;
+    const float t = glm::clamp(glm::dot(p - limb.a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+    return glm::distance(p, limb.a + ab * t);
+}
+
+TEST_F(HumanoidBuilderTest, LimbsOverlapAtTheirJointsHoweverFarTheyBend) {
+    PrefabLibrary::Clear();
+    std::vector<SceneObject*> figures = {&HumanoidBuilder::Build(scene, HumanoidLook::Player()),
+                                         &HumanoidBuilder::Build(scene, HumanoidLook::Enemy())};
+    for (const char* prefab : {"Enemy", "ChasingEnemy"}) figures.push_back(&scene.Spawn(*PrefabLibrary::Get(prefab)));
+    Frames(1);
+    const std::pair<const char*, const char*> joints[] = {
+        {"UpperLeg.L", "LowerLeg.L"}, {"UpperLeg.R", "LowerLeg.R"}, {"UpperArm.L", "LowerArm.L"}, {"UpperArm.R", "LowerArm.R"}};
+    for (SceneObject* figure : figures) {
+        figure->FindComponent<Animator>()->SetEnabled(false);  // the test bends the limbs itself
+        for (const auto& [upper, lower] : joints) {
+            Transform& child = *Bone(*figure, lower);
+            for (float bend : {0.0f, 45.0f, 100.0f}) {
+                SCOPED_TRACE(figure->name + " " + lower + " bent " + std::to_string(bend));
+                child.SetLocalRotation(EulerToQuat({bend, 0, 0}));
+                const glm::vec3 joint = child.position();
+                const Limb parent = LimbOf(*Bone(*figure, upper)), limb = LimbOf(child);
+                // The joint is inside both parts, so their round ends fill the bend.
+                EXPECT_LT(DistanceToSegment(joint, parent), parent.radius * 0.5f);
+                EXPECT_LT(DistanceToSegment(joint, limb), limb.radius * 0.5f);
+            }
+        }
+    }
+}
+
+TEST_F(HumanoidBuilderTest, RunnerAndBruteDifferInOutlineAndBothHaveFacesHandsAndFeet) {
+    SceneObject& runner = HumanoidBuilder::Build(scene, HumanoidLook::Player());
+    SceneObject& brute = HumanoidBuilder::Build(scene, HumanoidLook::Enemy());
+    auto count = [](SceneObject& root, std::string_view name) {
+        int n = 0;
+        for (Transform* t : root.FindAllInDescendants<Transform>()) n += t->sceneObject().name == name ? 1 : 0;
+        return n;
+    };
+    for (SceneObject* figure : {&runner, &brute}) {
+        EXPECT_EQ(count(*figure, "Eye"), 2) << figure->name;
+        EXPECT_EQ(count(*figure, "Pupil"), 2) << figure->name;
+        EXPECT_EQ(count(*figure, "Hand"), 2) << figure->name;
+        EXPECT_EQ(count(*figure, "Foot"), 2) << figure->name;
+        EXPECT_EQ(count(*figure, "Neck"), 1) << figure->name;
+        // The feet stand on the ground, in front of the ankles.
+        const Transform& foot = *Bone(*figure, "LowerLeg.L")->Find("Foot");
+        EXPECT_NEAR(foot.position().y - foot.FindComponent<BodyPartShape>()->size.y * 0.5f, 0.0f, 0.02f);
+    }
+    EXPECT_EQ(count(runner, "Cap"), 1);
+    EXPECT_EQ(count(runner, "Horn"), 0);
+    EXPECT_EQ(count(brute, "Horn"), 2);
+    EXPECT_EQ(count(brute, "Brow"), 2);
+    const auto width = [&](SceneObject& figure, const char* bone) {
+        return Bone(figure, bone)->Find(HumanoidBuilder::VISUAL)->FindComponent<BodyPartShape>()->size.x;
+    };
+    EXPECT_GT(width(brute, "Chest"), width(runner, "Chest") * 1.1f) << "a brute is broader";
+    EXPECT_GT(width(brute, "UpperArm.L"), width(runner, "UpperArm.L") * 1.1f);
+
+    // An outfit recolours the features with the body; a downed brute's eyes stay eyes.
+    HumanoidLook green = HumanoidLook::Player();
+    green.headColor = {0.2f, 0.9f, 0.3f, 1.0f};
+    HumanoidBuilder::Recolor(runner, green);
+    EXPECT_EQ(Bone(runner, "LowerArm.R")->Find("Hand")->FindComponent<BodyPartShape>()->color, green.headColor);
+    HumanoidBuilder::Paint(brute, HumanoidLook::DOWNED_COLOR);
+    EXPECT_EQ(Bone(brute, "Head")->Find("Eye")->FindComponent<MeshRenderer>()->color, Color::White());
+    HumanoidBuilder::ShowCap(runner, false);
+    EXPECT_FALSE(Bone(runner, "Head")->Find("Cap")->sceneObject().IsActiveInTree());
 }
 
 TEST_F(HumanoidBuilderTest, PlayerRunsDiesAndComesBackOnRebindWhileTheSpineStaysWithTheAim) {

@@ -18,6 +18,7 @@ REGISTER_COMPONENT(Ragdoll);
 
 void Ragdoll::Reflect(Reflector<Ragdoll>& r) {
     r.Field("totalMass", &Ragdoll::totalMass, {.unit = "kg"});
+    r.Field("partLayer", &Ragdoll::partLayer);
     r.Handler("EnableRagdoll", &Ragdoll::EnableRagdoll);
     r.Handler("Activate", &Ragdoll::Activate);
 }
@@ -131,6 +132,7 @@ void Ragdoll::Build() {
         PhysicsBody& body = Ensure<PhysicsBody>(object);
         body.mass = totalMass * plan.massShare;
         body.isKinematic = !_active;
+        if (partLayer >= 0) object.layer = partLayer;
         if (!object.FindComponent<Collider>()) {
             switch (plan.shape) {
                 case Shape::Capsule: {

@@ -20,6 +20,7 @@ public:
         "UpperArm.R", "LowerArm.R", "UpperLeg.L", "LowerLeg.L", "UpperLeg.R", "LowerLeg.R"};
 
     float totalMass = 40.0f;  // kg, shared out over the parts
+    int partLayer = -1;       // the parts' physics layer; -1 keeps the bones' own
 
     static void Reflect(Reflector<Ragdoll>& r);
 

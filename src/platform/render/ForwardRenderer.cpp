@@ -1,5 +1,6 @@
 #include "platform/render/ForwardRenderer.h"
 
+#include "platform/render/ColorCurves.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ShaderLibrary.h"
 #include "platform/render/TextureFactory.h"
@@ -10,6 +11,7 @@
 #include <glm/mat3x3.hpp>
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -56,9 +58,10 @@ const ShaderProgram& ForwardRenderer::Prepare(const std::string& shader) {
     program.Set("uViewProj", _camera.ViewProjection());
     program.Set("uCameraPos", _camera.position);
     program.Set("uLightDir", -glm::normalize(env.sunDirection));
-    program.Set("uLightColor", env.hasSun ? env.sunColor * env.sunIntensity : glm::vec3(0.0f));
-    program.Set("uAmbientSky", env.ambientSky);
-    program.Set("uAmbientGround", env.ambientGround);
+    // Lighting is done on linear light; the authored colours are sRGB.
+    program.Set("uLightColor", env.hasSun ? ColorCurves::ToLinear(env.sunColor) * env.sunIntensity : glm::vec3(0.0f));
+    program.Set("uAmbientSky", ColorCurves::ToLinear(env.ambientSky));
+    program.Set("uAmbientGround", ColorCurves::ToLinear(env.ambientGround));
     program.Set("uFogColor", env.fogColor);
     program.Set("uFogRange", env.fog ? glm::vec2(env.fogStart, env.fogEnd) : glm::vec2(0.0f));
     program.Set("uTime", _time);
@@ -70,7 +73,7 @@ const ShaderProgram& ForwardRenderer::Prepare(const std::string& shader) {
         for (int i = 0; i < count; ++i) {
             const PointLightData& light = env.pointLights[static_cast<size_t>(i)];
             positions[i] = glm::vec4(light.position, std::max(light.range, 1e-3f));
-            colors[i] = glm::vec4(light.color * light.intensity, 1.0f);
+            colors[i] = glm::vec4(ColorCurves::ToLinear(light.color) * light.intensity, 1.0f);
         }
         program.Set("uPointCount", count);
         if (count > 0) {
@@ -142,6 +145,21 @@ void ForwardRenderer::SubmitParticles(const ParticleSystem& system, const glm::m
     const float depth = glm::dot(glm::vec3(emitter[3]) - _camera.position, _camera.forward());
     _transparent.push_back({nullptr, &material, glm::mat4(1.0f), depth, first,
                             static_cast<int>(_transient.size()) - first, system.settings.additive});
+}
+
+void ForwardRenderer::SubmitDisc(const ShadowDisc& disc) {
+    if (disc.darkness <= 0.0f || disc.radius <= 0.0f) return;
+    // Lifted a little off the ground so it never fights the road for depth.
+    const glm::vec3 c = disc.centre + glm::vec3(0.0f, SHADOW_LIFT, 0.0f);
+    const float r = disc.radius;
+    const glm::vec4 shade(disc.tint, std::min(disc.darkness, 1.0f));
+    const ColorVertex a{c + glm::vec3(-r, 0, -r), {0, 0}, shade}, b{c + glm::vec3(r, 0, -r), {1, 0}, shade},
+        d{c + glm::vec3(r, 0, r), {1, 1}, shade}, e{c + glm::vec3(-r, 0, r), {0, 1}, shade};
+    const auto first = static_cast<int>(_transient.size());
+    _transient.insert(_transient.end(), {a, b, d, a, d, e});
+    // Drawn before every other see-through thing: it belongs to the ground.
+    _transparent.push_back({nullptr, &_shadowMaterial, glm::mat4(1.0f), std::numeric_limits<float>::max(), first, 6,
+                            false});
 }
 
 void ForwardRenderer::SubmitTrail(const TrailGeometry& trail, float now, const Material& material) {

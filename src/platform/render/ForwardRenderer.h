@@ -8,6 +8,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderEnvironment.h"
+#include "platform/render/ShadowBlob.h"
 #include "platform/render/StreamBuffer.h"
 
 #include <memory>
@@ -35,6 +36,8 @@ public:
     void Submit(const Mesh& mesh, const Material& material, const glm::mat4& model);
     void SubmitParticles(const ParticleSystem& system, const glm::mat4& emitter, const Material& material);
     void SubmitTrail(const TrailGeometry& trail, float now, const Material& material);
+    // A soft dark disc lying flat on the ground: a shadow, a wet patch.
+    void SubmitDisc(const ShadowDisc& disc);
     void Flush();
     DrawStats& stats() { return _stats; }
 
@@ -47,6 +50,8 @@ private:
         int first, count;
         bool additive;
     };
+    static constexpr float SHADOW_LIFT = 0.02f;   // world units above the ground
+
     const ShaderProgram& Prepare(const std::string& shader);
     void ApplyMaterial(const ShaderProgram& program, const Material& material);
     void DrawItem(const Item& item);
@@ -61,6 +66,7 @@ private:
     std::vector<ColorVertex> _transient;
     StreamBuffer _stream;
     std::shared_ptr<Texture> _white, _softCircle;
+    Material _shadowMaterial;   // white: the vertices carry the shade
     unsigned _emptyVao = 0;
     bool _skyPending = false;
     DrawStats _stats;

@@ -4,7 +4,9 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 
 namespace engine {
@@ -212,6 +214,22 @@ MeshData MeshFactory::RoundedBox(glm::vec3 size, float radius, int segments) {
     return mesh;
 }
 
+MeshData MeshFactory::Tube(float startRadius, float endRadius, float height, int segments, int rings) {
+    MeshData mesh;
+    segments = std::max(segments, 3);
+    rings = std::max(rings, 1);
+    for (int r = 0; r < rings; ++r) {
+        const float t0 = static_cast<float>(r) / static_cast<float>(rings);
+        const float t1 = static_cast<float>(r + 1) / static_cast<float>(rings);
+        const auto first = mesh.vertexCount();
+        AddSide(mesh, glm::mix(startRadius, endRadius, t0), glm::mix(startRadius, endRadius, t1), (t0 - 0.5f) * height,
+                (t1 - 0.5f) * height, segments);
+        // AddSide spans v 0 to 1 per band; the tube's v runs along its whole length.
+        for (size_t i = first; i < mesh.vertexCount(); ++i) mesh.uvs[i].y = glm::mix(t0, t1, mesh.uvs[i].y);
+    }
+    return mesh;
+}
+
 std::optional<MeshData> MeshFactory::Primitive(std::string_view name) {
     if (name == "Cube") return Box();
     if (name == "Plane") return Plane();
@@ -221,7 +239,23 @@ std::optional<MeshData> MeshFactory::Primitive(std::string_view name) {
     if (name == "Cylinder") return Cylinder(0.5f, 2.0f, 12);
     if (name == "Cone") return Cone(0.5f, 1.0f, 10);
     if (name == "RoundedBox") return RoundedBox(glm::vec3(1.0f), 0.15f, 2);
+    if (name == "WaterStream") return Tube(0.5f, STREAM_END_RADIUS, 2.0f, 10, 12);
+    // "Capsule:2.5": a capsule 1 across and 2.5 long, round caps for any proportion.
+    if (name.starts_with(CAPSULE_PREFIX)) {
+        float length = 0.0f;
+        const char* first = name.data() + CAPSULE_PREFIX.size();
+        const char* last = name.data() + name.size();
+        const auto [end, error] = std::from_chars(first, last, length);
+        if (error == std::errc() && end == last && length >= 1.0f && length <= 100.0f) return Capsule(0.5f, length, 12, 8);
+    }
     return std::nullopt;
+}
+
+std::string MeshFactory::CapsuleName(float length) {
+    const float clamped = std::clamp(length, 1.0f, 100.0f);
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof(text), clamped, std::chars_format::fixed, 2);
+    return std::string(CAPSULE_PREFIX) + std::string(text, error == std::errc() ? end : text);
 }
 
 }  // namespace engine

@@ -21,6 +21,7 @@ void MeshRenderer::Reflect(Reflector<MeshRenderer>& r) {
     r.Field("textureOffset", &MeshRenderer::textureOffset);
     r.Field("floats", &MeshRenderer::floats);
     r.Field("transparent", &MeshRenderer::transparent);
+    r.Field("drawDistance", &MeshRenderer::drawDistance, {.unit = "m"});
 }
 
 Material& MeshRenderer::sharedMaterial() {

@@ -26,6 +26,7 @@ public:
     glm::vec2 textureOffset{0.0f};
     std::map<std::string, float> floats;   // named float properties, e.g. {"_WaterFill": 2}
     bool transparent = false;
+    float drawDistance = 0.0f;          // metres from the camera beyond which small details are skipped; 0: always drawn
 
     static void Reflect(Reflector<MeshRenderer>& r);
 

@@ -1,6 +1,7 @@
 #pragma once
 // What lights a frame: one sun, up to MAX_POINT_LIGHTS point lights, hemisphere ambient,
-// the sky and the fog. Defaults give a bright daytime look.
+// the sky and the fog. Colours are as authored (sRGB);
+// the renderer turns the light colours linear. Defaults give a bright daytime look.
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 

@@ -26,6 +26,8 @@ std::optional<TextureData> Generated(const std::string& name) {
     if (name == "rounded-rect") return TextureFactory::RoundedRect(128, 128, 32.0f);
     if (name == "star") return TextureFactory::Star(128);
     if (name == "ring") return TextureFactory::Ring(128, 0.14f);
+    if (name == "droplet") return TextureFactory::Droplet(64);
+    if (name == "crosshair") return TextureFactory::Crosshair(128);
     // "wedge-45": a wheel segment 45 degrees wide.
     if (name.starts_with(WEDGE_PREFIX)) {
         int degrees = 0;
@@ -74,7 +76,7 @@ std::shared_ptr<Texture> RenderResources::GetTexture(const std::string& name) {
             data = TextureFactory::Solid(glm::vec4(1.0f));
         }
     }
-    auto texture = Texture::Upload(*data, name == "soft-circle" ? Texture::Wrap::Clamp : Texture::Wrap::Repeat);
+    auto texture = Texture::Upload(*data, name == "soft-circle" || name == "droplet" || name == "crosshair" ? Texture::Wrap::Clamp : Texture::Wrap::Repeat);
     texture->name = name;
     _textures[name] = texture;
     return texture;

@@ -8,10 +8,14 @@
 #include "platform/ui/Canvas.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenLayer.h"
+#include "platform/render/ShadowBlob.h"
+#include "platform/render/WetMarks.h"
 #include "platform/render/Trail.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 
@@ -62,8 +66,13 @@ void RenderSystem::Render() {
         world.Clear(camera->clearToSky ? env.skyHorizon : camera->backgroundColor.ToVec4());
         if (camera->clearToSky) world.DrawSky();
         RenderResources& resources = device->resources();
+        const glm::vec3 eye = camera->transform().position();
         for (MeshRenderer* renderer : s.FindAll<MeshRenderer>()) {
             if (!renderer->enabled()) continue;
+            // Eyes and fingers too small to see at that range cost a draw each.
+            if (renderer->drawDistance > 0.0f &&
+                glm::distance(renderer->transform().position(), eye) > renderer->drawDistance)
+                continue;
             Material& material = renderer->drawnMaterial();
             resources.Resolve(material);
             auto mesh = resources.GetMesh(renderer->mesh, renderer->flatShading);
@@ -75,6 +84,17 @@ void RenderSystem::Render() {
             if (!effect->enabled() || effect->FindInAncestors<Canvas>(true)) continue;
             resources.Resolve(effect->material());
             world.SubmitParticles(effect->system(), effect->transform().localToWorldMatrix(), effect->material());
+        }
+        for (ShadowBlob* shadow : s.FindAll<ShadowBlob>()) {
+            if (shadow->enabled()) world.SubmitDisc(shadow->Disc());
+        }
+        for (WetMarks* marks : s.FindAll<WetMarks>()) {
+            if (!marks->enabled()) continue;
+            glm::vec4 spots[WetMarks::MAX_SPOTS];
+            float wetness[WetMarks::MAX_SPOTS];
+            const int count = marks->Collect(Time::Seconds(), spots, wetness);
+            for (int i = 0; i < count; ++i)
+                world.SubmitDisc({glm::vec3(spots[i]), spots[i].w, WetMarks::DARKNESS * wetness[i], WetMarks::TINT});
         }
         for (Trail* trail : s.FindAll<Trail>()) {
             if (!trail->enabled()) continue;

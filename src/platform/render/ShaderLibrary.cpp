@@ -21,13 +21,14 @@ bool ShaderLibrary::Build(std::string& error) {
         {"Lit", "", MESH_VERTEX, LIT_FRAGMENT},
         {"Unlit", "#define UNLIT\n", MESH_VERTEX, LIT_FRAGMENT},
         {"WaterTank", "#define WATER_FILL\n", MESH_VERTEX, LIT_FRAGMENT},
+        {"Water", "", WATER_VERTEX, WATER_FRAGMENT},
         {"Sky", "", SKY_VERTEX, SKY_FRAGMENT},
         {"Particle", "", PARTICLE_VERTEX, PARTICLE_FRAGMENT},
         {"Sprite", "", SCREEN_VERTEX, SPRITE_FRAGMENT},
         {"Text", "", SCREEN_VERTEX, TEXT_FRAGMENT},
     };
     for (const Recipe& r : recipes) {
-        auto program = ShaderProgram::Create(r.name, r.vertex, std::string(r.defines) + r.fragment, error);
+        auto program = ShaderProgram::Create(r.name, r.vertex, std::string(r.defines) + COLOR_CURVES + r.fragment, error);
         if (!program) return false;
         _programs[r.name] = std::move(program);
     }

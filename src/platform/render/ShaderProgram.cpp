@@ -108,4 +108,8 @@ void ShaderProgram::SetArray(const std::string& uniform, const glm::vec4* values
     glUniform4fv(Location(uniform), count, glm::value_ptr(values[0]));
 }
 
+void ShaderProgram::SetArray(const std::string& uniform, const float* values, int count) const {
+    glUniform1fv(Location(uniform), count, values);
+}
+
 }  // namespace engine

@@ -32,6 +32,7 @@ public:
     void Set(const std::string& uniform, glm::vec4 value) const;
     void Set(const std::string& uniform, const glm::mat4& value) const;
     void SetArray(const std::string& uniform, const glm::vec4* values, int count) const;
+    void SetArray(const std::string& uniform, const float* values, int count) const;
     const std::string& name() const { return _name; }
     unsigned id() const { return _program; }
 

@@ -4,6 +4,26 @@ namespace engine {
 
 namespace ShaderSources {
 
+// The curves of ColorCurves (see there), prepended to every fragment shader.
+const char* const COLOR_CURVES = R"(
+vec3 ToLinear(vec3 c) {
+    c = clamp(c, 0.0, 1.0);
+    return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878);
+}
+vec3 ToSrgb(vec3 c) {
+    c = clamp(c, 0.0, 1.0);
+    vec3 s1 = sqrt(c);
+    vec3 s2 = sqrt(s1);
+    vec3 s3 = sqrt(s2);
+    return clamp(0.662002687 * s1 + 0.684122060 * s2 - 0.323583601 * s3 - 0.0225411470 * c, 0.0, 1.0);
+}
+vec3 ToneMap(vec3 x) {
+    x = max(x, 0.0);
+    return x * (x * 2.51 + 0.03) / (x * (x * 2.43 + 0.59) + 0.14) * (2.43 / 2.51);
+}
+vec3 ToDisplay(vec3 lit) { return ToSrgb(ToneMap(lit * 1.15)); }
+)";
+
 const char* const MESH_VERTEX = R"(
 in vec3 aPosition;
 in vec3 aNormal;
@@ -29,8 +49,11 @@ void main() {
 }
 )";
 
-// Soft, bright shading for a casual look: half-lambert wrap with a gentle band, a cool
-// hemisphere ambient so shadow sides stay colourful, a rim that lifts silhouettes.
+// Lighting runs on linear light: authored colours and textures are decoded from sRGB,
+// lit, put through the filmic curve and encoded for the screen again, so a white road
+// keeps its stripes and bright colours stay bright without clipping. Soft, casual
+// shading on top: half-lambert wrap with a gentle band, a cool hemisphere ambient so
+// shadow sides stay colourful, a rim that lifts silhouettes.
 const char* const LIT_FRAGMENT = R"(
 in vec3 vWorldPos;
 in vec3 vNormal;
@@ -60,7 +83,6 @@ uniform float _WaterFill;
 uniform float _FillMin;
 uniform float _FillMax;
 #endif
-
 vec3 Shade(vec3 albedo, vec3 n) {
     vec3 v = normalize(uCameraPos - vWorldPos);
     float wrap = clamp(dot(n, uLightDir) * 0.5 + 0.5, 0.0, 1.0);
@@ -81,8 +103,7 @@ vec3 Shade(vec3 albedo, vec3 n) {
     float shine = s * _Specular;
     float r = 1.0 - max(dot(n, v), 0.0);
     float rim = r * r * r * _Rim;
-    vec3 color = albedo * light + uLightColor * shine + uAmbientSky * rim;
-    return mix(color, albedo, clamp(_Emission, 0.0, 1.0));
+    return albedo * light + uLightColor * shine + uAmbientSky * rim;
 }
 
 void main() {
@@ -105,13 +126,66 @@ void main() {
 #ifdef UNLIT
     vec3 color = base.rgb;
 #else
-    vec3 color = Shade(base.rgb, n);
+    vec3 lit = ToDisplay(Shade(ToLinear(base.rgb), n));
+    vec3 color = mix(lit, base.rgb, clamp(_Emission, 0.0, 1.0));
 #endif
+    // Fog blends on the screen's colours, so the far road meets the sky's horizon exactly.
     if (uFogRange.y > uFogRange.x) {
         float f = clamp((length(vWorldPos - uCameraPos) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
         color = mix(color, uFogColor.rgb, f * uFogColor.a);
     }
     fragColor = vec4(color, base.a);
+}
+)";
+
+// The water stream: a translucent tapered tube whose streaks run from the nozzle to
+// where it lands, wobbling more the further the water has flown. Brighter at its
+// silhouette, where a real jet of water catches the light.
+const char* const WATER_VERTEX = R"(
+in vec3 aPosition;
+in vec3 aNormal;
+in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uNormalMatrix;
+uniform mat4 uViewProj;
+uniform float uTime;
+out vec3 vWorldPos;
+out vec3 vNormal;
+out vec2 vFlow;
+void main() {
+    // The mesh runs from y = -1 at the nozzle to y = 1 where the water lands.
+    float along = aPosition.y * 0.5 + 0.5;
+    float worldLength = length(uModel[1].xyz) * 2.0;
+    float wave = sin(along * worldLength * 2.5 - uTime * 16.0) * 0.07 * along;
+    vec3 p = vec3(aPosition.x * (1.0 + wave), aPosition.y, aPosition.z * (1.0 + wave));
+    vec4 world = uModel * vec4(p, 1.0);
+    vWorldPos = world.xyz;
+    vNormal = mat3(uNormalMatrix) * aNormal;
+    vFlow = vec2(aUv.x, along * worldLength);
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* const WATER_FRAGMENT = R"(
+in vec3 vWorldPos;
+in vec3 vNormal;
+in vec2 vFlow;
+out vec4 fragColor;
+uniform vec4 uColor;
+uniform vec3 uCameraPos;
+uniform float uTime;
+void main() {
+    vec3 n = normalize(vNormal);
+    vec3 v = normalize(uCameraPos - vWorldPos);
+    float edge = 1.0 - abs(dot(n, v));
+    // Streaks a little over half a metre apart, flowing at 6 m/s, twisted round the tube.
+    float flow = vFlow.y * 1.6 - uTime * 9.6 + sin(vFlow.x * 18.85) * 0.3;
+    float streak = sin(flow * 6.2831853) * 0.5 + 0.5;
+    streak *= streak;
+    vec3 foam = vec3(0.93, 0.98, 1.0);
+    vec3 color = mix(uColor.rgb, foam, clamp(edge * edge * 0.7 + streak * 0.22, 0.0, 1.0));
+    float alpha = uColor.a * clamp(0.6 + edge * 0.4 + streak * 0.15, 0.0, 1.0);
+    fragColor = vec4(color, alpha);
 }
 )";
 

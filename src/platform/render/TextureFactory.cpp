@@ -4,6 +4,7 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/trigonometric.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <glm/exponential.hpp>
 #include <glm/geometric.hpp>
 
@@ -147,6 +148,50 @@ TextureData TextureFactory::Ring(int size, float thickness) {
             const float outer = glm::clamp((0.98f - d) / pixel, 0.0f, 1.0f);
             const float inner = glm::clamp((d - (0.98f - thickness)) / pixel, 0.0f, 1.0f);
             t.SetPixel(x, y, glm::vec4(1.0f, 1.0f, 1.0f, outer * inner));
+        }
+    }
+    return t;
+}
+
+TextureData TextureFactory::Droplet(int size) {
+    TextureData t(size, size);
+    const float half = static_cast<float>(size) * 0.5f;
+    const float pixel = 1.0f / half;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const glm::vec2 p((static_cast<float>(x) + 0.5f - half) / half, (static_cast<float>(y) + 0.5f - half) / half);
+            const float d = glm::length(p);
+            const float alpha = glm::clamp((0.95f - d) / (2.0f * pixel), 0.0f, 1.0f);
+            // Light inside, a darker rim: the drop reads on a white road and on blue water.
+            float shade = glm::mix(1.0f, 0.42f, glm::smoothstep(0.45f, 0.9f, d));
+            // A highlight towards the top left, as the sun catches it.
+            const float glint = 1.0f - glm::smoothstep(0.0f, 0.28f, glm::length(p - glm::vec2(-0.32f, -0.32f)));
+            shade = glm::min(1.0f, shade + glint * 0.6f);
+            t.SetPixel(x, y, glm::vec4(shade, shade, shade, alpha));
+        }
+    }
+    return t;
+}
+
+TextureData TextureFactory::Crosshair(int size) {
+    TextureData t(size, size);
+    const float half = static_cast<float>(size) * 0.5f;
+    const float pixel = 1.0f / half;
+    const glm::vec4 outline(0.08f, 0.12f, 0.22f, 1.0f);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const glm::vec2 p((static_cast<float>(x) + 0.5f - half) / half, (static_cast<float>(y) + 0.5f - half) / half);
+            // Distance to the strokes: a ring and four ticks pointing at the centre.
+            const float ring = std::abs(glm::length(p) - 0.72f) - 0.07f;
+            const glm::vec2 a = glm::abs(p);
+            const glm::vec2 along = a.x > a.y ? glm::vec2(a.x, a.y) : glm::vec2(a.y, a.x);
+            const float tick = std::max(std::abs(along.x - 0.5f) - 0.16f, along.y - 0.045f);
+            const float stroke = std::min(ring, tick);
+            // White strokes inside a dark outline, so the marker shows on any ground.
+            const float fill = glm::clamp(-stroke / pixel + 0.5f, 0.0f, 1.0f);
+            const float edge = glm::clamp((0.06f - stroke) / pixel + 0.5f, 0.0f, 1.0f);
+            const glm::vec3 colour = glm::mix(glm::vec3(outline), glm::vec3(1.0f), fill);
+            t.SetPixel(x, y, glm::vec4(colour, edge * (fill + (1.0f - fill) * 0.8f)));
         }
     }
     return t;

@@ -26,6 +26,10 @@ public:
     // White slice of a disc, `degrees` wide and centred on straight up, on a
     // transparent ground, anti-aliased (the segments of a wheel).
     static TextureData Wedge(int size, float degrees);
+    // A water drop: a light disc with a darker rim and a glint, on a transparent ground.
+    static TextureData Droplet(int size);
+    // The aim marker: a white ring and four ticks in a dark outline, on a transparent ground.
+    static TextureData Crosshair(int size);
     // Tile of lane stripes for scrolling roads: `stripes` light bands across the height.
     static TextureData Stripes(int size, int stripes, glm::vec4 a, glm::vec4 b);
 };

@@ -6,6 +6,7 @@
 #include "platform/render/Screenshot.h"
 #include "platform/render/TextureFactory.h"
 #include "platform/render/TrailGeometry.h"
+#include "platform/render/WetMarks.h"
 #include "support/OffscreenGl.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,56 @@ TEST_F(ForwardRendererGLTest, LitSideIsBrighterThanTheShadowSide) {
     EXPECT_GT(Luma(lit), Luma(shadow) + 0.15f);
     EXPECT_GT(Luma(shadow), 0.2f);   // soft: the dark side keeps its colour
     EXPECT_EQ(lastStats.drawCalls, 2);
+}
+
+TEST_F(ForwardRendererGLTest, AWhiteRoadInFullSunKeepsItsStripesBelowFullWhite) {
+    RenderEnvironment env;
+    env.fog = false;
+    env.sunDirection = {0.0f, -1.0f, 0.3f};   // high sun on a road that faces up
+    env.sunIntensity = 1.6f;                  // brighter than any level's
+    Material road;
+    road.color = glm::vec4(1.0f);
+    road.mainTexture = Texture::Upload(TextureFactory::Stripes(64, 4, glm::vec4(1.0f), {0.86f, 0.86f, 0.86f, 1.0f}),
+                                       Texture::Wrap::Repeat);
+    road.mainTextureScale = {1.0f, 2.0f};
+    auto plane = Mesh::Upload(MeshFactory::Plane(4.0f, 8.0f, 1));
+    const TextureData picture = Render([&](ForwardRenderer& r) { r.Submit(*plane, road, Place({0, 0, 4})); }, env);
+    OffscreenGl::Keep(picture, "white_road");
+    // Down the middle of the road, screen row by row: the stripes alternate.
+    float brightest = 0.0f, darkest = 1.0f;
+    for (float z = 1.0f; z < 7.0f; z += 0.05f) {
+        const float luma = Luma(At(picture, {0.0f, 0.0f, z}));
+        brightest = std::max(brightest, luma);
+        darkest = std::min(darkest, luma);
+    }
+    EXPECT_LT(brightest * 255.0f, 252.0f) << "not clipped to full white";
+    EXPECT_GT(brightest * 255.0f, 215.0f) << "still white";
+    EXPECT_GT((brightest - darkest) * 255.0f, 5.0f) << "the stripes show";
+}
+
+TEST_F(ForwardRendererGLTest, ShadowsAndWetSpotsDarkenTheGroundWhereTheyLie) {
+    RenderEnvironment env;
+    env.fog = false;
+    Material ground;
+    ground.color = {0.86f, 0.87f, 0.93f, 1.0f};
+    auto plane = Mesh::Upload(MeshFactory::Plane(6.0f, 8.0f, 1));
+    const TextureData picture = Render(
+        [&](ForwardRenderer& r) {
+            r.Submit(*plane, ground, Place({0, 0, 4}));
+            r.SubmitDisc({{-1.2f, 0.0f, 4.0f}, 0.6f, 0.5f});
+            r.SubmitDisc({{1.2f, 0.0f, 4.0f}, 0.6f, WetMarks::DARKNESS, WetMarks::TINT});
+        },
+        env);
+    OffscreenGl::Keep(picture, "shadow_and_wet");
+    // Against the dry ground across the road from each, lit the same way.
+    const float dry = Luma(At(picture, {0.0f, 0.0f, 4.0f}));
+    const float shadowed = Luma(At(picture, {-1.2f, 0.0f, 4.0f}));
+    const float wet = Luma(At(picture, {1.2f, 0.0f, 4.0f}));
+    EXPECT_LT(shadowed, dry - 0.2f);
+    EXPECT_LT(wet, dry - 0.05f);
+    // Both fade out at their rims: just outside them the ground is as dry and lit.
+    EXPECT_NEAR(Luma(At(picture, {-2.0f, 0.0f, 4.0f})), dry, 0.01f);
+    EXPECT_NEAR(Luma(At(picture, {2.0f, 0.0f, 4.0f})), dry, 0.01f);
 }
 
 TEST_F(ForwardRendererGLTest, OnlyFacesTurnedToTheCameraAreDrawn) {

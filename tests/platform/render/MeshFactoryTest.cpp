@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <functional>
+#include <map>
 #include <string>
 
 using namespace engine;
@@ -112,8 +113,53 @@ TEST(MeshFactoryTest, AppendWithAMirrorKeepsFacesOutward) {
     EXPECT_NEAR(Volume(combined), 2.0f, 1e-4f);
 }
 
+TEST(MeshFactoryTest, TheWaterStreamNarrowsFromTheNozzleAndFacesOutward) {
+    const MeshData stream = *MeshFactory::Primitive("WaterStream");
+    EXPECT_EQ(stream.Validate(), "");
+    // The widest ring at the nozzle (y = -1), the narrowest where the water lands (y = 1).
+    float nozzle = 0.0f, landing = 1e9f, previous = 1e9f;
+    std::map<float, float> widthAt;
+    for (size_t i = 0; i < stream.vertexCount(); ++i) {
+        const glm::vec3 p = stream.positions[i];
+        widthAt[p.y] = std::max(widthAt[p.y], glm::length(glm::vec2(p.x, p.z)));
+        EXPECT_NEAR(stream.uvs[i].y, p.y * 0.5f + 0.5f, 1e-5f) << "v runs along the whole stream";
+    }
+    for (const auto& [y, width] : widthAt) {
+        EXPECT_LE(width, previous + 1e-6f) << "narrower all the way, at y " << y;
+        previous = width;
+    }
+    nozzle = widthAt.begin()->second;
+    landing = widthAt.rbegin()->second;
+    EXPECT_FLOAT_EQ(widthAt.begin()->first, -1.0f);
+    EXPECT_FLOAT_EQ(widthAt.rbegin()->first, 1.0f);
+    EXPECT_NEAR(nozzle, 0.5f, 1e-5f);
+    EXPECT_NEAR(landing, MeshFactory::STREAM_END_RADIUS, 1e-5f);
+    for (size_t t = 0; t < stream.triangleCount(); ++t) {
+        const glm::vec3 centre = (stream.positions[stream.indices[t * 3]] + stream.positions[stream.indices[t * 3 + 1]] +
+                                  stream.positions[stream.indices[t * 3 + 2]]) / 3.0f;
+        EXPECT_GT(glm::dot(FaceNormal(stream, t), glm::vec3(centre.x, 0.0f, centre.z)), 0.0f) << "triangle " << t;
+    }
+}
+
+TEST(MeshFactoryTest, ALongCapsuleKeepsRoundCaps) {
+    const std::string name = MeshFactory::CapsuleName(4.0f / 0.1f * 0.1f);
+    EXPECT_EQ(name, "Capsule:4.00");
+    const MeshData capsule = *MeshFactory::Primitive(name);
+    EXPECT_NEAR(capsule.BoundsMax().y - capsule.BoundsMin().y, 4.0f, 1e-4f);
+    EXPECT_NEAR(capsule.BoundsMax().x - capsule.BoundsMin().x, 1.0f, 1e-4f);
+    // Every point of the caps lies half a unit from its cap's centre: spheres, not squashed.
+    for (const glm::vec3& p : capsule.positions) {
+        if (std::abs(p.y) <= 1.5f) continue;
+        const glm::vec3 centre(0.0f, p.y > 0.0f ? 1.5f : -1.5f, 0.0f);
+        EXPECT_NEAR(glm::distance(p, centre), 0.5f, 1e-4f);
+    }
+    for (const char* bad : {"Capsule:0.5", "Capsule:", "Capsule:x", "Capsule:2.0m"}) {
+        EXPECT_FALSE(MeshFactory::Primitive(bad).has_value()) << bad;
+    }
+}
+
 TEST(MeshFactoryTest, PrimitivesByName) {
-    for (const char* name : {"Cube", "Plane", "Sphere", "Capsule", "Cylinder", "Cone", "RoundedBox"}) {
+    for (const char* name : {"Cube", "Plane", "Sphere", "Capsule", "Cylinder", "Cone", "RoundedBox", "WaterStream"}) {
         auto mesh = MeshFactory::Primitive(name);
         ASSERT_TRUE(mesh.has_value()) << name;
         EXPECT_GT(mesh->triangleCount(), 0u) << name;
