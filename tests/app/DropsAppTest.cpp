@@ -203,7 +203,8 @@ TEST(DropsAppTest, AKillDuringASpinNeverSplitsTheSpinFromItsItem) {
         const long reach = round % 2 == 0 ? 30000 : 100000;
         const std::chrono::microseconds afterGrant(std::uniform_int_distribution<long>(0, reach)(random));
         const int grantsBeforeKill = std::uniform_int_distribution<int>(1, 2)(random);
-        const std::string printed = RunAndKill(data, grantsBeforeKill, afterGrant, std::chrono::seconds(30));
+        // A cap, not a timing: the kill follows the grant, however long a loaded machine takes to reach it.
+        const std::string printed = RunAndKill(data, grantsBeforeKill, afterGrant, std::chrono::seconds(120));
         std::vector<std::string> logged;
         for (const auto& m : Matches(printed, grantLine)) logged.push_back(AssetNames().at(m[2]));
         ASSERT_FALSE(logged.empty()) << "round " << round << " never spun:\n" << printed.substr(0, 2000);

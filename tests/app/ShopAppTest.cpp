@@ -186,7 +186,8 @@ TEST(ShopAppTest, AKillAtAnyMomentOfShoppingKeepsTheCoinsAndWhatTheyBoughtTogeth
     const fs::path calibration = temp / "calibration";
     fs::copy(data, calibration);
     const Clock::time_point before = Clock::now();
-    ASSERT_FALSE(Purchases(RunAndKill(calibration, std::chrono::seconds(20), {})).empty()) << "the bot never shopped";
+    // The cap is generous: a loaded or sanitized machine takes long to reach the shop.
+    ASSERT_FALSE(Purchases(RunAndKill(calibration, std::chrono::seconds(120), {})).empty()) << "the bot never shopped";
     const auto window = std::chrono::duration_cast<std::chrono::microseconds>((Clock::now() - before) * 3 / 2);
 
     std::mt19937 random(20240612);
