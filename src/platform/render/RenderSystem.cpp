@@ -77,7 +77,8 @@ void RenderSystem::Render() {
             world.SubmitParticles(effect->system(), effect->transform().localToWorldMatrix(), effect->material());
         }
         for (Trail* trail : s.FindAll<Trail>()) {
-            if (!trail->enabled()) continue;
+            // One on a canvas is drawn with the UI.
+            if (!trail->enabled() || trail->FindInAncestors<Canvas>(true)) continue;
             resources.Resolve(trail->material());
             world.SubmitTrail(trail->geometry(), Time::Seconds(), trail->material());
         }

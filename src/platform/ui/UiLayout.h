@@ -14,6 +14,7 @@ namespace engine {
 class Button;
 class Graphic;
 class ParticleEffect;
+class Trail;
 class LayoutRect;
 class Scene;
 class Transform;
@@ -40,10 +41,18 @@ struct UiParticles {
     float alpha;  // product of the enclosing groups' alpha
 };
 
+// A trail on a canvas (the tutorial hand's): drawn in the UI like particles.
+struct UiTrail {
+    const Trail* trail;
+    size_t before;
+    float alpha;
+};
+
 struct UiFrame {
     std::vector<UiElement> elements;
     std::vector<UiButtonEntry> buttons;
     std::vector<UiParticles> particles;
+    std::vector<UiTrail> trails;
 };
 
 class UiLayout {
