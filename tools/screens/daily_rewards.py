@@ -130,7 +130,7 @@ def manager():
 
 
 def screen():
-    return node(ROOT, {"type": "Canvas", "sortOrder": 30}, {"type": "LayoutRect"}, manager(), {"type": "MenuScreen"},
+    return node(ROOT, {"type": "Canvas", "minimumSize": [1080, 1920], "sortOrder": 30}, {"type": "LayoutRect"}, manager(), {"type": "MenuScreen"},
                 active=False, children=[
         node("Backdrop", fill(), image("#0E1A40", catches=True)),
         node("Headline", rect(HEADLINE_REST[:2], (760, 170)), image("#FF8A3D", 85), children=[
