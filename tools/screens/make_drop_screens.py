@@ -56,7 +56,7 @@ def effect(name, position, rotation=None, **settings):
 def headline(label, colors):
     return obj("Headline", [rect(pos=(0, 1200), size=(880, 200)), image(colors[0], 70),
                             text(label, 84, "#FFFFFF", colors[1], 8, shadowOffset=[0, -7], bestFit=True, minSize=42,
-                                 maxSize=84)])
+                                 maxSize=84, padding=[60, 16])])
 
 
 def back_button(parent, root):
