@@ -3,6 +3,7 @@
 #include "core/Singleton.h"
 #include "gameplay/PlayerController.h"
 #include "platform/input/Input.h"
+#include "platform/loop/Time.h"
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/SceneObject.h"
@@ -21,6 +22,7 @@ void TutorialStage::Reflect(Reflector<TutorialStage>& r) {
     r.Field("blackout", &TutorialStage::blackout);
     r.Field("startStep", &TutorialStage::startStep);
     r.Field("runStep", &TutorialStage::runStep);
+    r.Field("idleSeconds", &TutorialStage::idleSeconds, {.unit = "s"});
 }
 
 TutorialStage::Moment TutorialStage::CurrentMoment() const {
@@ -36,7 +38,9 @@ TutorialStage::Moment TutorialStage::CurrentMoment() const {
 void TutorialStage::Update() {
     TutorialCursor* hand = cursor.Get();
     if (!hand) return;
-    switch (CurrentMoment()) {
+    const Moment moment = CurrentMoment();
+    if (moment != Moment::Run) _idle = 0.0f;
+    switch (moment) {
         case Moment::Hidden:
             if (hand->isTutorialActive) hand->RemoveTutorial();
             hand->ResetIdleTime();
@@ -45,9 +49,15 @@ void TutorialStage::Update() {
             if (!hand->isTutorialActive) hand->RunStep(startStep);
             break;
         case Moment::Run:
-            if (Input::ButtonHeld(0)) hand->ResetIdleTime();
             if (hand->isTutorialActive && hand->tutorialIndex != runStep) hand->RemoveTutorial();
-            if (!hand->isTutorialActive) hand->tutorialIndex = runStep;
+            // The cursor's own repeat waits for this stage's call instead.
+            hand->ResetIdleTime();
+            if (Input::ButtonHeld(0) || hand->isTutorialActive) {
+                _idle = 0.0f;
+                break;
+            }
+            _idle += Time::FrameSeconds();
+            if (_idle >= idleSeconds) hand->RunStep(runStep);
             break;
     }
 }
