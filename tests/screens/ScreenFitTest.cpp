@@ -101,6 +101,10 @@ TEST_F(ScreenFitTest, EveryScreenStaysOnScreenWithItsTextsInsideTheirBoxesAtFour
         Object("ResultScreens/LevelComplete/Headline").FindComponent<Text>()->text = "Level 999 Completed!";
         Seconds(3.0);
         ExpectFits("ResultScreens", screen);
+        const float headlineTop = Object("ResultScreens/LevelComplete/Headline").FindComponent<LayoutRect>()
+                                      ->GetWorldCorners()[1].y;
+        const float topBarBottom = Object("Menu/Top Bar/Level").FindComponent<LayoutRect>()->GetWorldCorners()[0].y;
+        EXPECT_LT(headlineTop, topBarBottom) << "the headline clears the top bar";
         results->ShowLevelFailed();
         Seconds(2.0);
         ExpectFits("ResultScreens", screen);
