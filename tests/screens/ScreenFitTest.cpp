@@ -92,14 +92,21 @@ TEST_F(ScreenFitTest, EveryScreenStaysOnScreenWithItsTextsInsideTheirBoxesAtFour
             Frames(1);
         }
 
+        // Nothing stops this run: it reaches the finish and the win screen shows.
+        for (const char* tag : {"Enemy", "Obstacle"}) {
+            for (SceneObject* danger : scene->FindAllWithTag(tag, true)) danger->tag = "Untagged";
+        }
         Tap("Tutorial Canvas/Tutorial Overlay");
         Seconds(1.0);
         ExpectFits("Menu/Top Bar", screen);
         LvlUI* results = Object("ResultScreens").FindComponent<LvlUI>();
-        results->ShowLevelComplete();
+        for (int i = 0; i < static_cast<int>(60.0 / DT) && !results->isResultShown(); ++i) Frames(1);
+        ASSERT_TRUE(results->isResultShown()) << "the run was won";
         // The longest headline the game writes in a long career.
         Object("ResultScreens/LevelComplete/Headline").FindComponent<Text>()->text = "Level 999 Completed!";
         Seconds(3.0);
+        ASSERT_FLOAT_EQ(Object("ResultScreens/LevelComplete/Headline").transform().localScale().y, 1.0f)
+            << "the headline has dropped in";
         ExpectFits("ResultScreens", screen);
         const float headlineTop = Object("ResultScreens/LevelComplete/Headline").FindComponent<LayoutRect>()
                                       ->GetWorldCorners()[1].y;
