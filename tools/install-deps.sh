@@ -5,14 +5,14 @@ set -euo pipefail
 
 PACKAGES=(
     build-essential cmake ninja-build ccache pkg-config git
-    libsdl2-dev libgl-dev libepoxy-dev libgl1-mesa-dri
+    libsdl2-dev libsdl2-mixer-dev libgl-dev libepoxy-dev libgl1-mesa-dri
     libbullet-dev libglm-dev nlohmann-json3-dev libsqlite3-dev
     libspdlog-dev libfmt-dev libimgui-dev libstb-dev fonts-dejavu-core
     libcli11-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth libtweeny-dev
     libcurl4-openssl-dev zlib1g-dev libcpp-httplib-dev
     clickhouse-server clickhouse-client python3-pandas python3-matplotlib
-    clang libclang-rt-14-dev strace sqlite3
+    clang libclang-rt-14-dev lld strace sqlite3
 )
 
 missing=()

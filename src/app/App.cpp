@@ -7,6 +7,7 @@
 #include "gameplay/AutoplayBot.h"
 #include "platform/analytics/AnalyticsSettings.h"
 #include "platform/assets/AssetChecker.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/PrefabLibrary.h"
 #include "platform/assets/SceneLoader.h"
@@ -32,6 +33,7 @@
 #include "platform/ui/UiSystem.h"
 #include "template/LevelControl.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 
@@ -49,6 +51,9 @@ ScreenOutputOptions OutputOptionsOf(const Options& options) {
                                                              : options.screenshotAt[i];
         output.screenshots.push_back({options.screenshots[i], at});
     }
+    // Taken as game time reaches each: in time order, whatever order they were asked in.
+    std::stable_sort(output.screenshots.begin(), output.screenshots.end(),
+                     [](const ScreenshotRequest& a, const ScreenshotRequest& b) { return a.at < b.at; });
     return output;
 }
 }  // namespace
@@ -79,6 +84,9 @@ int App::Play(Scene& scene, ScreenOutput* output, const Options& options) {
         Log::Warning("Stopped by signal {}; progress is saved", StopSignals::Signal());
         return EXIT_SIGNAL_BASE + StopSignals::Signal();
     }
+    for (const ScreenshotRequest& late : output->pendingScreenshots())
+        Log::Warning("The screenshot {} at {} s was not taken: the run ended at {:.2f} game seconds", late.path, late.at,
+                     Time::SecondsExact());
     if (output->screenshotFailed() || output->screenshotPending()) {
         Log::Error("A requested screenshot was not written");
         return EXIT_NO_SCREENSHOT;
@@ -108,6 +116,14 @@ int App::CheckAssets() {
     std::printf("%zu assets checked under %s: %zu problem%s\n", Assets::All().size(), Assets::Root().c_str(),
                 problems.size(), problems.size() == 1 ? "" : "s");
     return problems.empty() ? EXIT_OK : EXIT_BAD_ASSETS;
+}
+
+std::unique_ptr<AudioDevice> App::OpenAudio() {
+    std::string error;
+    std::unique_ptr<AudioDevice> audio = AudioDevice::Open(error);
+    if (!audio) Log::Warning("{}", error);
+    AudioDevice::Use(audio.get());
+    return audio;
 }
 
 bool App::PrepareInput(const Options& options) {
@@ -193,6 +209,8 @@ int App::Run(const Options& options) {
         Log::Error("{}", error);
         exitCode = EXIT_NO_WINDOW;
     } else {
+        // Sound in a window only: a headless run opens no audio device at all.
+        const std::unique_ptr<AudioDevice> audio = options.headless ? nullptr : OpenAudio();
         Scene scene;
         if (!SceneLoader::LoadSceneAsset(scene, options.scene)) {
             exitCode = EXIT_BAD_ASSETS;
@@ -200,6 +218,7 @@ int App::Run(const Options& options) {
             exitCode = Play(scene, output.get(), options);
             scene.Quit();
         }
+        AudioDevice::Use(nullptr);
     }
     PrefabLibrary::Clear();
     output.reset();

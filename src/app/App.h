@@ -4,8 +4,10 @@
 #include "app/CommandLine.h"
 
 #include <filesystem>
+#include <memory>
 
 namespace engine {
+class AudioDevice;
 class Scene;
 class ScreenOutput;
 }  // namespace engine
@@ -35,6 +37,8 @@ private:
     static bool AssetsUsable();
     // Opens the window (or the off-screen picture) and runs the frames.
     static int Play(Scene& scene, ScreenOutput* output, const Options& options);
+    // The window's sound; none (with one warning line) when no device opens.
+    static std::unique_ptr<AudioDevice> OpenAudio();
     // Sets the screen size and installs --input-script; false (with one
     // error line per problem) when the script is broken.
     static bool PrepareInput(const Options& options);

@@ -35,7 +35,7 @@ struct Options {
 
 class CommandLine {
 public:
-    static constexpr int EXIT_BAD_COMMAND_LINE = 1;
+    static constexpr int EXIT_BAD_COMMAND_LINE = 64;  // the usual code for a usage error
 
     // Returns the options, or the exit code when the program should stop now
     // (--help, a bad flag).

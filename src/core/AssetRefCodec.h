@@ -35,12 +35,11 @@ template <typename T>
 struct FieldCodec<splashrun::AssetRef<T>> {
     using AssetRef = splashrun::AssetRef<T>;
     static void Load(AssetRef& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
-        if (!j.is_string()) return ctx.Error(path, std::string("expected the name of a ") + T::ASSET_TYPE + " asset");
+        if (!j.is_string()) return ctx.Error(path, fmt::format("expected the name of a {} asset", T::ASSET_TYPE));
         v.name = j.get<std::string>();
-        if (!Assets::Find(T::ASSET_TYPE, v.name))
-            ctx.Error(path, std::string("no ") + T::ASSET_TYPE + " named \"" + v.name + "\"");
+        if (!Assets::Find(T::ASSET_TYPE, v.name)) ctx.Error(path, fmt::format("no {} named \"{}\"", T::ASSET_TYPE, v.name));
     }
-    static nlohmann::json Save(const AssetRef& v) { return v.name; }
+    static nlohmann::json Save(const AssetRef& v) { return TextJson(v.name); }
     static void Copy(const AssetRef& from, AssetRef& to, const RemapTable&) { to = from; }
 };
 

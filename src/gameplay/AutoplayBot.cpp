@@ -7,9 +7,12 @@
 #include "gameplay/AimUI.h"
 #include "gameplay/ObstacleButton.h"
 #include "gameplay/PlayerController.h"
+#include "gameplay/bot/PressTiming.h"
+#include "gameplay/bot/RunnersLane.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/InputState.h"
 #include "platform/loop/Time.h"
+#include "platform/path/PathFollower.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
@@ -197,13 +200,15 @@ std::optional<AutoplayBot::Target> AutoplayBot::NearestTarget() const {
         // A wall with a button is opened by the button, not pushed.
         if (obstacle->FindInDescendants<ObstacleButton>()) continue;
         const PhysicsBody* body = obstacle->FindComponent<PhysicsBody>();
-        if (body && !body->isKinematic && std::abs(obstacle->transform().position().x - from.x) < 1.5f)
+        const PathFollower* runner = player->splineFollower.Get();
+        if (body && !body->isKinematic && runner && RunnersLane::Blocks(*runner, obstacle->transform().position()))
             consider(*obstacle);
     }
     // A button still up on its wall: the stream on it sinks the wall.
     for (const Ref<ObstacleButton>& ref : _targets.obstacleButtons()) {
         ObstacleButton* button = TargetCache::Live(ref);
-        if (button && button->transform().position().y > from.y) consider(button->sceneObject(), 0.0f);
+        if (button && button->transform().position().y > from.y && PressTiming::Due(*button, from, player->speedMotion))
+            consider(button->sceneObject(), 0.0f);
     }
     return best;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A player that acts only through the input, as a person would: it taps the
 // buttons that are offered (the tutorial overlay, continue, restart), drags
-// the aim marker onto the nearest standing enemy or loose blocker ahead,
+// the aim marker onto the nearest standing enemy, loose blocker in its lane
+// (RunnersLane) or wall button ahead (a closing wall's when PressTiming says),
 // sprays, and lets go when nothing is left to hit. It prints one line per
 // level outcome: "level=3 outcome=win coins=127 wallet=380 game_seconds=24.6".
 // In a physics runner template scene TemplateBot plays instead.

@@ -1,6 +1,7 @@
 #include "gameplay/CoinMover.h"
 
 #include "core/Singleton.h"
+#include "core/sound/GameSounds.h"
 #include "gameplay/PlayerController.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/SceneObject.h"
@@ -20,7 +21,9 @@ void CoinMover::OnFirstFrame() {
     if (!target) return;
     const glm::vec3 at = target->transform().position();
     _flight = Tweens::CreateSequence();
-    _flight.Append(Tweens::Move(transform(), {at.x, at.y, at.z + AHEAD}, FLIGHT_SECONDS).WithEase(Ease::Flash));
+    _flight.Append(Tweens::Move(transform(), {at.x, at.y, at.z + AHEAD}, FLIGHT_SECONDS)
+                       .WithEase(Ease::Flash)
+                       .OnDone([] { GameSounds::Play(SoundCue::Coin); }));
     _flight.Join(Tweens::Scale(transform(), 0.0f, SHRINK_SECONDS).WithEase(Ease::Flash));
 }
 

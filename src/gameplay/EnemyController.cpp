@@ -1,5 +1,6 @@
 #include "gameplay/EnemyController.h"
 
+#include "core/sound/GameSounds.h"
 #include "gameplay/BodyPartShape.h"
 #include "gameplay/CoinDrop.h"
 #include "gameplay/HumanoidLook.h"
@@ -48,6 +49,7 @@ void EnemyController::Update() {
     if (sceneObject().HasTag("Enemy")) {
         TurnGrey();
         sceneObject().tag = UNTAGGED;
+        GameSounds::Play(SoundCue::EnemyDown);
     }
     // Every frame: a part switched on later must not count as an enemy either.
     Untag(sceneObject());

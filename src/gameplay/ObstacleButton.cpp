@@ -1,11 +1,13 @@
 #include "gameplay/ObstacleButton.h"
 
+#include "gameplay/ClosingWall.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/tween/Tweens.h"
 
 namespace splashrun {
@@ -32,6 +34,7 @@ void ObstacleButton::OnTriggerEntered(Collider& other) {
     _drop.Kill();
     const glm::vec3 at = wall->position();
     _drop = Tweens::Move(*wall, {at.x, at.y - DROP, at.z}, DROP_SECONDS).WithEase(Ease::Linear);
+    if (ClosingWall* closing = wall->FindComponent<ClosingWall>()) closing->Pressed();
 }
 
 }  // namespace splashrun

@@ -1,6 +1,7 @@
 #pragma once
 // A button on a wall (its parent object): each water hit ("Projectile")
-// lights it and sinks the wall a further 10 m in 1 s.
+// lights it and sinks the wall a further 10 m in 1 s; a ClosingWall on the
+// wall hears of each press.
 #include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"

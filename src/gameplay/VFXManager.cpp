@@ -1,5 +1,6 @@
 #include "gameplay/VFXManager.h"
 
+#include "core/sound/GameSounds.h"
 #include "platform/reflect/Reflector.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/ParticleEffect.h"
@@ -25,6 +26,7 @@ void StopIfPlaying(ParticleEffect* effect) {
 void VFXManager::SetWaterStream(float newScaleY) {
     ParticleEffect* stream = waterStream.Get();
     if (!stream) return;
+    GameSounds::SetSpraying(true);
     if (!stream->isPlaying()) stream->Play();
     Transform& t = stream->transform();
     const glm::vec3 scale = t.localScale();
@@ -34,13 +36,19 @@ void VFXManager::SetWaterStream(float newScaleY) {
 void VFXManager::SetWaterCollision(glm::vec3 collisionPos) {
     ParticleEffect* splash = waterCollision.Get();
     if (!splash) return;
-    if (!splash->isPlaying()) splash->Play();
+    if (!splash->isPlaying()) {
+        splash->Play();
+        GameSounds::Play(SoundCue::Splash);
+    }
     Transform& t = splash->transform();
     t.SetPosition(collisionPos);
     t.SetLocalPosition(t.localPosition() - glm::vec3(0, SPLASH_DROP, 0));
 }
 
-void VFXManager::RemoveWaterStream() { StopIfPlaying(waterStream.Get()); }
+void VFXManager::RemoveWaterStream() {
+    StopIfPlaying(waterStream.Get());
+    GameSounds::SetSpraying(false);
+}
 
 void VFXManager::RemoveWaterCollision() { StopIfPlaying(waterCollision.Get()); }
 

@@ -36,6 +36,7 @@ void UIManager::Reflect(Reflector<UIManager>& r) {
     r.Field("canvasMenu", &UIManager::canvasMenu);
     r.Field("chestRandom", &UIManager::chestRandom);
     r.Field("canvasDaily", &UIManager::canvasDaily);
+    r.Field("canvasSettings", &UIManager::canvasSettings);
     r.Field("topBar", &UIManager::topBar);
     r.Handler("RenewMoneyCount", &UIManager::RenewMoneyCount);
     r.Handler("ShowMenu", &UIManager::ShowMenu);
@@ -44,6 +45,7 @@ void UIManager::Reflect(Reflector<UIManager>& r) {
     r.Handler("OpenFortune", &UIManager::OpenFortune);
     r.Handler("OpenChestRandom", &UIManager::OpenChestRandom);
     r.Handler("OpenDaily", &UIManager::OpenDaily);
+    r.Handler("OpenSettings", &UIManager::OpenSettings);
 }
 
 void UIManager::OnEnabled() { RenewMoneyCount(); }
@@ -59,6 +61,7 @@ void UIManager::DeffaultUICondition() {
     SetActive(canvasFortune, false);
     SetActive(chestRandom, false);
     SetActive(canvasDaily, false);
+    SetActive(canvasSettings, false);
 }
 
 void UIManager::RenewMoneyCount() {

@@ -1,7 +1,8 @@
 #pragma once
 // The menu: its wallet label, which canvases show at start (the menu on;
-// the shop, the fortune wheel, the random chest and the daily rewards off),
-// and the screen changes its buttons ask for, each under the switching fade.
+// the shop, the fortune wheel, the random chest, the daily rewards and the
+// settings off), and the screen changes its buttons ask for, each under the
+// switching fade.
 // It lives on an object that stays on, so it is found while the menu is hidden.
 #include "platform/reflect/ReflectorFwd.h"
 #include "platform/scene/Component.h"
@@ -19,6 +20,7 @@ public:
     Ref<SceneObject> canvasMenu;
     Ref<SceneObject> chestRandom;
     Ref<SceneObject> canvasDaily;
+    Ref<SceneObject> canvasSettings;
     Ref<SceneObject> topBar;  // the level and its coins, shown while the run is on
 
     static void Reflect(Reflector<UIManager>& r);
@@ -32,6 +34,7 @@ public:
     void OpenFortune() { Open(canvasFortune.Get()); }
     void OpenChestRandom() { Open(chestRandom.Get()); }
     void OpenDaily() { Open(canvasDaily.Get()); }
+    void OpenSettings() { Open(canvasSettings.Get()); }
     // Under the fade: the menu hides and `screen` shows, or back.
     void Open(SceneObject* screen);
     void BackToMenu(SceneObject& screen);

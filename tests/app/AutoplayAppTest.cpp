@@ -100,7 +100,7 @@ TEST(AutoplayAppTest, TheBotWinsLevelOneAtAnyWindowSize) {
         const std::vector<Line> lines = OutcomeLines(run.output);
         ASSERT_EQ(lines.size(), 1u) << run.output;
         EXPECT_EQ(lines[0].outcome, "win");
-        EXPECT_EQ(lines[0].coins, 110);
+        EXPECT_EQ(lines[0].coins, 140) << "the win bonus and all four of its enemies";
     }
 }
 

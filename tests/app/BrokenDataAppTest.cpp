@@ -243,7 +243,7 @@ TEST(BrokenDataAppTest, CommandLineNumbersThatBoundNothingAreRefused) {
     for (const char* value : {"nan", "inf", "-1", "1e999"}) {
         SCOPED_TRACE(value);
         const GameRun run = RunGame(std::string("--headless --seconds ") + value);
-        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_EQ(run.exitCode, 64) << run.output;
         EXPECT_NE(run.output.find("--seconds"), std::string::npos) << run.output;
     }
 }

@@ -31,4 +31,18 @@ TEST(ScreenshotAppGLTest, AScreenshotThatCannotBeWrittenFailsTheRunAndLeavesNoFi
     EXPECT_FALSE(fs::exists(shot)) << "a partial picture was left";
 }
 
+TEST(ScreenshotAppGLTest, AScreenshotDueAfterTheRunEndsIsNamedInAWarningAndFailsTheRun) {
+    TempDirectory temp;
+    const fs::path early = temp / "early.png";
+    const fs::path late = temp / "late.png";
+    const GameRun run = RunGame("--headless --seconds 1 --screenshot " + early.string() + " --screenshot " + late.string() +
+                                " --screenshot-at 0.5 --screenshot-at 3 --data-dir " + (temp / "data").string());
+    EXPECT_EQ(run.exitCode, 7) << run.output;
+    EXPECT_TRUE(fs::exists(early)) << run.output;
+    EXPECT_FALSE(fs::exists(late));
+    EXPECT_NE(run.output.find("[warning] The screenshot " + late.string() + " at 3 s was not taken: the run ended at 1.00"),
+              std::string::npos)
+        << run.output;
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -119,7 +120,7 @@ bool LocalClickHouse::WaitUntilUp() {
 }
 
 bool LocalClickHouse::ApplySchema() {
-    std::ifstream in(std::string(SPLASHRUN_SOURCE_DIR) + "/tools/analytics/clickhouse-schema.sql");
+    std::ifstream in(std::filesystem::path(SPLASHRUN_SOURCE_DIR) / "tools/analytics/clickhouse-schema.sql");
     std::stringstream text;
     text << in.rdbuf();
     // The HTTP interface takes one statement per request.

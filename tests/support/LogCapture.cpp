@@ -2,7 +2,11 @@
 
 #include "platform/log/Log.h"
 
+#include <spdlog/sinks/base_sink.h>
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
+#include <mutex>
 
 using namespace engine;
 

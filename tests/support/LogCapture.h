@@ -1,9 +1,6 @@
 #pragma once
 // Collects the log lines written while it lives, for tests that check messages.
-#include <spdlog/sinks/base_sink.h>
-
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 

@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
-"""Writes assets/levels/Level1..12.json from the designs in level_designs.py.
+"""Writes assets/levels/Level1..N.json from the designs in level_designs.py
+and lists them, in order, in GameConfig's Levels; each configuration variant
+keeps its own order of the levels it lists and gets the new ones after them.
 
 The JSON files are the shipped assets (--check-assets validates them); this
-script only keeps twelve of them consistent: roads laid along the curve, the
-finish gate across the path 2 m before its end, trees clear of the road.
-Run from anywhere: python3 tools/levels/make_levels.py"""
+script only keeps them consistent: roads laid along the curve, the finish
+gate across the path 2 m before its end, trees clear of the road, walls only
+where the road is level. Run from anywhere: python3 tools/levels/make_levels.py"""
 import json
 import math
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -128,37 +131,66 @@ def drops(curve, design):
     return {"name": "Water Drops", "children": out}
 
 
-def blocker(name, at, yaw):
+LIGHT_BARREL = 1.5  # kg
+HEAVY_BARREL = [0.35, 0.4, 0.48, 1]  # a steel barrel reads heavier than the painted one
+
+
+def blocker(name, at, yaw, mass):
     # A loose barrel across the lane: touching it loses, the stream pushes it
-    # off the road. Its origin is on the ground like every hazard's, so aiming
-    # a little above the origin hits its middle.
+    # off the road; a heavier one needs a longer push. Its origin is on the
+    # ground like every hazard's, so aiming a little above it hits its middle.
+    body = [0.95, 0.35, 0.15, 1] if mass <= LIGHT_BARREL else HEAVY_BARREL
     return {"name": name, "tag": "Obstacle", "transform": {"position": r3(at), "rotation": [0.0, round(yaw, 3), 0.0]},
-            "components": [{"type": "PhysicsBody", "mass": 1.5},
+            "components": [{"type": "PhysicsBody", "mass": mass},
                            {"type": "CapsuleShape", "radius": 0.45, "height": 1.6, "center": [0, 0.8, 0]}],
             "children": [{"name": "Barrel", "transform": {"position": [0.0, 0.8, 0.0], "scale": [0.9, 0.8, 0.9]},
-                          "components": [renderer("Cylinder", [0.95, 0.35, 0.15, 1], floats={"_Specular": 0.6})]},
+                          "components": [renderer("Cylinder", body, floats={"_Specular": 0.6})]},
                          {"name": "Stripe", "transform": {"position": [0.0, 0.9, 0.0], "scale": [0.95, 0.2, 0.95]},
                           "components": [renderer("Cylinder", [1.0, 0.92, 0.3, 1])]}]}
 
 
-HAZARD_PREFABS = {"enemy": "Enemy", "chaser": "ChasingEnemy", "wall": "WallWithButton", "cube": "BreakableCube"}
-HAZARD_NAMES = {"enemy": "Enemy", "chaser": "Chasing Enemy", "wall": "Wall", "cube": "Breakable Cube"}
+HAZARD_PREFABS = {"enemy": "Enemy", "chaser": "ChasingEnemy", "wall": "WallWithButton",
+                  "closing": "ClosingWallWithButton", "cube": "BreakableCube"}
+HAZARD_NAMES = {"enemy": "Enemy", "chaser": "Chasing Enemy", "wall": "Wall", "closing": "Closing Wall",
+                "cube": "Breakable Cube"}
+WALLS = ("wall", "closing")
+LEVEL_WITHIN = 0.05  # metres of height change over a wall's width of road
 
 
-def hazards(curve, design):
+def overrides(kind, extras):
+    if kind == "chaser" and "speed" in extras:
+        return {"EnemyMover": {"moveSpeed": extras["speed"]}}
+    if kind == "closing" and "open" in extras:
+        return {"ClosingWall": {"openSeconds": extras["open"]}}
+    return None
+
+
+def check_level_ground(curve, number, kind, s):
+    heights = [curve.point(s + d)[1] for d in (-1.5, 0.0, 1.5)]
+    if max(heights) - min(heights) > LEVEL_WITHIN:
+        sys.exit(f"Level{number}: the {kind} at s={s} stands on a slope; move it onto level road")
+
+
+def hazards(curve, design, number):
     out, counts = [], {}
-    for kind, s, offset in design.get("hazards", []):
+    for kind, s, offset, *rest in design.get("hazards", []):
+        extras = rest[0] if rest else {}
         n = counts.get(kind, 0)
         counts[kind] = n + 1
         yaw = curve.yaw(s)
         if kind == "blocker":
-            out.append(blocker(f"Blocker {n}", curve.side(s, offset), yaw))
+            out.append(blocker(f"Blocker {n}", curve.side(s, offset), yaw, extras.get("mass", LIGHT_BARREL)))
             continue
+        if kind in WALLS:
+            check_level_ground(curve, number, kind, s)
         lift = 0.6 if kind == "cube" else 0.0
         facing = yaw + 180.0 if kind in ("enemy", "chaser") else yaw
-        out.append({"prefab": HAZARD_PREFABS[kind], "name": f"{HAZARD_NAMES[kind]} {n}",
-                    "transform": {"position": r3(curve.side(s, offset, lift)),
-                                  "rotation": r3([0.0, (facing + 180.0) % 360.0 - 180.0, 0.0])}})
+        hazard = {"prefab": HAZARD_PREFABS[kind], "name": f"{HAZARD_NAMES[kind]} {n}",
+                  "transform": {"position": r3(curve.side(s, offset, lift)),
+                                "rotation": r3([0.0, (facing + 180.0) % 360.0 - 180.0, 0.0])}}
+        if changed := overrides(kind, extras):
+            hazard["overrides"] = changed
+        out.append(hazard)
     return {"name": "Hazards", "children": out}
 
 
@@ -167,7 +199,8 @@ def level(number, design):
     name = f"Level {number}"
     root = {"name": name, "components": [{"type": "LevelPrefab", "spline": f"{name}/Path"}], "children": [
         {"name": "Path", "components": [{"type": "LevelPath", "points": [r3(p) for p in design["points"]]}]},
-        road(curve), finish(curve), trees(curve), crates(curve, design), drops(curve, design), hazards(curve, design)]}
+        road(curve), finish(curve), trees(curve), crates(curve, design), drops(curve, design),
+        hazards(curve, design, number)]}
     return {"type": "Prefab", "objects": [root]}, curve.length
 
 
@@ -191,12 +224,40 @@ def write(document, path):
         f.write("\n".join(lines))
 
 
+def list_levels(path, count):
+    # Only the LevelPrefabs line changes: the rest of the file stays as authored.
+    with open(path) as f:
+        text = f.read()
+    found = re.findall(r'"LevelPrefabs": \[([^\]]*)\]', text)
+    if len(found) != 1:
+        sys.exit(f"{path}: expected one LevelPrefabs list")
+    wanted = [f"Level{n}" for n in range(1, count + 1)]
+    kept = [name for name in json.loads(f"[{found[0]}]") if name in wanted]
+    names = ", ".join(f'"{name}"' for name in kept + [name for name in wanted if name not in kept])
+    text = re.sub(r'"LevelPrefabs": \[[^\]]*\]', f'"LevelPrefabs": [{names}]', text)
+    with open(path, "w") as f:
+        f.write(text)
+
+
+def list_in_configs(count):
+    config = os.path.join(ROOT, "assets", "config")
+    variants = os.path.join(config, "variants")
+    for path in [os.path.join(config, "GameConfig.json")] + [os.path.join(variants, n) for n in sorted(os.listdir(variants))]:
+        list_levels(path, count)
+
+
 def main():
+    folder = os.path.join(ROOT, "assets", "levels")
     for number, design in enumerate(DESIGNS, start=1):
         document, length = level(number, design)
-        path = os.path.join(ROOT, "assets", "levels", f"Level{number}.json")
-        write(document, path)
+        write(document, os.path.join(folder, f"Level{number}.json"))
         print(f"Level{number}: {length:.1f} m of path, {len(design.get('hazards', []))} hazards")
+    # Levels beyond the designs would still be listed by nobody; leave none behind.
+    for name in os.listdir(folder):
+        match = re.fullmatch(r"Level(\d+)\.json", name)
+        if match and int(match[1]) > len(DESIGNS):
+            os.remove(os.path.join(folder, name))
+    list_in_configs(len(DESIGNS))
 
 
 if __name__ == "__main__":

@@ -11,6 +11,8 @@ resolution, 1080 x 1920. Run from anywhere: python3 tools/screens/make_screens.p
 import json
 import os
 
+from settings_screen import settings_button
+
 PRODUCTS = [  # (item asset, price in coins)
     ("RedCap", 100), ("PartyCone", 150), ("StarShades", 200), ("SkiGoggles", 250),
     ("SharkFin", 300), ("TopHat", 400), ("SnorkelMask", 450), ("VikingHelmet", 500),
@@ -163,7 +165,7 @@ def menu():
         {"type": "ActivationBindings", "onEnabled": [
             bind("Menu", "UIManager", "RenewMoneyCount"),
             bind("Menu/Menu Canvas/Shop Button", "ButtonScaler", "StartScaling")]}],
-        [wallet, piggy, shop, daily, wheel, chest])
+        [wallet, piggy, settings_button(), shop, daily, wheel, chest])
 
     level = obj("Level", [rect((0.5, 1), (0, -40), (320, 100), (0.5, 1)), image(NAVY, 50)], [
         obj("Label", [rect(stretch=True), text("Level 1", 58, "#FFFFFF", NAVY_DARK, 4, padding=[34, 8], bestFit=True,

@@ -26,7 +26,8 @@ std::string Shortened(const nlohmann::json& value) {
     std::string text = value.dump();
     if (text.size() <= MOST) return text;
     if (value.is_array()) return "[" + std::to_string(value.size()) + " items]";
-    return text.substr(0, MOST) + "...";
+    text.replace(MOST, std::string::npos, "...");
+    return text;
 }
 
 }  // namespace

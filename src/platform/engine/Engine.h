@@ -21,6 +21,7 @@
 
 namespace engine {
 
+class AudioDevice;
 class InputSource;
 class PreferenceStore;
 class Scene;
@@ -40,6 +41,7 @@ public:
     static void AddRunReset(std::function<void()> reset);
 
 private:
+    friend class AudioDevice;
     friend class Input;
     friend class Preferences;
     friend class Scene;
@@ -58,6 +60,7 @@ private:
     PreferenceStore* _store = nullptr;  // installed with Preferences::Use
     std::unique_ptr<PreferenceStore> _memoryStore;
     Scene* _activeScene = nullptr;
+    AudioDevice* _audio = nullptr;  // installed with AudioDevice::Use; none when headless
     HandleTable _handles;
     Engine* _previous = nullptr;
 

@@ -2,6 +2,7 @@
 
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -11,6 +12,15 @@
 namespace engine {
 
 namespace {
+
+spdlog::level::level_enum LibraryLevel(Log::Level level) {
+    switch (level) {
+    case Log::Level::Info: return spdlog::level::info;
+    case Log::Level::Warning: return spdlog::level::warn;
+    case Log::Level::Error: return spdlog::level::err;
+    }
+    return spdlog::level::err;
+}
 
 // Writes to a descriptor the caller opened (owner-only, never through a link);
 // a failed write (a full disk) loses that line and nothing else.
@@ -52,6 +62,10 @@ spdlog::logger& Log::Logger() {
     }();
     return *logger;
 }
+
+bool Log::Enabled(Level level) { return Logger().should_log(LibraryLevel(level)); }
+
+void Log::WriteLine(Level level, std::string_view line) { Logger().log(LibraryLevel(level), "{}", Printable(line)); }
 
 bool Log::SetLevel(std::string_view level) {
     if (level == "info") Logger().set_level(spdlog::level::info);

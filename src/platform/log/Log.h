@@ -1,28 +1,36 @@
 #pragma once
 // The engine's log: information, warning and error lines to the console and,
 // once a data directory is known, to a log file beside the save store.
+// The logging library stays in Log.cpp: a call site formats its line and
+// hands over the text, so no caller compiles the library's templates.
 #include "platform/log/Printable.h"
 
-#include <spdlog/spdlog.h>
+#include <fmt/core.h>
 
 #include <string>
 #include <string_view>
+
+namespace spdlog {
+class logger;
+}
 
 namespace engine {
 
 class Log {
 public:
+    enum class Level { Info, Warning, Error };
+
     template <typename... Args>
     static void Info(fmt::format_string<Args...> format, Args&&... args) {
-        Write(spdlog::level::info, format, std::forward<Args>(args)...);
+        Write(Level::Info, format, std::forward<Args>(args)...);
     }
     template <typename... Args>
     static void Warning(fmt::format_string<Args...> format, Args&&... args) {
-        Write(spdlog::level::warn, format, std::forward<Args>(args)...);
+        Write(Level::Warning, format, std::forward<Args>(args)...);
     }
     template <typename... Args>
     static void Error(fmt::format_string<Args...> format, Args&&... args) {
-        Write(spdlog::level::err, format, std::forward<Args>(args)...);
+        Write(Level::Error, format, std::forward<Args>(args)...);
     }
 
     // "info", "warning", "error" or "off"; returns false for an unknown name.
@@ -34,12 +42,14 @@ public:
     static spdlog::logger& Logger();
 
 private:
+    static bool Enabled(Level level);
     // Every line passes through Printable: values from data files reach the log verbatim otherwise.
+    static void WriteLine(Level level, std::string_view line);
+
     template <typename... Args>
-    static void Write(spdlog::level::level_enum level, fmt::format_string<Args...> format, Args&&... args) {
-        spdlog::logger& logger = Logger();
-        if (!logger.should_log(level)) return;
-        logger.log(level, "{}", Printable(fmt::format(format, std::forward<Args>(args)...)));
+    static void Write(Level level, fmt::format_string<Args...> format, Args&&... args) {
+        if (!Enabled(level)) return;
+        WriteLine(level, fmt::format(format, std::forward<Args>(args)...));
     }
 };
 

@@ -10,6 +10,7 @@
 #include "platform/scene/Ref.h"
 
 #include <glm/glm.hpp>
+#include <glm/gtc/type_ptr.hpp>
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -39,50 +40,58 @@ concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::names; };
 template <typename V, typename Enable = void>
 struct FieldCodec;
 
+// The JSON conversions of the plain values are compiled once, in
+// ScalarCodecs.cpp: every reflected field calls them rather than expanding
+// the JSON library's conversions in its own file. Each Load returns whether
+// it read a value, having reported the problem when it did not.
+bool LoadWholeNumber(long long& v, long long least, long long most, const nlohmann::json& j, LoadContext& ctx,
+                     const std::string& path);
+bool LoadNumber(double& v, double largest, const nlohmann::json& j, LoadContext& ctx, const std::string& path);
+void LoadNumbers(float* v, int count, const nlohmann::json& j, LoadContext& ctx, const std::string& path);
+bool LoadEnumIndex(size_t& index, const char* const* names, size_t count, const nlohmann::json& j, LoadContext& ctx,
+                   const std::string& path);
+nlohmann::json NumberJson(long long v);
+nlohmann::json NumberJson(unsigned long long v);
+nlohmann::json NumberJson(double v);
+nlohmann::json NumbersJson(const float* v, int count);
+nlohmann::json TextJson(std::string_view v);
+
 template <>
 struct FieldCodec<bool> {
-    static void Load(bool& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
-        if (!j.is_boolean()) return ctx.Error(path, "expected true or false");
-        v = j.get<bool>();
-    }
-    static nlohmann::json Save(const bool& v) { return v; }
+    static void Load(bool& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path);
+    static nlohmann::json Save(const bool& v);
     static void Copy(const bool& from, bool& to, const RemapTable&) { to = from; }
 };
 
 template <typename V>
 struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> {
     static void Load(V& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
-        if (!j.is_number_integer()) return ctx.Error(path, "expected a whole number");
-        const auto wide = j.get<long long>();
-        if (wide < static_cast<long long>(std::numeric_limits<V>::min()) ||
-            wide > static_cast<long long>(std::numeric_limits<V>::max()))
-            return ctx.Error(path, "number out of range");
-        v = static_cast<V>(wide);
+        long long wide = 0;
+        if (LoadWholeNumber(wide, static_cast<long long>(std::numeric_limits<V>::min()),
+                            static_cast<long long>(std::numeric_limits<V>::max()), j, ctx, path))
+            v = static_cast<V>(wide);
     }
-    static nlohmann::json Save(const V& v) { return v; }
+    static nlohmann::json Save(const V& v) {
+        if constexpr (std::is_signed_v<V>) return NumberJson(static_cast<long long>(v));
+        else return NumberJson(static_cast<unsigned long long>(v));
+    }
     static void Copy(const V& from, V& to, const RemapTable&) { to = from; }
 };
 
 template <typename V>
 struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> {
     static void Load(V& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
-        if (!j.is_number()) return ctx.Error(path, "expected a number");
-        const double wide = j.get<double>();
-        if (!std::isfinite(wide) || std::fabs(wide) > static_cast<double>(std::numeric_limits<V>::max()))
-            return ctx.Error(path, "number out of range");
-        v = static_cast<V>(wide);
+        double wide = 0.0;
+        if (LoadNumber(wide, static_cast<double>(std::numeric_limits<V>::max()), j, ctx, path)) v = static_cast<V>(wide);
     }
-    static nlohmann::json Save(const V& v) { return v; }
+    static nlohmann::json Save(const V& v) { return NumberJson(static_cast<double>(v)); }
     static void Copy(const V& from, V& to, const RemapTable&) { to = from; }
 };
 
 template <>
 struct FieldCodec<std::string> {
-    static void Load(std::string& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
-        if (!j.is_string()) return ctx.Error(path, "expected a text");
-        v = j.get<std::string>();
-    }
-    static nlohmann::json Save(const std::string& v) { return v; }
+    static void Load(std::string& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path);
+    static nlohmann::json Save(const std::string& v) { return TextJson(v); }
     static void Copy(const std::string& from, std::string& to, const RemapTable&) { to = from; }
 };
 
@@ -97,14 +106,9 @@ template <int N>
 struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
     using V = glm::vec<N, float, glm::defaultp>;
     static void Load(V& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
-        if (!j.is_array() || j.size() != N) return ctx.Error(path, "expected an array of " + std::to_string(N) + " numbers");
-        for (int i = 0; i < N; ++i) FieldCodec<float>::Load(v[i], j[i], ctx, JsonIndex(path, i));
+        LoadNumbers(glm::value_ptr(v), N, j, ctx, path);
     }
-    static nlohmann::json Save(const V& v) {
-        nlohmann::json out = nlohmann::json::array();
-        for (int i = 0; i < N; ++i) out.push_back(v[i]);
-        return out;
-    }
+    static nlohmann::json Save(const V& v) { return NumbersJson(glm::value_ptr(v), N); }
     static void Copy(const V& from, V& to, const RemapTable&) { to = from; }
 };
 
@@ -120,19 +124,10 @@ template <NamedEnum E>
 struct FieldCodec<E> {
     static void Load(E& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
         const auto& names = EnumNames<E>::names;
-        if (j.is_string()) {
-            for (size_t i = 0; i < names.size(); ++i) {
-                if (j.get<std::string>() == names[i]) {
-                    v = static_cast<E>(i);
-                    return;
-                }
-            }
-        }
-        std::string expected;
-        for (const auto& name : names) expected += (expected.empty() ? "" : ", ") + std::string(name);
-        ctx.Error(path, "expected one of: " + expected);
+        size_t index = 0;
+        if (LoadEnumIndex(index, names.data(), names.size(), j, ctx, path)) v = static_cast<E>(index);
     }
-    static nlohmann::json Save(const E& v) { return std::string(EnumNames<E>::names[static_cast<size_t>(v)]); }
+    static nlohmann::json Save(const E& v) { return TextJson(EnumNames<E>::names[static_cast<size_t>(v)]); }
     static void Copy(const E& from, E& to, const RemapTable&) { to = from; }
 };
 

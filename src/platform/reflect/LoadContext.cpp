@@ -6,6 +6,10 @@
 
 namespace engine {
 
+std::string LoadProblem::ToString() const { return file + ": " + path + ": " + message; }
+
+void LoadContext::Error(const std::string& path, const std::string& message) { _problems.push_back({_file, path, message}); }
+
 void LoadContext::DeferReference(const std::string& path, std::string reference, Resolver resolve) {
     _pending.push_back({path, std::move(reference), std::move(resolve)});
 }

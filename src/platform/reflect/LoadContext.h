@@ -16,7 +16,7 @@ struct LoadProblem {
     std::string file;
     std::string path;  // JSON path such as $.objects[0].components[1].speed
     std::string message;
-    std::string ToString() const { return file + ": " + path + ": " + message; }
+    std::string ToString() const;
 };
 
 class LoadContext {
@@ -24,7 +24,7 @@ public:
     explicit LoadContext(std::string file) : _file(std::move(file)) {}
 
     const std::string& file() const { return _file; }
-    void Error(const std::string& path, const std::string& message) { _problems.push_back({_file, path, message}); }
+    void Error(const std::string& path, const std::string& message);
     bool ok() const { return _problems.empty(); }
     const std::vector<LoadProblem>& problems() const { return _problems; }
 

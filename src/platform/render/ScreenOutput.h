@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -38,6 +39,10 @@ public:
     // After the frame's render stage: saves the screenshot when due, then shows the frame.
     void EndFrame(double gameTime);
     bool screenshotPending() const { return _nextScreenshot < _options.screenshots.size(); }
+    // The screenshots whose time has not come yet, in time order.
+    std::span<const ScreenshotRequest> pendingScreenshots() const {
+        return std::span(_options.screenshots).subspan(_nextScreenshot);
+    }
     // False when a requested screenshot could not be written (or never can be: no display).
     bool screenshotFailed() const { return _screenshotFailed; }
     Window* window() const { return _window.get(); }

@@ -84,7 +84,9 @@ void UiSystem::HandlePress(Graphic* hit) {
     if (!Input::ButtonReleased(0)) return;
     Button* pressed = _pressed.Get();
     _pressed = nullptr;
-    if (pressed && pressed == hitButton && pressed->IsEnabledInTree() && pressed->IsInteractable()) pressed->Click();
+    if (!pressed || pressed != hitButton || !pressed->IsEnabledInTree() || !pressed->IsInteractable()) return;
+    for (const auto& listener : _clickListeners) listener();
+    pressed->Click();
 }
 
 SceneObject* UiSystem::objectUnderPointer() const {

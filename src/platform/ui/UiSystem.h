@@ -18,6 +18,7 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <unordered_map>
 
 #include <vector>
@@ -50,6 +51,10 @@ public:
     // The button pressed and still held, or null.
     Button* pressedButton() const { return _pressed.Get(); }
 
+    // Told of every button the pointer clicks, before the button's handlers
+    // run (the tap's sound).
+    void AddClickListener(std::function<void()> listener) { _clickListeners.push_back(std::move(listener)); }
+
     // The topmost graphic catching the pointer at `point` (screen pixels).
     static Graphic* TopmostAt(const std::vector<UiElement>& elements, glm::vec2 point);
 
@@ -68,6 +73,7 @@ private:
     Scene& _scene;
     UiDrawList _drawList;
     std::vector<Target> _targets;
+    std::vector<std::function<void()>> _clickListeners;
     bool _targetsFromLayout = false;  // laid out by the layout stage since the last pointer pass
     // Scratch of the current pass, emptied at its end; kept for its capacity.
     UiFrame _frame;

@@ -118,10 +118,11 @@ TEST_F(UiSystemTest, ATapOnTheButtonRunsItsBindingsInOrderAndIsNotAnAim) {
     EXPECT_EQ(probe->aims, 1) << "a press on the open game area aims";
 }
 
-TEST_F(UiSystemTest, ListenersAddedInCodeRunAfterTheAuthoredBindings) {
+TEST_F(UiSystemTest, ListenersAddedInCodeRunAfterTheAuthoredBindingsAndTheUisListenersBeforeThem) {
     button->AddClickHandler([this] { log->calls.push_back("listener"); });
+    scene.ui().AddClickListener([this] { log->calls.push_back("any click"); });
     Play(TAP_ON_BUTTON);
-    EXPECT_EQ(log->calls, (std::vector<std::string>{"Add 5", "Note hi", "listener"}));
+    EXPECT_EQ(log->calls, (std::vector<std::string>{"any click", "Add 5", "Note hi", "listener"}));
 }
 
 TEST_F(UiSystemTest, APressAndReleaseWithinOneFrameStillClicksOnce) {
@@ -160,8 +161,11 @@ TEST_F(UiSystemTest, ClicksNeedAnInteractableButtonAndAPressThatStartsAndEndsOnI
             {"t": 0.2, "type": "up"})",
          false, false},
     };
+    int anyClicks = 0;
+    scene.ui().AddClickListener([&anyClicks] { ++anyClicks; });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        anyClicks = 0;
         // Back to the authored menu and the start of the run.
         log->calls.clear();
         probe->presses = probe->aims = 0;
@@ -174,6 +178,7 @@ TEST_F(UiSystemTest, ClicksNeedAnInteractableButtonAndAPressThatStartsAndEndsOnI
         c.arrange();
         PlayFromNow(c.events, 15);
         EXPECT_EQ(!log->calls.empty(), c.clicks);
+        EXPECT_EQ(anyClicks, c.clicks ? 1 : 0);
         EXPECT_EQ(probe->presses, 1);
         EXPECT_EQ(probe->aims, c.overUi ? 0 : 1);
     }
