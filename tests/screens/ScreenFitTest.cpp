@@ -74,7 +74,7 @@ protected:
 
 TEST_F(ScreenFitTest, EveryScreenStaysOnScreenWithItsTextsInsideTheirBoxesAtFourSizes) {
     const glm::ivec2 sizes[] = {{540, 960}, {1080, 2400}, {768, 1024}, {960, 540}};
-    const char* menuScreens[] = {"Shop", "Fortune Wheel", "Single Chest", "DailyRewards", "ChestRoom"};
+    const char* menuScreens[] = {"Shop", "Fortune Wheel", "Single Chest", "DailyRewards", "ChestRoom", "Settings"};
     for (const glm::ivec2 size : sizes) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         const glm::vec2 screen(size);
