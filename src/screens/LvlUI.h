@@ -44,6 +44,8 @@ public:
     // Hides every element at once and stops the running result animation.
     void LvlUIInit();
 
+    bool isResultShown() const { return _shownResult != ResultScreen::Hidden; }
+
     void OnLevelWon() override { ShowLevelComplete(); }
     void OnLevelLost() override { ShowLevelFailed(); }
 

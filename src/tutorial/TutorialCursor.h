@@ -58,6 +58,11 @@ public:
     void ActivateTutorial();
     void DeactivateTutorial();
 
+    // Shows step `number` of the table (0 to 6) at once; any other number shows nothing.
+    void RunStep(int number);
+    // Idling starts over: the hand waits a full repeat time from now.
+    void ResetIdleTime() { _inputTimeCounter = 0.0f; }
+
     float inputTimeCounter() const { return _inputTimeCounter; }
     bool isWatching() const { return _watching; }
 
@@ -73,7 +78,6 @@ private:
     // The prologue of every step; false when the tutorial is switched off.
     bool BeginStep(int number);
     void SwipeTutorial(int number, const std::vector<glm::vec3>& motion, Step repeat);
-    void RunStep(int number);
     Routine WatchIdle();
     // A tween callback that calls `step` on this cursor while it lives.
     auto Call(Step step);

@@ -1,5 +1,5 @@
 #pragma once
-// The shipped Game scene, headless on a 540x960 screen, over a memory store
+// The shipped Game scene, headless on a 540x960 screen (or another size), over a memory store
 // that outlives a relaunch, with recording analytics. Taps go straight into
 // Input at a button's centre, as a finger would.
 #include "platform/assets/Assets.h"
@@ -43,13 +43,13 @@ protected:
     }
 
     // A launch of the game, its first frame run: a run of its own on the same store.
-    Scene& Launch() {
+    Scene& Launch(glm::ivec2 screen = {540, 960}) {
         Quit();
         run.reset();
         run = std::make_unique<Engine>();
         Preferences::Use(store.get());
         PrefabLibrary::Clear();
-        Input::SetScreenSize(540, 960);
+        Input::SetScreenSize(screen.x, screen.y);
         scene = std::make_unique<Scene>();
         EXPECT_TRUE(SceneLoader::LoadSceneAsset(*scene, "Game"));
         loop = std::make_unique<MainLoop>(*scene);

@@ -130,11 +130,11 @@ def manager():
 
 
 def screen():
-    return node(ROOT, {"type": "Canvas", "sortOrder": 30}, {"type": "LayoutRect"}, manager(), {"type": "MenuScreen"},
+    return node(ROOT, {"type": "Canvas", "minimumSize": [1080, 1920], "sortOrder": 30}, {"type": "LayoutRect"}, manager(), {"type": "MenuScreen"},
                 active=False, children=[
         node("Backdrop", fill(), image("#0E1A40", catches=True)),
         node("Headline", rect(HEADLINE_REST[:2], (760, 170)), image("#FF8A3D", 85), children=[
-            node("Label", fill(), text("DAILY REWARDS", 84, "#FFFFFF", "#9C3A00", 8, shadow=(0, -6), fit=40))]),
+            node("Label", fill(), text("DAILY REWARDS", 84, "#FFFFFF", "#9C3A00", 8, shadow=(0, -6), fit=40, pad=(50, 10)))]),
         node("Wallet", rect((350, 880), (300, 100)), image("#1F2D5C", 50), children=[
             coin("Icon", 80, (-100, 0)),
             node("Coins", rect((40, 0), (200, 90)), text("0", 60, "#FFE066", "#5A3A00", 5))]),

@@ -56,7 +56,7 @@ def effect(name, position, rotation=None, **settings):
 def headline(label, colors):
     return obj("Headline", [rect(pos=(0, 1200), size=(880, 200)), image(colors[0], 70),
                             text(label, 84, "#FFFFFF", colors[1], 8, shadowOffset=[0, -7], bestFit=True, minSize=42,
-                                 maxSize=84)])
+                                 maxSize=84, padding=[60, 16])])
 
 
 def back_button(parent, root):
@@ -96,7 +96,7 @@ def wheel_screen():
         endColor=[1, 1, 1, 1], endSize=0.8, gravity=160, drag=0.3, shape="Cone", coneAngle=40, radius=200,
         texture="white")])
     return obj(root, [
-        {"type": "Canvas", "referenceResolution": [1080, 1920], "sortOrder": 30}, {"type": "LayoutRect"},
+        {"type": "Canvas", "referenceResolution": [1080, 1920], "minimumSize": [1080, 1920], "sortOrder": 30}, {"type": "LayoutRect"},
         {"type": "FortuneWheel", "topSpinner": group + "/Pointer", "spinButton": group + "/Spin",
          "exitButton": root + "/Exit", "headline": root + "/Headline", "allFortuneWheel": group,
          "wheelRoundsAppearence": root + "/Rounds", "congratulationsEffect": root + "/Congratulations",
@@ -155,7 +155,7 @@ def chest_screen():
     open_button = chunky_button("Open", canvas + "/Open", (0, -620), (560, 170), (GREEN_DARK, GREEN), "OPEN", 84,
                                 [bind(root, "ChestDrop", "OpenForItem")])
     open_button["components"].append({"type": "FadeGroup"})
-    chest_canvas = obj("Canvas", [{"type": "Canvas", "referenceResolution": [1080, 1920], "sortOrder": 30},
+    chest_canvas = obj("Canvas", [{"type": "Canvas", "referenceResolution": [1080, 1920], "minimumSize": [1080, 1920], "sortOrder": 30},
                                   {"type": "LayoutRect"}], [
         obj("Pointer Catcher", [rect(stretch=True), image([0, 0, 0, 0], 0, True)]),
         headline("TREASURE CHEST", ("#8E44AD", "#4A1766")),

@@ -168,7 +168,8 @@ def menu():
         [wallet, piggy, settings_button(), shop, daily, wheel, chest])
 
     level = obj("Level", [rect((0.5, 1), (0, -40), (320, 100), (0.5, 1)), image(NAVY, 50)], [
-        obj("Label", [rect(stretch=True), text("Level 1", 58, "#FFFFFF", NAVY_DARK, 4)])])
+        obj("Label", [rect(stretch=True), text("Level 1", 58, "#FFFFFF", NAVY_DARK, 4, padding=[34, 8], bestFit=True,
+                                               minSize=30, maxSize=58)])])
     coins = obj("Coins", [rect((1, 1), (-36, -40), (250, 100), (1, 1)), image(NAVY, 50)], [
         coin("Coin", (56, 0), 72, anchor=(0, 0.5)),
         obj("Amount", [rect((0.5, 0.5), (36, 0), (160, 90)), text("0", 58, GOLD_TEXT, GOLD_OUTLINE, 5)]),
@@ -242,7 +243,8 @@ def shop():
                         text("Buy with the coins you win, then WEAR it", 42, "#C9D6FF")])
     grid = obj("Grid", [rect(stretch=True)], [tile(i, item, price) for i, (item, price) in enumerate(PRODUCTS)])
     return obj("Shop", [
-        {"type": "Canvas", "referenceResolution": [1080, 1920], "sortOrder": 30}, {"type": "LayoutRect"},
+        {"type": "Canvas", "referenceResolution": [1080, 1920], "minimumSize": [1080, 1760], "sortOrder": 30},
+        {"type": "LayoutRect"},
         {"type": "ShopFunc", "moneyCount": "Shop/Wallet/Amount", "allProducts": [item for item, _ in PRODUCTS],
          "buyButtons": ["Shop/Grid/Tile %d/Buy" % i for i in range(len(PRODUCTS))]},
         {"type": "MenuScreen"}], [

@@ -65,7 +65,8 @@ def screen():
         switch_row("Sound", "SOUND", "ToggleSound", 120),
         switch_row("Music", "MUSIC", "ToggleMusic", -120)])
     hint = node("Hint", rect((0, 120), (1000, 80), (0.5, 0)), text("Tap a row to turn it on or off", 42, "#C9D6FF"))
-    return node(ROOT, {"type": "Canvas", "referenceResolution": [1080, 1920], "sortOrder": 30}, {"type": "LayoutRect"},
+    return node(ROOT, {"type": "Canvas", "referenceResolution": [1080, 1920], "minimumSize": [1080, 1420], "sortOrder": 30},
+                {"type": "LayoutRect"},
                 {"type": "SettingsScreen", "soundSwitch": f"{ROOT}/Panel/Sound/Switch",
                  "musicSwitch": f"{ROOT}/Panel/Music/Switch"},
                 {"type": "MenuScreen"}, active=False, children=[

@@ -25,7 +25,8 @@ def image(color, radius=0, catches=False, sprite=None):
     return i
 
 
-def text(value, size, color="#FFFFFF", outline=None, width=0, align="MiddleCenter", shadow=None, fit=None):
+def text(value, size, color="#FFFFFF", outline=None, width=0, align="MiddleCenter", shadow=None, fit=None, pad=None):
+    """A label; `pad` keeps it that far inside each edge of its box (a title on a pill)."""
     t = {"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": color}
     if outline:
         t["outlineColor"] = outline
@@ -36,6 +37,8 @@ def text(value, size, color="#FFFFFF", outline=None, width=0, align="MiddleCente
         t["bestFit"] = True
         t["minSize"] = fit
         t["maxSize"] = size
+    if pad:
+        t["padding"] = list(pad)
     return t
 
 

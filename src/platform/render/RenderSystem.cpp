@@ -97,7 +97,8 @@ void RenderSystem::Render() {
                 world.SubmitDisc({glm::vec3(spots[i]), spots[i].w, WetMarks::DARKNESS * wetness[i], WetMarks::TINT});
         }
         for (Trail* trail : s.FindAll<Trail>()) {
-            if (!trail->enabled()) continue;
+            // One on a canvas is drawn with the UI.
+            if (!trail->enabled() || trail->FindInAncestors<Canvas>(true)) continue;
             resources.Resolve(trail->material());
             world.SubmitTrail(trail->geometry(), Time::Seconds(), trail->material());
         }

@@ -15,6 +15,7 @@ void Text::Reflect(Reflector<Text>& r) {
     r.Field("outlineWidth", &Text::outlineWidth, {.unit = "canvas units"});
     r.Field("shadowColor", &Text::shadowColor);
     r.Field("shadowOffset", &Text::shadowOffset, {.unit = "canvas units"});
+    r.Field("padding", &Text::padding, {.unit = "canvas units"});
     r.Field("bestFit", &Text::bestFit);
     r.Field("minSize", &Text::minSize);
     r.Field("maxSize", &Text::maxSize);
@@ -24,6 +25,7 @@ REGISTER_COMPONENT(Text);
 float Text::FittedSize(glm::vec2 box) const {
     if (!bestFit) return fontSize;
     const TextMeasure& measure = TextMeasure::Current();
+    box = TextArea(box);
     float size = maxSize;
     while (size > minSize) {
         const glm::vec2 needed = measure.Measure(text, size);

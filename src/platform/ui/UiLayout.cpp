@@ -1,6 +1,7 @@
 #include "platform/ui/UiLayout.h"
 
 #include "platform/render/ParticleEffect.h"
+#include "platform/render/Trail.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -18,6 +19,7 @@ void UiLayout::Run(Scene& scene, glm::vec2 screen, UiFrame& out) {
     out.elements.clear();
     out.buttons.clear();
     out.particles.clear();
+    out.trails.clear();
     std::vector<Canvas*>& roots = out.canvases;
     scene.FindAllInto(roots);
     roots.erase(std::remove_if(roots.begin(), roots.end(), [](const Canvas* c) { return !c->enabled() || !c->isRoot(); }),
@@ -57,6 +59,7 @@ void UiLayout::Visit(Transform& node, const UiRect& parentRect, Group group, boo
     const size_t firstGraphic = out.elements.size();
     Graphic* ownGraphic = nullptr;
     const ParticleEffect* effect = nullptr;
+    const Trail* trail = nullptr;
     for (const auto& component : object.components()) {
         if (!component->IsAlive()) continue;
         const std::type_info& type = typeid(*component);
@@ -69,6 +72,8 @@ void UiLayout::Visit(Transform& node, const UiRect& parentRect, Group group, boo
             if (graphic->enabled()) out.elements.push_back({graphic, nullptr, 0.0f, false});
         } else if (type == typeid(ParticleEffect)) {
             effect = static_cast<const ParticleEffect*>(component.get());
+        } else if (type == typeid(Trail)) {
+            trail = static_cast<const Trail*>(component.get());
         }
     }
 
@@ -95,6 +100,7 @@ void UiLayout::Visit(Transform& node, const UiRect& parentRect, Group group, boo
     }
     if (button && button->enabled()) out.buttons.push_back({button, ownGraphic, group.interactable});
     if (effect && effect->enabled()) out.particles.push_back({effect, out.elements.size(), group.alpha});
+    if (trail && trail->enabled()) out.trails.push_back({trail, out.elements.size(), group.alpha});
     for (Transform* child : node.children()) Visit(*child, rect, group, false, out);
 }
 

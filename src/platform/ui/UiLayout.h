@@ -15,6 +15,7 @@ class Button;
 class Canvas;
 class Graphic;
 class ParticleEffect;
+class Trail;
 class LayoutRect;
 class Scene;
 class Transform;
@@ -41,11 +42,19 @@ struct UiParticles {
     float alpha;  // product of the enclosing groups' alpha
 };
 
+// A trail on a canvas (the tutorial hand's): drawn in the UI like particles.
+struct UiTrail {
+    const Trail* trail;
+    size_t before;
+    float alpha;
+};
+
 struct UiFrame {
     std::vector<Canvas*> canvases;  // the enabled root canvases, in draw order
     std::vector<UiElement> elements;
     std::vector<UiButtonEntry> buttons;
     std::vector<UiParticles> particles;
+    std::vector<UiTrail> trails;
 };
 
 class UiLayout {

@@ -1,7 +1,9 @@
 #include "platform/ui/UiSystem.h"
 
 #include "platform/input/Input.h"
+#include "platform/loop/Time.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/render/Trail.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -49,6 +51,7 @@ void UiSystem::HandlePointer() {
         _frame.elements.clear();
         _frame.buttons.clear();
         _frame.particles.clear();
+        _frame.trails.clear();
     }
     _targetsFromLayout = false;
     _underPointer = hit;
@@ -113,10 +116,12 @@ const UiDrawList& UiSystem::LayOut() {
                                            : (&button == pressedOver ? button.pressedColor : button.normalColor));
     }
     _drawList.Clear();
-    size_t nextParticles = 0;
+    size_t nextParticles = 0, nextTrail = 0;
     for (size_t i = 0; i <= _frame.elements.size(); ++i) {
         for (; nextParticles < _frame.particles.size() && _frame.particles[nextParticles].before == i; ++nextParticles)
             AddParticles(_frame.particles[nextParticles]);
+        for (; nextTrail < _frame.trails.size() && _frame.trails[nextTrail].before == i; ++nextTrail)
+            AddTrail(_frame.trails[nextTrail]);
         if (i == _frame.elements.size()) break;
         const UiElement& element = _frame.elements[i];
         const auto tint = _tints.find(element.graphic);
@@ -125,6 +130,7 @@ const UiDrawList& UiSystem::LayOut() {
     _frame.elements.clear();
     _frame.buttons.clear();
     _frame.particles.clear();
+    _frame.trails.clear();
     return _drawList;
 }
 
@@ -157,7 +163,9 @@ void UiSystem::AddGraphic(const UiElement& element, Color tint) {
     } else if (typeid(graphic) == typeid(Text)) {
         const auto* text = static_cast<const Text*>(&graphic);
         if (text->text.empty()) return;
-        const Placement p = Place(rect->transform(), rect->rect());
+        const UiRect area{rect->rect().center() - 0.5f * text->TextArea(rect->rect().size),
+                          text->TextArea(rect->rect().size)};
+        const Placement p = Place(rect->transform(), area);
         Color outline = text->outlineColor, shadow = text->shadowColor;
         outline.a *= element.alpha;
         shadow.a *= element.alpha;
@@ -179,6 +187,35 @@ void UiSystem::AddParticles(const UiParticles& entry) {
         if (color.a <= 0.0f) continue;
         _drawList.items.emplace_back(UiQuad{glm::vec2(look.centre), glm::vec2(look.size * pixelsPerUnit), look.rotation,
                                             color, 0.0f, entry.effect->texture, glm::vec2(0.0f), glm::vec2(1.0f)});
+    }
+}
+
+// A trail on a canvas is a row of round dots, close enough to read as a
+// stroke; its points are screen pixels already, its widths canvas units.
+void UiSystem::AddTrail(const UiTrail& entry) {
+    const Trail& trail = *entry.trail;
+    const auto& points = trail.geometry().points();
+    if (points.size() < 2) return;
+    const float pixelsPerUnit = glm::length(glm::vec2(trail.transform().localToWorldMatrix()[0]));
+    const float now = Time::Seconds();
+    const float life = std::max(trail.time, 1e-4f);
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        const glm::vec2 from(points[i].position), to(points[i + 1].position);
+        const float ageFrom = std::clamp((now - points[i].born) / life, 0.0f, 1.0f);
+        const float ageTo = std::clamp((now - points[i + 1].born) / life, 0.0f, 1.0f);
+        const float widest = std::max(trail.startWidth, trail.endWidth) * pixelsPerUnit;
+        const float spacing = std::max(widest * 0.3f, 1.0f);
+        const int dots = std::max(1, static_cast<int>(std::ceil(glm::distance(from, to) / spacing)));
+        for (int d = 0; d < dots; ++d) {
+            const float f = static_cast<float>(d) / static_cast<float>(dots);
+            const float age = ageFrom + (ageTo - ageFrom) * f;
+            const float width = (trail.startWidth + (trail.endWidth - trail.startWidth) * age) * pixelsPerUnit;
+            const glm::vec4 c = glm::mix(trail.startColor.ToVec4(), trail.endColor.ToVec4(), age);
+            const Color color{c.r, c.g, c.b, c.a * entry.alpha};
+            if (width <= 0.0f || color.a <= 0.0f) continue;
+            _drawList.items.emplace_back(UiQuad{from + (to - from) * f, glm::vec2(width), 0.0f, color, 0.5f * width,
+                                                std::string(), glm::vec2(0.0f), glm::vec2(1.0f)});
+        }
     }
 }
 

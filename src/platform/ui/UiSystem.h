@@ -68,6 +68,7 @@ private:
     void HandlePress(Graphic* hit);
     void AddGraphic(const UiElement& element, Color tint);
     void AddParticles(const UiParticles& particles);
+    void AddTrail(const UiTrail& trail);
 
     Scene& _scene;
     UiDrawList _drawList;

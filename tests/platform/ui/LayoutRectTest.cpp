@@ -14,6 +14,7 @@ protected:
         SceneObject& object = scene.CreateObject("Canvas");
         object.Add<LayoutRect>();
         Canvas& canvas = object.Add<Canvas>();
+        canvas.scaleByShorterSide = false;
         canvas.matchWidthOrHeight = match;
         return canvas;
     }
