@@ -27,7 +27,9 @@ stored() {   # data dir, key: the stored value, 0 when absent (no store, or a ki
     sqlite3 "$file" "SELECT coalesce((SELECT value FROM prefs WHERE key = '$2'), 0)"
 }
 # Plays on from whatever the store holds to the end of level $LEVELS, then starts
-# once more so coins left on a win screen are banked; prints the wallet.
+# once more for 20 s: coins left on a win screen are banked, and the menu's
+# shopping, spins and chests that a kill right after the last win cut off are
+# done, in less time than the next level takes to win. Prints the wallet.
 finish() {
     local dir="$1" level tries=0
     while level="$(stored "$dir" HighScoreLevelIndex)"; [ "$level" -lt "$LEVELS" ]; do
@@ -35,7 +37,7 @@ finish() {
         [ "$tries" -le 5 ] || { echo "stuck at level index $level" >&2; return 1; }
         play "$dir" --levels $((LEVELS - level))
     done
-    play "$dir" --frames 2
+    play "$dir" --seconds 20
     echo "$(stored "$dir" ScoreMoneyKey) $(stored "$dir" HighScoreLevelIndex)"
 }
 export -f play stored finish
