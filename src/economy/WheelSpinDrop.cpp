@@ -66,8 +66,9 @@ bool WheelSpinDrop::SpinForItem() {
     return true;
 }
 
+// The counts are shown on opening and after each spin: nothing else changes
+// them while the screen shows, and each read is a store query.
 void WheelSpinDrop::Update() {
-    ShowCounts();
     if (!_waitingForRest) return;
     const FortuneWheel* wheel = Singleton<FortuneWheel>::Find();
     if (!wheel || wheel->phase() != FortuneWheel::Phase::Idle) return;
