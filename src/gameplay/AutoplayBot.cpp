@@ -7,6 +7,7 @@
 #include "gameplay/AimUI.h"
 #include "gameplay/ObstacleButton.h"
 #include "gameplay/PlayerController.h"
+#include "gameplay/bot/BotControls.h"
 #include "gameplay/bot/PressTiming.h"
 #include "gameplay/bot/RunnersLane.h"
 #include "platform/input/InputEvent.h"
@@ -25,6 +26,7 @@
 
 namespace splashrun {
 using namespace engine;
+using namespace BotControls;
 
 namespace {
 
@@ -32,13 +34,6 @@ namespace {
 // screens hide theirs by scaling them to nothing) or still growing in. A share,
 // not pixels: the canvas scales with the window, and so do its buttons.
 constexpr float MIN_TAPPABLE_SHARE = 40.0f / 540.0f;
-
-glm::vec2 ScreenCentreOf(const Component& component) {
-    const LayoutRect* rect = component.FindComponent<LayoutRect>();
-    if (!rect) return glm::vec2(0.0f);
-    const auto corners = rect->GetWorldCorners();
-    return glm::vec2((corners[0] + corners[2]) * 0.5f);
-}
 
 bool Tappable(const Button& button, float screenWidth) {
     const LayoutRect* rect = button.FindComponent<LayoutRect>();

@@ -2,6 +2,7 @@
 
 #include "core/StorageManager.h"
 #include "economy/ChestRoomFunc.h"
+#include "gameplay/bot/BotControls.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -10,10 +11,7 @@
 
 namespace splashrun {
 using namespace engine;
-
-namespace {
-Button* Usable(Button* button) { return button && button->IsEnabledInTree() && button->IsInteractable() ? button : nullptr; }
-}  // namespace
+using namespace BotControls;
 
 void ChestRoomBot::Watch(ChestRoomFunc& room) {
     if (_watched.Get() == &room) return;

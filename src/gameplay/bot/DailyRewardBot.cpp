@@ -1,46 +1,26 @@
 #include "gameplay/bot/DailyRewardBot.h"
 
-#include "core/StorageManager.h"
 #include "economy/DailyCalendar.h"
 #include "economy/DailyRewardsManager.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "core/CanvasEffectManager.h"
+#include "gameplay/bot/BotControls.h"
 #include "screens/UIManager.h"
 
 #include <cstdio>
 
 namespace splashrun {
 using namespace engine;
+using namespace BotControls;
 
 namespace {
-int Wallet() {
-    const StorageManager* storage = StorageManager::Find();
-    return storage ? storage->CurrentMoneyIndex() : 0;
-}
-
-Button* Usable(Button* button) { return button && button->IsEnabledInTree() && button->IsInteractable() ? button : nullptr; }
-
-bool Fading() {
-    const CanvasEffectManager* fade = Singleton<CanvasEffectManager>::Find();
-    return fade && fade->running();
-}
-
 // The menu's control that opens the daily screen, while the menu shows.
 Button* DailyControl() {
-    Scene* scene = Scene::Active();
-    const UIManager* menu = scene ? scene->FindFirst<UIManager>() : nullptr;
-    if (!menu || !menu->canvasMenu || !menu->canvasMenu->IsActiveInTree()) return nullptr;
-    // Looked for every frame the menu shows: a walk that allocates nothing.
-    Button* open = menu->canvasMenu->FindInDescendantsWhere<Button>([](const Button& button) {
-        for (const HandlerBinding& binding : button.onClick) {
-            if (binding.handler == "OpenDaily") return true;
-        }
-        return false;
-    });
-    return open ? Usable(open) : nullptr;
+    const UIManager* menu = Menu();
+    if (!menu || !Shown(menu->canvasMenu)) return nullptr;
+    return Usable(BoundButton(menu->canvasMenu.Get(), "OpenDaily"));
 }
 }  // namespace
 

@@ -1,6 +1,5 @@
 #include "gameplay/bot/DropsBot.h"
 
-#include "core/StorageManager.h"
 #include "economy/ChestDrop.h"
 #include "economy/ChestOpen.h"
 #include "core/EarnedDrops.h"
@@ -14,40 +13,19 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutRect.h"
-#include "core/CanvasEffectManager.h"
+#include "gameplay/bot/BotControls.h"
 #include "screens/UIManager.h"
 
 #include <cstdio>
 
 namespace splashrun {
 using namespace engine;
+using namespace BotControls;
 
 namespace {
 
 // Smaller than this on screen, a control is still growing in.
 constexpr float MIN_TAPPABLE_PIXELS = 40.0f;
-
-UIManager* Menu() {
-    Scene* scene = Scene::Active();
-    return scene ? scene->FindFirst<UIManager>() : nullptr;
-}
-
-bool Shown(const Ref<SceneObject>& object) { return object && object->IsActiveInTree(); }
-
-bool Fading() {
-    const CanvasEffectManager* fade = Singleton<CanvasEffectManager>::Find();
-    return fade && fade->running();
-}
-
-// The button under `root` whose click runs that handler.
-Button* BoundButton(const SceneObject* root, const char* handler) {
-    if (!root) return nullptr;
-    for (Button* button : root->FindAllInDescendants<Button>(true)) {
-        for (const HandlerBinding& binding : button->onClick)
-            if (binding.handler == handler) return button;
-    }
-    return nullptr;
-}
 
 bool Ready(const Button* button) {
     if (!button || !button->IsEnabledInTree() || !button->IsInteractable()) return false;
@@ -56,11 +34,6 @@ bool Ready(const Button* button) {
     const auto corners = rect->GetWorldCorners();
     const glm::vec2 size = glm::abs(glm::vec2(corners[2] - corners[0]));
     return size.x >= MIN_TAPPABLE_PIXELS && size.y >= MIN_TAPPABLE_PIXELS;
-}
-
-int Wallet() {
-    const StorageManager* storage = Singleton<StorageManager>::Find();
-    return storage ? storage->CurrentMoneyIndex() : 0;
 }
 
 }  // namespace
@@ -170,9 +143,7 @@ bool DropsBot::ReportRests() {
 }
 
 void DropsBot::Tap(Button& button, InputState& state) {
-    const LayoutRect* rect = button.FindComponent<LayoutRect>();
-    const auto corners = rect->GetWorldCorners();
-    _pointer = glm::vec2((corners[0] + corners[2]) * 0.5f);
+    _pointer = ScreenCentreOf(button);
     state.Push(InputEvent::Down(0, _pointer));
     _pressing = true;
     _readySince = -1.0;

@@ -1,6 +1,5 @@
 #include "gameplay/bot/ShopBot.h"
 
-#include "core/StorageManager.h"
 #include "economy/PlayerInventory.h"
 #include "economy/ProductTile.h"
 #include "economy/Wardrobe.h"
@@ -8,8 +7,7 @@
 #include "platform/input/InputState.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutRect.h"
-#include "core/CanvasEffectManager.h"
+#include "gameplay/bot/BotControls.h"
 #include "screens/UIManager.h"
 
 #include <cstdio>
@@ -17,47 +15,18 @@
 
 namespace splashrun {
 using namespace engine;
+using namespace BotControls;
 
 namespace {
 
 // A tap that changed nothing (it fell between two frames of a fade) is tried again.
 constexpr double RETRY_AFTER = 2.0;
 
-UIManager* Menu() {
-    Scene* scene = Scene::Active();
-    return scene ? scene->FindFirst<UIManager>() : nullptr;
-}
-
-bool Shown(const Ref<SceneObject>& object) { return object && object->IsActiveInTree(); }
-
 bool Below(const SceneObject& object, const SceneObject* root) {
     for (const Transform* t = &object.transform(); t && root; t = t->parent()) {
         if (&t->sceneObject() == root) return true;
     }
     return false;
-}
-
-// The button under `root` whose click runs that handler.
-Button* BoundButton(const Ref<SceneObject>& root, const char* handler) {
-    if (!root) return nullptr;
-    for (Button* button : root->FindAllInDescendants<Button>(true)) {
-        for (const HandlerBinding& binding : button->onClick) {
-            if (binding.handler == handler) return button;
-        }
-    }
-    return nullptr;
-}
-
-glm::vec2 ScreenCentreOf(const Component& component) {
-    const LayoutRect* rect = component.FindComponent<LayoutRect>();
-    if (!rect) return glm::vec2(0.0f);
-    const auto corners = rect->GetWorldCorners();
-    return glm::vec2((corners[0] + corners[2]) * 0.5f);
-}
-
-int Wallet() {
-    const StorageManager* storage = Singleton<StorageManager>::Find();
-    return storage ? storage->CurrentMoneyIndex() : 0;
 }
 
 bool Owns(int itemId) {
@@ -97,10 +66,10 @@ Button* ShopBot::ButtonFor(Step step) const {
     const UIManager* menu = Menu();
     const ProductTile* product = _product.Get();
     switch (step) {
-        case Step::OpenShop: return menu && Shown(menu->canvasMenu) ? BoundButton(menu->canvasMenu, "OpenShop") : nullptr;
+        case Step::OpenShop: return menu && Shown(menu->canvasMenu) ? BoundButton(menu->canvasMenu.Get(), "OpenShop") : nullptr;
         case Step::Buy: return product ? product->buyButton.Get() : nullptr;
         case Step::Wear: return product ? product->wearButton.Get() : nullptr;
-        case Step::Close: return menu && Shown(menu->canvasShop) ? BoundButton(menu->canvasShop, "Close") : nullptr;
+        case Step::Close: return menu && Shown(menu->canvasShop) ? BoundButton(menu->canvasShop.Get(), "Close") : nullptr;
         case Step::Idle: break;
     }
     return nullptr;
@@ -148,8 +117,7 @@ bool ShopBot::Poll(double now, InputState& state) {
         return true;
     }
     const UIManager* menu = Menu();
-    const CanvasEffectManager* fade = Singleton<CanvasEffectManager>::Find();
-    const bool fading = fade && fade->running();
+    const bool fading = Fading();
     if (_step == Step::Idle) {
         // One purchase per showing of the menu; then the run starts.
         if (!menu || !Shown(menu->canvasMenu)) {

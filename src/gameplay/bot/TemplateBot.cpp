@@ -1,6 +1,6 @@
 #include "gameplay/bot/TemplateBot.h"
 
-#include "core/StorageManager.h"
+#include "gameplay/bot/BotControls.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/InputState.h"
@@ -10,7 +10,6 @@
 #include "platform/physics/PhysicsBody.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutRect.h"
 #include "template/CompleteUI.h"
 #include "template/Finish.h"
 #include "template/LevelControl.h"
@@ -25,6 +24,7 @@
 
 namespace splashrun {
 using namespace engine;
+using namespace BotControls;
 
 namespace {
 
@@ -35,13 +35,6 @@ constexpr float BODY_TOP_SPEED = 8.0f;   // m/s
 constexpr float PATH_RESPONSE = 0.3f;    // share of the gap closed per step
 constexpr float PATH_TOP_STEP = 0.15f;   // metres per step
 constexpr float PATH_SAMPLE = 0.5f;      // metres between the path points searched for a gem
-
-glm::vec2 ScreenCentre(const Component& component) {
-    const LayoutRect* rect = component.FindComponent<LayoutRect>();
-    if (!rect) return glm::vec2(0.0f);
-    const auto corners = rect->GetWorldCorners();
-    return glm::vec2((corners[0] + corners[2]) * 0.5f);
-}
 
 // The panel has played when next stands at full size and nothing moves it.
 bool PanelPlayed(const CompleteUI& panel) {
@@ -110,7 +103,7 @@ bool TemplateBot::Poll(double now, InputState& state) {
             } else if (!panel || !PanelPlayed(*panel)) {
                 _since = now;
             } else if (now - _since >= TAP_DELAY) {
-                Press(ScreenCentre(*panel->next), state);
+                Press(ScreenCentreOf(*panel->next), state);
             }
             return true;
         }
@@ -200,10 +193,9 @@ void TemplateBot::Report(const LevelControl& level) {
     Scene* scene = Scene::Active();
     const PlayerResources* resources = scene ? scene->FindFirst<PlayerResources>() : nullptr;
     const CompleteUI* panel = level.completeUI.Get();
-    const StorageManager* storage = Singleton<StorageManager>::Find();
     std::printf("template outcome=win resources=%d stars=%d game_seconds=%.1f wallet=%d\n",
                 resources ? resources->resourceQuantity : 0, panel ? panel->starsQuantity : 0, _completedAt,
-                storage ? storage->CurrentMoneyIndex() : 0);
+                Wallet());
     std::fflush(stdout);
     _finished = true;
 }
