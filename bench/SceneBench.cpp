@@ -1,5 +1,6 @@
 // Locator lookups against scene size, and the cost and allocations of an
 // idle frame.
+#include "AllocationCounter.h"
 #include "core/LocatorReset.h"
 #include "core/Singleton.h"
 #include "platform/engine/Engine.h"
@@ -9,27 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 using namespace engine;
 using namespace splashrun;
-
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-// These replace the global pair, so malloc and free do match here.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
